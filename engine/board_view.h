@@ -1,0 +1,49 @@
+// The narrow interface through which the rules change the window: display elements addressed
+// by their names ("col2_3", "sm4", "Image1", "lbTotal" ...), message boxes, the clock, the pause
+// of a completed column and the name dialog. The main window implements it; tests record it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class BoardView {
+ public:
+  virtual ~BoardView() = default;
+
+  // Picture elements: Image1, Image2, col1_1 .. col4_5, sm1 .. sm4.
+  // The element shows its own copy of PictureBank[bank_index].
+  virtual void ShowBankPicture(std::string_view element, int bank_index) = 0;
+  // The element `to` shows its own copy of the picture element `from` shows now.
+  virtual void CopyPicture(std::string_view from, std::string_view to) = 0;
+  // The element shows nothing.
+  virtual void ClearPicture(std::string_view element) = 0;
+
+  // Text elements: lbTotal, lbTime, Label7.
+  virtual void SetText(std::string_view element, std::string_view text) = 0;
+  // The main window's caption.
+  virtual void SetCaption(std::string_view caption) = 0;
+  // Gauge1's progress, 0..180.
+  virtual void SetGaugeProgress(int progress) = 0;
+  // Brings every change made so far to the screen at once.
+  virtual void Repaint() = 0;
+
+  // Timer1. Starting it begins a full interval before the first tick.
+  virtual void StartClock() = 0;
+  virtual void StopClock() = 0;
+  virtual bool ClockRunning() const = 0;
+  // Waits without taking input; the board stays as it is on the screen.
+  virtual void Pause(int milliseconds) = 0;
+
+  // Modal boxes with the caption "Vimbo 21" and one OK button.
+  virtual void ShowInfo(std::string_view text) = 0;
+  virtual void ShowError(std::string_view text) = 0;
+  // The name dialog of the results table; nullopt when the player cancels.
+  virtual std::optional<std::string> AskName() = 0;
+  // The check mark of the menu item N200001: totals under 15000 are offered too.
+  virtual bool RecordsBelow15000() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// The rules of the game: dealing, placement and scoring, the clock, the endings and the levels.
+// Driven by plain calls from the window; it changes the window only through BoardView.
+// Unexpected file errors (storage::FileError) propagate out of the call that met them and leave
+// the game as the failing step left it; the window shows them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/board_view.h"
+#include "engine/game_state.h"
+#include "engine/random_source.h"
+#include "storage/file_system.h"
+#include "storage/results_file.h"
+#include "storage/saved_game_file.h"
+
+namespace engine {
+
+class Game {
+ public:
+  // folder: the program folder, where "result.21" and "save.21" live. Draws ScoreBias.
+  Game(BoardView& view, RandomSource& random, const std::string& folder,
+       storage::FileSystem& fs = storage::FileSystem::Default());
+
+  const GameState& state() const { return state_; }
+
+  // Menu commands.
+  void StartNewGame();
+  void EndGame();
+  void LoadSavedGame();
+  // Menu "Анимация": 1 very fast (no pause), 2 normal (200 ms), 3 slow (500 ms).
+  void SetAnimationSpeed(int speed);
+
+  // A click on any slot of column 1..4.
+  void PlaceCard(int column);
+  // One tick of Timer1.
+  void ClockTick();
+
+  // The steps the commands are made of, public so that tests can drive them one at a time.
+  void SetLevel(int level);
+  void DealNextCard();
+  void ResetBoard(bool full);
+  void FinishGame(std::string_view message);
+  void RecordResult();
+
+  // The files the game writes.
+  const storage::ResultsFile& results() const { return results_; }
+  storage::ResultsFile& results() { return results_; }
+  const storage::SavedGameFile& saved_game() const { return saved_game_; }
+
+  // "n:ss" of a time left in days.
+  static std::string FormatTime(double days);
+
+ private:
+  void ClearColumn(int column);
+  void GameOver(std::string_view message);
+  void EndOfDeck();
+  void ShowTotal();
+  void AddScore(std::int64_t points);
+
+  BoardView& view_;
+  RandomSource& random_;
+  GameState state_;
+  storage::ResultsFile results_;
+  storage::SavedGameFile saved_game_;
+};
+
+// Element names: "col<c>_<r>", "sm<c>".
+std::string SlotName(int column, int row);
+std::string MarkName(int column);
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+// CryptFile: runs RC4 over a whole file and puts the result back in its place.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "storage/file_system.h"
+
+namespace storage {
+
+// Enciphers the existing file at path with the RC4 key (used as its bytes); a second call with
+// the same key deciphers it. Silent, with nothing changed, when the file cannot be opened for
+// reading and writing (missing, not a regular file, no access) or cannot be read; an empty file
+// stays empty and a missing one is not created. The new content replaces the file atomically
+// (ReplaceFile); a failure to take the size or to replace the file throws FileError and leaves
+// the old file as it was.
+void CryptFile(const std::string& path, std::string_view key,
+               FileSystem& fs = FileSystem::Default());
+
+// The RC4 key made from a key text: its Base64 text.
+std::string KeyFromText(std::string_view key_text);
+
+// Enciphers or deciphers bytes in memory with the key made from key_text.
+std::string CryptBytes(std::string bytes, std::string_view key_text);
+
+}  // namespace storage

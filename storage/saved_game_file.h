@@ -1,0 +1,48 @@
+// The saved game "save.21": the total and the level to play next, two lines ended by CR LF,
+// enciphered as a whole.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "storage/file_system.h"
+
+namespace storage {
+
+inline constexpr std::string_view kSavedGameFileName = "save.21";
+
+struct SavedGame {
+  std::int32_t total = 0;
+  int level = 0;  // 2, 3 or 4
+  bool operator==(const SavedGame&) const = default;
+};
+
+class SavedGameFile {
+ public:
+  SavedGameFile(std::string folder, std::string key_text, FileSystem& fs = FileSystem::Default());
+
+  const std::string& path() const { return path_; }
+
+  // Replaces any earlier saved game, atomically. Throws FileError, leaving the old file as it was.
+  void Write(std::int32_t total, int level);
+
+  // The saved game, or nullopt when there is none or the file does not hold a valid one (line 1
+  // a signed 32-bit decimal integer, line 2 exactly 2, 3 or 4, nothing else on either line).
+  // Never writes the file. Throws FileError when an existing file cannot be read.
+  std::optional<SavedGame> Read() const;
+
+  // Deletes the file. Throws FileError when that fails.
+  void Remove();
+
+ private:
+  std::string path_;
+  std::string key_text_;
+  FileSystem& fs_;
+};
+
+// A signed 32-bit decimal integer filling the whole text (an optional sign, then digits).
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+
+}  // namespace storage
