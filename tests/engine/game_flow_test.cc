@@ -1,0 +1,351 @@
+// Game flow: new game, the clock, the endings, the levels, the results table and the saved game.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "engine/game_fixture.h"
+#include "storage/crypto.h"
+#include "storage/file_error.h"
+#include "storage/keys.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr char kLevel1[] = "Vimbo 21. Уровень сложности: Простой (32 карты)";
+constexpr char kLevel2[] = "Vimbo 21. Уровень сложности: Средний (45 карт)";
+constexpr char kLevel3[] = "Vimbo 21. Уровень сложности: Сложный (58 карт)";
+constexpr char kLevel4[] = "Vimbo21. Уровень сложности: Сверхсложный (58 карт)";
+
+class GameFlowTest : public GameTest {
+ protected:
+  void WriteSave(const std::string& plain) {
+    folder.Write("save.21", storage::CryptBytes(plain, storage::kSaveKey));
+  }
+  std::string SaveText() { return storage::CryptBytes(folder.Read("save.21"), storage::kSaveKey); }
+  // A game loaded at the given total that ends at once by "Закончить".
+  void EndGameWithTotal(int total) {
+    WriteSave(std::to_string(total) + "\r\n2\r\n");
+    game.LoadSavedGame();
+    ASSERT_EQ(Total(), total);
+    game.EndGame();
+  }
+  void ExpectBoardOfFullReset() {
+    EXPECT_EQ(state().GameActive, 0);
+    EXPECT_EQ(view.caption, kLevel1);
+    EXPECT_EQ(view.Shows("lbTime"), "3:00");
+    EXPECT_EQ(view.Shows("lbTotal"), "0");
+    EXPECT_EQ(view.Shows("Label7"), "0");
+    EXPECT_EQ(view.Shows("Image1"), "");
+    for (int c = 1; c <= 4; ++c) {
+      EXPECT_EQ(view.Shows(MarkName(c)), "bank 15");
+      for (int row = 1; row <= 5; ++row) EXPECT_EQ(view.Shows(SlotName(c, row)), "");
+    }
+  }
+};
+
+TEST_F(GameFlowTest, ScoreBiasNeverZeroAndHiddenFromTheTotal) {
+  RecordingView other_view;
+  ScriptedRandom other_random{{0, 0, 7}};
+  Game other(other_view, other_random, folder.str());
+  EXPECT_EQ(other.state().ScoreBias, 7);
+  other.StartNewGame();
+  EXPECT_EQ(other.state().HeldScore, -7);
+  EXPECT_EQ(other_view.Shows("lbTotal"), "0");
+
+  engine::ClockRandom real;
+  for (int n = 0; n < 200; ++n) {
+    Game g(other_view, real, folder.str());
+    EXPECT_GE(g.state().ScoreBias, 1);
+    EXPECT_LE(g.state().ScoreBias, 499);
+  }
+}
+
+TEST_F(GameFlowTest, NewGameIsReadyAtLevelOne) {
+  StartWith({7});
+  EXPECT_EQ(view.caption, kLevel1);
+  EXPECT_EQ(view.Shows("Label7"), "32");
+  EXPECT_EQ(view.Shows("Image1"), "bank 6");
+  EXPECT_EQ(view.Shows("lbTime"), "3:00");
+  EXPECT_EQ(view.Shows("lbTotal"), "0");
+  EXPECT_EQ(view.gauge, 0);
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_EQ(state().ClockArmed, 1);
+  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_EQ(state().DealtCount, 2);
+  EXPECT_EQ(random.reseeds, 2) << "once for the bias, once before the deal";
+}
+
+TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
+  StartWith({5, 6});
+  game.PlaceCard(1);
+  game.ClockTick();
+  EXPECT_EQ(view.Shows("lbTime"), "2:59");
+  EXPECT_EQ(view.gauge, 0);
+  game.ClockTick();
+  EXPECT_EQ(view.Shows("lbTime"), "2:58");
+  EXPECT_EQ(view.gauge, 1);
+  for (int tick = 3; tick <= 179; ++tick) game.ClockTick();
+  EXPECT_EQ(view.Shows("lbTime"), "0:01");
+  EXPECT_EQ(view.gauge, 178);
+  EXPECT_TRUE(view.clock_running);
+  EXPECT_TRUE(view.boxes.empty());
+
+  game.ClockTick();
+  // One card placed (50) and left on the board (200).
+  EXPECT_EQ(view.boxes, std::vector<std::string>{
+                            "info: Время игры вышло.\r\nВам удалось набрать 250 очков!"});
+  EXPECT_FALSE(view.clock_running);
+  ExpectBoardOfFullReset();
+}
+
+TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
+  StartWith({10, 11, 12, 2, 3, 4});
+  Place({1, 1, 1, 2, 2});
+  ASSERT_EQ(state().ColumnLocked[1], 1);
+  const int before = Total();
+  game.FinishGame("");
+  EXPECT_EQ(Total(), before + 1000);
+  EXPECT_EQ(view.Shows("lbTotal"), std::to_string(before + 1000));
+  EXPECT_EQ(view.Shows("lbTime"), "0:00");
+  EXPECT_EQ(view.Shows("Label7"), "0");
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_TRUE(view.boxes.empty());
+}
+
+TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
+  game.StartNewGame();
+  for (int left = 32; left >= 1; --left) {
+    ASSERT_EQ(view.Shows("Label7"), std::to_string(left));
+    ASSERT_EQ(state().Level, 1);
+    game.PlaceCard(CarefulColumn());
+  }
+  ASSERT_EQ(view.boxes.size(), 1u);
+  const std::string total = std::to_string(Total());
+  EXPECT_EQ(view.boxes[0],
+            "info: Карты кончились!\r\nИгра автоматически сохранена.\r\n"
+            "Вы переходите на следущий уровень!\r\nВам удалось набрать " + total + " очков!");
+  EXPECT_EQ(SaveText(), total + "\r\n2\r\n");
+  EXPECT_TRUE(view.names_asked.empty());
+  // Ready at level 2 with the score kept.
+  EXPECT_EQ(view.caption, kLevel2);
+  EXPECT_EQ(view.Shows("Label7"), "45");
+  EXPECT_EQ(view.Shows("lbTime"), "3:00");
+  EXPECT_EQ(view.Shows("lbTotal"), total);
+  EXPECT_NE(view.Shows("Image1"), "");
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_EQ(state().ClockArmed, 1);
+  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_EQ(state().SuperHard, 0);
+}
+
+TEST_F(GameFlowTest, CaptionsOfLoadedLevels) {
+  const struct {
+    int level;
+    const char* caption;
+    int cards;
+  } cases[] = {{2, kLevel2, 45}, {3, kLevel3, 58}, {4, kLevel4, 58}};
+  for (const auto& c : cases) {
+    WriteSave("12000\r\n" + std::to_string(c.level) + "\r\n");
+    game.LoadSavedGame();
+    EXPECT_EQ(view.caption, c.caption);
+    EXPECT_EQ(view.Shows("Label7"), std::to_string(c.cards));
+    EXPECT_EQ(view.Shows("lbTotal"), "12000");
+    EXPECT_EQ(state().SuperHard, c.level == 4 ? 1 : 0);
+  }
+}
+
+// A 58-card deck that a player who drops every card into column 1 plays to its end: groups
+// that make 21, and four aces left on the board.
+std::vector<int> EasyDeck() {
+  std::vector<int> deck(6, 15);
+  int ten = 10;
+  for (const int a : {9, 8, 7, 5}) {
+    for (int n = 0; n < 4; ++n) {
+      deck.push_back(ten);
+      deck.push_back(a);
+      deck.push_back(21 - 10 - a);
+      ten = ten == 13 ? 10 : ten + 1;
+    }
+  }
+  deck.insert(deck.end(), 4, 14);
+  return deck;
+}
+
+TEST_F(GameFlowTest, LevelThreeDeckLeadsToTheSuperHardLevel) {
+  for (int kind : EasyDeck()) Deal({kind});
+  WriteSave("500\r\n3\r\n");
+  game.LoadSavedGame();
+  while (state().Level == 3 && state().GameActive == 1) game.PlaceCard(1);
+  ASSERT_EQ(state().Level, 4) << LastBox();
+  EXPECT_EQ(view.caption, kLevel4);
+  EXPECT_EQ(SaveText(), std::to_string(Total()) + "\r\n4\r\n");
+}
+
+TEST_F(GameFlowTest, SuperHardDeckEndsTheWholeGame) {
+  for (int kind : EasyDeck()) Deal({kind});
+  WriteSave("500\r\n4\r\n");
+  game.LoadSavedGame();
+  ASSERT_FALSE(folder.Exists("save.21"));
+  while (state().GameActive == 1) game.PlaceCard(1);
+  ASSERT_EQ(view.boxes.size(), 1u);
+  EXPECT_EQ(view.boxes[0].rfind("info: Карты кончились!\r\nВы прошли все уровни сложности!\r\n"
+                                "Вам удалось набрать ", 0),
+            0u)
+      << view.boxes[0];
+  EXPECT_EQ(view.names_asked.size(), 1u);
+  EXPECT_FALSE(folder.Exists("save.21")) << "the last level writes no saved game";
+  ExpectBoardOfFullReset();
+}
+
+TEST_F(GameFlowTest, NewAndEndCommands) {
+  // End with no game, and New with no game: nothing shown.
+  game.EndGame();
+  game.StartNewGame();
+  EXPECT_TRUE(view.boxes.empty());
+
+  // New while running: the old score is dropped without a box or a name.
+  Deal({5, 6, 7});
+  game.StartNewGame();
+  Place({1, 2});
+  ASSERT_EQ(Total(), 100);
+  game.StartNewGame();
+  EXPECT_TRUE(view.boxes.empty());
+  EXPECT_TRUE(view.names_asked.empty());
+  EXPECT_EQ(Total(), 0);
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_EQ(state().ClockArmed, 1);
+
+  // End right after New: 0 points, so no name is asked.
+  game.EndGame();
+  EXPECT_EQ(view.boxes, std::vector<std::string>{
+                            "info: Игра отменена.\r\nВам удалось набрать 0 очков!"});
+  EXPECT_TRUE(view.names_asked.empty());
+  ExpectBoardOfFullReset();
+}
+
+TEST_F(GameFlowTest, WhichTotalsAreOffered) {
+  const struct {
+    int total;
+    bool option;
+    bool offered;
+  } cases[] = {{14950, false, false}, {14950, true, true}, {15000, false, true},
+               {15000, true, true},   {-50, true, true},   {-50, false, false}};
+  for (const auto& c : cases) {
+    view.records_below_15000 = c.option;
+    view.names_asked.clear();
+    EndGameWithTotal(c.total);
+    EXPECT_EQ(view.names_asked.size(), c.offered ? 1u : 0u) << c.total << " " << c.option;
+  }
+}
+
+TEST_F(GameFlowTest, NamesAsTyped) {
+  view.next_name = std::nullopt;  // Cancel
+  EndGameWithTotal(16000);
+  EXPECT_FALSE(folder.Exists("result.21")) << "cancel leaves no file";
+
+  const struct {
+    const char* typed;
+    int total;
+  } games[] = {{"", 16000}, {"   ", 17000}, {"Анна", 18000}, {"Анна", 19000}, {"a=b", 20000}};
+  for (const auto& g : games) {
+    view.next_name = g.typed;
+    EndGameWithTotal(g.total);
+  }
+  using Row = storage::ResultsFile::Row;
+  EXPECT_EQ(game.results().ReadAll(), (std::vector<Row>{{"Unknown", "16000"},
+                                                        {"   ", "17000"},
+                                                        {"Анна", "18000"},
+                                                        {"Анна", "19000"},
+                                                        {"a", "b=20000"}}));
+}
+
+TEST_F(GameFlowTest, LoadedGameIsReadyAndTheFileIsUsedOnce) {
+  WriteSave("12000\r\n2\r\n");
+  game.LoadSavedGame();
+  EXPECT_EQ(view.caption, kLevel2);
+  EXPECT_EQ(view.Shows("lbTotal"), "12000");
+  EXPECT_NE(view.Shows("Image1"), "");
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_EQ(state().ClockArmed, 1);
+  EXPECT_FALSE(folder.Exists("save.21"));
+  EXPECT_TRUE(view.boxes.empty());
+
+  game.LoadSavedGame();
+  EXPECT_EQ(view.boxes, std::vector<std::string>{"error: Нет сохраненной игры."});
+}
+
+TEST_F(GameFlowTest, LoadIsIgnoredWhileTheClockRuns) {
+  StartWith({5, 6});
+  game.PlaceCard(1);
+  WriteSave("12000\r\n2\r\n");
+  const std::string before = folder.Read("save.21");
+  game.LoadSavedGame();
+  EXPECT_TRUE(view.boxes.empty());
+  EXPECT_EQ(folder.Read("save.21"), before);
+  EXPECT_EQ(Total(), 50);
+}
+
+TEST_F(GameFlowTest, ExtremeTotalsLoadWithoutOverflow) {
+  for (const int total : {INT_MIN, INT_MAX, -5}) {
+    WriteSave(std::to_string(total) + "\r\n3\r\n");
+    game.LoadSavedGame();
+    EXPECT_EQ(Total(), total);
+    EXPECT_EQ(view.Shows("lbTotal"), std::to_string(total));
+  }
+}
+
+TEST_F(GameFlowTest, BadSavedGameChangesNothing) {
+  StartWith({5, 6});
+  const GameState before = state();
+  const std::string caption = view.caption;
+  const char* contents[] = {"12000\r\n",         "12000\r\n5\r\n",      "12000\r\n1\r\n",
+                            "abc\r\n2\r\n",      "12000x\r\n2\r\n",     "12000\r\n2 \r\n",
+                            " 12000\r\n2\r\n",   "99999999999\r\n2\r\n", "12000\r\n258\r\n",
+                            "\r\n2\r\n"};
+  for (const char* plain : contents) {
+    view.boxes.clear();
+    WriteSave(plain);
+    const std::string bytes = folder.Read("save.21");
+    game.LoadSavedGame();
+    EXPECT_EQ(view.boxes, std::vector<std::string>{"error: Нет сохраненной игры."}) << plain;
+    EXPECT_EQ(folder.Read("save.21"), bytes) << plain;
+    EXPECT_EQ(state().HeldScore, before.HeldScore) << plain;
+    EXPECT_EQ(state().Level, before.Level) << plain;
+    EXPECT_EQ(view.caption, caption) << plain;
+  }
+  folder.Write("save.21", "");
+  view.boxes.clear();
+  game.LoadSavedGame();
+  EXPECT_EQ(view.boxes, std::vector<std::string>{"error: Нет сохраненной игры."});
+}
+
+TEST_F(GameFlowTest, FailedSaveStopsTheLevelChange) {
+  game.StartNewGame();
+  fs.fail_rename_with = ENOSPC;
+  try {
+    PlayLevelOut();
+    FAIL() << "the saved game was not written";
+  } catch (const storage::FileError& error) {
+    EXPECT_EQ(error.code().value(), ENOSPC);
+  }
+  EXPECT_EQ(state().Level, 1);
+  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(folder.Exists("save.21"));
+}
+
+TEST_F(GameFlowTest, FailedRecordLeavesTheGameStoppedAndTheTableAsItWas) {
+  StartWith({5, 6});
+  game.PlaceCard(1);
+  game.results().Append("Борис", 9000);
+  const std::string before = folder.Read("result.21");
+  fs.fail_rename_with = EIO;
+  EXPECT_THROW(game.EndGame(), storage::FileError);
+  EXPECT_EQ(folder.Read("result.21"), before);
+  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_FALSE(view.clock_running);
+}
+
+}  // namespace
+}  // namespace engine::testing

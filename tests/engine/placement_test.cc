@@ -1,0 +1,163 @@
+// Placement and column scoring, through the recording view.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/game_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+struct PlacementCase {
+  const char* name;
+  std::vector<int> kinds;    // dealt in this order; the first goes into the column first
+  int column;
+  int total, cards, aces, locked;
+  int score;                 // total score after the placements
+  const char* mark;          // what sm<column> shows
+};
+
+class PlacementTest : public GameTest, public ::testing::WithParamInterface<PlacementCase> {};
+using PlacementFlowTest = GameTest;
+
+TEST_P(PlacementTest, ColumnAfterPlacements) {
+  const PlacementCase& p = GetParam();
+  for (int kind : p.kinds) Deal({kind});
+  Deal({2});  // the card waiting after the last placement
+  game.StartNewGame();
+  for (std::size_t n = 0; n < p.kinds.size(); ++n) game.PlaceCard(p.column);
+
+  const int c = p.column;
+  EXPECT_EQ(state().ColumnTotal[c], p.total);
+  EXPECT_EQ(state().CardsInColumn[c], p.cards);
+  EXPECT_EQ(state().AceElevens[c], p.aces);
+  EXPECT_EQ(state().ColumnLocked[c], p.locked);
+  EXPECT_EQ(Total(), p.score);
+  EXPECT_EQ(view.Shows("lbTotal"), std::to_string(p.score));
+  EXPECT_EQ(view.Shows(MarkName(c)), p.mark);
+  for (int row = 1; row <= 5; ++row) {
+    std::string expected;
+    if (p.locked) {
+      expected = row <= p.cards ? "bank 37" : "";
+    } else if (row <= p.cards) {
+      expected = "bank " + std::to_string(p.kinds[row - 1] - 1);
+    }
+    EXPECT_EQ(view.Shows(SlotName(c, row)), expected) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, PlacementTest,
+    ::testing::Values(
+        PlacementCase{"AceOnEmptyIsEleven", {14}, 1, 11, 1, 1, 0, 50, "bank 25"},
+        PlacementCase{"SecondAceIsOne", {14, 14}, 1, 12, 2, 1, 0, 100, "bank 26"},
+        PlacementCase{"TenAndAceMake21", {10, 14}, 1, 0, 0, 0, 0, 200, "bank 15"},
+        PlacementCase{"AceFallsBackToOne", {9, 14, 5}, 2, 15, 3, 0, 0, 150, "bank 29"},
+        PlacementCase{"BustAfterAceFellBack", {9, 14, 5, 7}, 2, 0, 4, 0, 1, 200, "bank 36"},
+        PlacementCase{"AceAsOneWhenElevenBusts", {10, 5, 14}, 1, 16, 3, 0, 0, 150, "bank 30"},
+        PlacementCase{"FaceCardsCountTen", {11, 12}, 4, 20, 2, 0, 0, 100, "bank 34"},
+        PlacementCase{"ThirdFaceCardBusts", {13, 11, 2}, 3, 0, 3, 0, 1, 150, "bank 36"},
+        PlacementCase{"JokerOnEmptyColumn1", {15}, 1, 0, 0, 0, 0, 150, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn2", {15}, 2, 0, 0, 0, 0, 250, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn3", {15}, 3, 0, 0, 0, 0, 350, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn4", {15}, 4, 0, 0, 0, 0, 450, "bank 15"},
+        PlacementCase{"JokerOnPartColumn", {5, 6, 15}, 2, 0, 0, 0, 0, 350, "bank 15"},
+        PlacementCase{"FiveCardsUnder21", {2, 3, 4, 5, 6}, 1, 0, 0, 0, 0, 350, "bank 15"},
+        PlacementCase{"FifthCardBusts", {2, 3, 4, 5, 10}, 1, 0, 5, 0, 1, 250, "bank 36"},
+        PlacementCase{"FifthCardMakes21OneBonus", {2, 3, 4, 5, 7}, 3, 0, 0, 0, 0, 550,
+                      "bank 15"},
+        PlacementCase{"FourCardsWait", {2, 3, 4, 5}, 1, 14, 4, 0, 0, 200, "bank 28"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringThePause) {
+  StartWith({10, 14, 2});
+  game.PlaceCard(1);
+  std::vector<std::string> seen;
+  bool clock_during_pause = true;
+  view.on_pause = [&] {
+    seen = {view.Shows("col1_1"), view.Shows("col1_2"), view.Shows("sm1")};
+    clock_during_pause = view.clock_running;
+  };
+  view.events.clear();
+  game.PlaceCard(1);
+
+  EXPECT_EQ(seen, (std::vector<std::string>{"bank 9", "bank 13", "bank 35"}));
+  EXPECT_FALSE(clock_during_pause);
+  EXPECT_EQ(view.events, (std::vector<std::string>{"stop", "pause 200", "start"}));
+  EXPECT_EQ(view.Shows("col1_1"), "");
+  EXPECT_EQ(view.Shows("sm1"), "bank 15");
+  EXPECT_TRUE(view.clock_running);
+}
+
+TEST_F(PlacementFlowTest, AnimationSpeedSetsThePause) {
+  const struct {
+    int speed;
+    std::vector<std::string> events;
+  } cases[] = {{1, {"start"}},
+               {2, {"start", "stop", "pause 200", "start"}},
+               {3, {"start", "stop", "pause 500", "start"}}};
+  for (const auto& c : cases) {
+    game.SetAnimationSpeed(c.speed);
+    StartWith({15, 2});
+    view.events.clear();
+    game.PlaceCard(1);  // starts the clock, then the joker completes the column
+    EXPECT_EQ(view.events, c.events) << "speed " << c.speed;
+    EXPECT_EQ(state().CardsInColumn[1], 0);
+  }
+}
+
+TEST_F(PlacementFlowTest, ClicksThatChangeNothing) {
+  // Before any game.
+  game.PlaceCard(1);
+  EXPECT_EQ(state().HeldScore, 0);
+  EXPECT_EQ(view.Shows("col1_1"), "");
+  EXPECT_FALSE(view.clock_running);
+
+  // On a locked column: the card stays, the score stays.
+  StartWith({10, 11, 12, 5});
+  Place({1, 1, 1});
+  ASSERT_EQ(state().ColumnLocked[1], 1);
+  const int score = Total();
+  const std::string waiting = view.Shows("Image1");
+  game.PlaceCard(1);
+  EXPECT_EQ(Total(), score);
+  EXPECT_EQ(view.Shows("Image1"), waiting);
+  EXPECT_EQ(view.Shows("col1_4"), "");
+  EXPECT_EQ(state().DealtCount, 5);
+}
+
+TEST_F(PlacementFlowTest, FirstPlacementStartsTheClockAndShowsTheCard) {
+  StartWith({7, 3});
+  EXPECT_FALSE(view.clock_running);
+  EXPECT_EQ(view.Shows("Image1"), "bank 6");
+  game.PlaceCard(3);
+  EXPECT_TRUE(view.clock_running);
+  EXPECT_EQ(state().ClockArmed, 0);
+  EXPECT_EQ(view.Shows("col3_1"), "bank 6");
+  EXPECT_EQ(view.Shows("sm3"), "bank 21");
+  EXPECT_EQ(view.Shows("Image1"), "bank 2");
+}
+
+TEST_F(PlacementFlowTest, FourthLockedColumnEndsTheGameAtOnce) {
+  // Three cards of ten points lock a column; the deck holds two of each face, so mix them.
+  StartWith({10, 11, 12, 13, 10, 11, 12, 13, 9, 9, 8, 8, 2});
+  Place({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4});
+  ASSERT_EQ(state().LockedColumns, 3);
+  const int reseeds_before = random.reseeds;
+  game.PlaceCard(4);  // 9 + 8 + 8: the fourth lock
+
+  EXPECT_EQ(random.reseeds, reseeds_before) << "no card may be dealt after the fourth lock";
+  // 12 cards placed (600) and 12 left on the board (2400).
+  ASSERT_EQ(view.boxes.size(), 1u);
+  EXPECT_EQ(view.boxes[0],
+            "info: Игра закончена. Все столбцы заблокированны.\r\nВам удалось набрать 3000 очков!");
+  EXPECT_EQ(view.names_asked, std::vector<int>{3000});
+  EXPECT_EQ(game.results().ReadAll(), (std::vector<storage::ResultsFile::Row>{{"Анна", "3000"}}));
+  EXPECT_EQ(state().GameActive, 0);
+  EXPECT_EQ(Total(), 0);
+  EXPECT_EQ(view.Shows("Image1"), "");
+  EXPECT_EQ(view.Shows("Label7"), "0");
+}
+
+}  // namespace
+}  // namespace engine::testing

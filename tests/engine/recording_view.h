@@ -1,0 +1,91 @@
+// A BoardView for tests: what each named element shows, every box, the clock, and scripted
+// answers to the name dialog.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/board_view.h"
+#include "engine/random_source.h"
+
+namespace engine::testing {
+
+struct RecordingView : BoardView {
+  std::map<std::string, std::string, std::less<>> shows;  // "col2_3" -> "bank 37", "lbTotal" -> "450"
+  std::string caption = "Vimbo 21";
+  int gauge = 0;
+  bool clock_running = false;
+  std::vector<std::string> boxes;    // "info: ..." / "error: ..."
+  std::vector<std::string> events;   // clock and pause calls in order: "start", "stop", "pause 200"
+  std::vector<int> names_asked;      // the total at each name dialog (the lbTotal shown then)
+  std::optional<std::string> next_name = "Анна";
+  bool records_below_15000 = true;
+  std::function<void()> on_pause;    // runs inside Pause, to look at the board then
+
+  std::string Shows(std::string_view element) const {
+    const auto it = shows.find(element);
+    return it == shows.end() ? "" : it->second;
+  }
+
+  void ShowBankPicture(std::string_view element, int bank_index) override {
+    shows[std::string(element)] = "bank " + std::to_string(bank_index);
+  }
+  void CopyPicture(std::string_view from, std::string_view to) override {
+    shows[std::string(to)] = Shows(from);
+  }
+  void ClearPicture(std::string_view element) override { shows[std::string(element)] = ""; }
+  void SetText(std::string_view element, std::string_view text) override {
+    shows[std::string(element)] = std::string(text);
+  }
+  void SetCaption(std::string_view text) override { caption = std::string(text); }
+  void SetGaugeProgress(int progress) override { gauge = progress; }
+  void Repaint() override {}
+  void StartClock() override {
+    clock_running = true;
+    events.push_back("start");
+  }
+  void StopClock() override {
+    clock_running = false;
+    events.push_back("stop");
+  }
+  bool ClockRunning() const override { return clock_running; }
+  void Pause(int milliseconds) override {
+    events.push_back("pause " + std::to_string(milliseconds));
+    if (on_pause) on_pause();
+  }
+  void ShowInfo(std::string_view text) override { boxes.push_back("info: " + std::string(text)); }
+  void ShowError(std::string_view text) override { boxes.push_back("error: " + std::string(text)); }
+  std::optional<std::string> AskName() override {
+    names_asked.push_back(std::stoi(Shows("lbTotal")));
+    return next_name;
+  }
+  bool RecordsBelow15000() const override { return records_below_15000; }
+};
+
+// Deals the scripted kinds first (values the deal rejects are skipped as the deal skips them),
+// then numbers from a seeded generator. Counts the re-seeds.
+struct ScriptedRandom : RandomSource {
+  std::deque<int> script;
+  std::mt19937 fallback;
+  int reseeds = 0;
+
+  explicit ScriptedRandom(std::deque<int> kinds = {}, unsigned seed = 1)
+      : script(std::move(kinds)), fallback(seed) {}
+
+  void Reseed() override { ++reseeds; }
+  int Uniform(int bound) override {
+    if (!script.empty()) {
+      const int next = script.front();
+      script.pop_front();
+      return next;
+    }
+    return std::uniform_int_distribution<int>(0, bound - 1)(fallback);
+  }
+};
+
+}  // namespace engine::testing

@@ -1,0 +1,229 @@
+// Thousands of seeded games played to their end by a random player, checked after every event
+// against the invariants of the board and an independent count of the score.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <iostream>
+#include <map>
+#include <random>
+
+#include "engine/game.h"
+#include "engine/recording_view.h"
+#include "temp_folder.h"
+
+namespace engine::testing {
+namespace {
+
+// Watches the deals and the closing boxes of each level.
+struct WatchingView : RecordingView {
+  std::vector<int> deals;        // kinds dealt in the level under way
+  std::vector<std::string> counts;  // what Label7 showed in it
+  std::vector<std::vector<int>> finished_decks;
+  std::vector<std::vector<std::string>> finished_counts;
+
+  void ShowBankPicture(std::string_view element, int bank_index) override {
+    RecordingView::ShowBankPicture(element, bank_index);
+    if (element == "Image1") deals.push_back(bank_index + 1);
+  }
+  void SetText(std::string_view element, std::string_view text) override {
+    RecordingView::SetText(element, text);
+    if (element == "Label7") counts.emplace_back(text);
+  }
+  void ShowInfo(std::string_view text) override {
+    RecordingView::ShowInfo(text);
+    if (text.starts_with("Карты кончились!")) {
+      finished_decks.push_back(deals);
+      finished_counts.push_back(counts);
+    }
+    deals.clear();
+    counts.clear();
+  }
+};
+
+// The player's own tally: what each column holds and what the score must be.
+struct Tally {
+  struct Column {
+    int total = 0, cards = 0, aces = 0;
+    bool locked = false;
+  };
+  std::array<Column, 5> columns;
+  long long score = 0;
+
+  int KindValue(int kind) const { return kind <= 10 ? kind : kind <= 13 ? 10 : 1; }
+
+  void Place(int c, int kind) {
+    Column& col = columns[c];
+    score += 50;
+    if (kind == 15) {
+      col.total = 21;
+    } else if (kind == 14) {
+      ++col.cards;
+      if (col.total + 11 <= 21) {
+        col.total += 11;
+        ++col.aces;
+      } else {
+        col.total += 1;
+      }
+    } else {
+      col.total += KindValue(kind);
+      ++col.cards;
+    }
+    if (col.total > 21 && col.aces > 0) {
+      col.total -= 10;
+      --col.aces;
+    }
+    if (col.total > 21) {
+      col.total = 0;
+      col.locked = true;
+    } else if (col.cards == 5 || col.total == 21) {
+      score += 100 * c;
+      col = Column{};
+    }
+  }
+  // The leftover bonus, and a fresh board.
+  void FinishLevel() {
+    for (int c = 1; c <= 4; ++c) score += 200 * columns[c].cards;
+    columns = {};
+  }
+  // The column a careful player picks for a kind: one it completes, else the fullest one it
+  // fits, else any open one.
+  int CarefulColumn(int kind) const {
+    int best = 0, best_total = -1;
+    for (int c = 1; c <= 4; ++c) {
+      const Column& col = columns[c];
+      if (col.locked) continue;
+      const int total = kind == 15 ? 21 : col.total + KindValue(kind);
+      if (total == 21 || (total < 21 && col.cards == 4)) return c;
+      if (total < 21 && total > best_total) {
+        best = c;
+        best_total = total;
+      }
+    }
+    for (int c = 1; best == 0 && c <= 4; ++c) {
+      if (!columns[c].locked) best = c;
+    }
+    return best == 0 ? 1 : best;
+  }
+};
+
+void CheckBoard(const GameState& s, const Tally& tally) {
+  for (int c = 1; c <= 4; ++c) {
+    if (s.ColumnLocked[c]) {
+      ASSERT_EQ(s.ColumnTotal[c], 0) << "column " << c;
+    } else {
+      ASSERT_LE(s.ColumnTotal[c], 20) << "column " << c;
+      ASSERT_LE(s.CardsInColumn[c], 4) << "column " << c;
+      ASSERT_LE(s.AceElevens[c], 1) << "column " << c;
+    }
+    ASSERT_EQ(s.ColumnTotal[c], tally.columns[c].total) << "column " << c;
+    ASSERT_EQ(s.CardsInColumn[c], tally.columns[c].cards) << "column " << c;
+    ASSERT_EQ(s.ColumnLocked[c] == 1, tally.columns[c].locked) << "column " << c;
+  }
+  int dealt = 0;
+  for (int kind = 2; kind <= 15; ++kind) {
+    ASSERT_LE(s.DealtOfKind[kind], kind == 15 ? 6 : s.CopiesPerKind) << "kind " << kind;
+    dealt += s.DealtOfKind[kind];
+  }
+  ASSERT_EQ(dealt, s.DealtCount - 1);
+}
+
+void CheckFinishedDeck(const std::vector<int>& deck, const std::vector<std::string>& counts,
+                       int copies) {
+  const int size = 13 * copies + 6;
+  ASSERT_EQ(static_cast<int>(deck.size()), size);
+  std::map<int, int> of_kind;
+  for (int kind : deck) ++of_kind[kind];
+  for (int kind = 2; kind <= 14; ++kind) ASSERT_EQ(of_kind[kind], copies) << "kind " << kind;
+  ASSERT_EQ(of_kind[15], 6);
+  ASSERT_GT(static_cast<int>(counts.size()), size);
+  for (int n = 0; n < size; ++n) ASSERT_EQ(counts[n], std::to_string(size - n));
+  for (std::size_t n = size; n < counts.size(); ++n) ASSERT_EQ(counts[n], "0");
+}
+
+// How the games ended, over all seeds: decks played out by copies per kind, and game overs.
+struct Endings {
+  std::array<int, 5> decks{};
+  int timed_out = 0, all_locked = 0, all_levels = 0;
+};
+
+void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 player(seed);
+  WatchingView view;
+  view.next_name = "Игрок";
+  ScriptedRandom random({}, seed);
+  Game game(view, random, folder);
+  game.SetAnimationSpeed(1 + seed % 3);
+  const double tick_chance = std::array{0.02, 0.3, 0.9}[seed % 3];
+  std::bernoulli_distribution tick(tick_chance);
+  std::uniform_int_distribution<int> column(1, 4);
+  // From a player who clicks anywhere to one who rarely slips.
+  std::bernoulli_distribution careful(std::array{0.0, 0.8, 0.99, 1.0}[seed / 3 % 4]);
+
+  Tally tally;
+  game.StartNewGame();
+  const GameState& s = game.state();
+
+  for (int event = 0; s.GameActive == 1; ++event) {
+    ASSERT_LT(event, 100000);
+    const std::size_t decks_before = view.finished_decks.size();
+    const std::size_t boxes_before = view.boxes.size();
+    const int copies = s.CopiesPerKind;
+
+    if (view.clock_running && tick(player)) {
+      game.ClockTick();
+    } else {
+      const int kind = view.deals.empty() ? 0 : view.deals.back();
+      const int c = careful(player) ? tally.CarefulColumn(kind) : column(player);
+      const bool taken = (s.ClockArmed == 1 || view.clock_running) && s.ColumnLocked[c] == 0;
+      if (taken) tally.Place(c, kind);
+      game.PlaceCard(c);
+    }
+
+    if (view.boxes.size() > boxes_before) {
+      // A level or the game has ended: the box shows the player's own count, bonus included.
+      tally.FinishLevel();
+      ASSERT_EQ(view.boxes.back().substr(view.boxes.back().rfind("\r\n")),
+                "\r\nВам удалось набрать " + std::to_string(tally.score) + " очков!");
+      if (view.finished_decks.size() > decks_before) {
+        CheckFinishedDeck(view.finished_decks.back(), view.finished_counts.back(), copies);
+        ++endings.decks[copies];
+      }
+      if (s.GameActive == 0) {
+        const std::string& box = view.boxes.back();
+        if (box.starts_with("info: Время")) ++endings.timed_out;
+        if (box.starts_with("info: Игра закончена")) ++endings.all_locked;
+        if (box.starts_with("info: Карты")) ++endings.all_levels;
+        ASSERT_EQ(view.Shows("Label7"), "0");
+        ASSERT_EQ(s.Total(), 0);
+        ASSERT_EQ(view.Shows("lbTime"), "3:00");
+        return;
+      }
+    }
+    CheckBoard(s, tally);
+    ASSERT_EQ(s.Total(), tally.score);
+    ASSERT_EQ(view.Shows("lbTotal"), std::to_string(tally.score));
+  }
+}
+
+TEST(WholeGameTest, RandomPlayersKeepEveryRule) {
+  testing_support::TempFolder folder;
+  Endings endings;
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    PlayOneGame(seed, folder.str(), endings);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  // The games must have reached every kind of ending for the checks above to mean much.
+  std::cout << "decks played out: " << endings.decks[2] << " / " << endings.decks[3] << " / "
+            << endings.decks[4] << "; timed out " << endings.timed_out << ", all locked "
+            << endings.all_locked << ", all levels " << endings.all_levels << "\n";
+  EXPECT_GT(endings.decks[2], 0);
+  EXPECT_GT(endings.decks[3], 0);
+  EXPECT_GT(endings.decks[4], 0);
+  EXPECT_GT(endings.all_levels, 0);
+  EXPECT_GT(endings.timed_out, 0);
+  EXPECT_GT(endings.all_locked, 0);
+}
+
+}  // namespace
+}  // namespace engine::testing
