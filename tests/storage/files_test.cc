@@ -1,0 +1,194 @@
+// The results table and the saved game on disk, and the atomic replace under injected failures.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "storage/crypto.h"
+#include "storage/file_error.h"
+#include "storage/results_file.h"
+#include "storage/saved_game_file.h"
+#include "temp_folder.h"
+
+namespace storage {
+namespace {
+
+// The real file system, with a log of the calls that change things and a failure to inject.
+struct ScriptedFileSystem : FileSystem {
+  std::vector<std::string> calls;
+  std::string fail_call;  // "mkstemp", "write", "fdatasync", "close", "rename", "fsync"
+  int fail_errno = EIO;
+
+  bool Fails(const std::string& call) {
+    calls.push_back(call);
+    if (call != fail_call) return false;
+    errno = fail_errno;
+    return true;
+  }
+  int MakeTemp(std::string& path_template) override {
+    return Fails("mkstemp") ? -1 : FileSystem::MakeTemp(path_template);
+  }
+  ssize_t Write(int fd, const void* buffer, std::size_t size) override {
+    return Fails("write") ? -1 : FileSystem::Write(fd, buffer, size);
+  }
+  int Fdatasync(int fd) override { return Fails("fdatasync") ? -1 : FileSystem::Fdatasync(fd); }
+  int Close(int fd) override {
+    const int result = FileSystem::Close(fd);  // the descriptor is gone either way
+    return Fails("close") ? -1 : result;
+  }
+  int Rename(const char* from, const char* to) override {
+    return Fails("rename") ? -1 : FileSystem::Rename(from, to);
+  }
+  int Fsync(int fd) override { return Fails("fsync") ? -1 : FileSystem::Fsync(fd); }
+  int Unlink(const char* path) override {
+    calls.push_back("unlink");
+    return FileSystem::Unlink(path);
+  }
+};
+
+class StoredFilesTest : public ::testing::Test {
+ protected:
+  testing_support::TempFolder folder;
+  ScriptedFileSystem fs;
+  ResultsFile results{folder.str(), "Rz7Kq2VbN4mW8xTp3LdY", fs};
+  SavedGameFile saved{folder.str(), "Hs5Jc9QfA2wE6uGk1ZrM", fs};
+
+  using Rows = std::vector<ResultsFile::Row>;
+
+  std::string PlainResults() { return CryptBytes(folder.Read("result.21"), "Rz7Kq2VbN4mW8xTp3LdY"); }
+  std::vector<std::string> FolderEntries() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(StoredFilesTest, ResultsRoundTrip) {
+  EXPECT_EQ(results.ReadAll(), Rows{});
+  results.Append("Анна", 15200);
+  results.Append("Борис", -40);
+  results.Append("Анна", 15200);
+  EXPECT_EQ(PlainResults(), "Анна=15200\r\nБорис=-40\r\nАнна=15200\r\n");
+  EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "-40"}, {"Анна", "15200"}}));
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"result.21"});
+}
+
+TEST_F(StoredFilesTest, ResultLinesSplitAtTheFirstEquals) {
+  folder.Write("result.21", CryptBytes("a=b=c\r\nno equals\r\n=5\nlone\rlast", "Rz7Kq2VbN4mW8xTp3LdY"));
+  EXPECT_EQ(results.ReadAll(),
+            (Rows{{"a", "b=c"}, {"", "no equals"}, {"", "5"}, {"", "lone"}, {"", "last"}}));
+}
+
+TEST_F(StoredFilesTest, ReadingNeverWrites) {
+  results.Append("Анна", 15200);
+  saved.Write(12000, 2);
+  fs.calls.clear();
+  results.ReadAll();
+  saved.Read();
+  std::erase(fs.calls, "close");
+  EXPECT_EQ(fs.calls, std::vector<std::string>{});
+}
+
+TEST_F(StoredFilesTest, ClearEmptiesAnExistingTableOnly) {
+  results.Clear();
+  EXPECT_FALSE(folder.Exists("result.21"));
+  results.Append("Анна", 15200);
+  results.Clear();
+  EXPECT_TRUE(folder.Exists("result.21"));
+  EXPECT_EQ(folder.Read("result.21"), "");
+  EXPECT_EQ(results.ReadAll(), Rows{});
+  results.Append("Борис", 9000);
+  EXPECT_EQ(PlainResults(), "Борис=9000\r\n");
+}
+
+TEST_F(StoredFilesTest, SavedGameRoundTrip) {
+  EXPECT_EQ(saved.Read(), std::nullopt);
+  saved.Write(12000, 2);
+  EXPECT_EQ(CryptBytes(folder.Read("save.21"), "Hs5Jc9QfA2wE6uGk1ZrM"), "12000\r\n2\r\n");
+  EXPECT_EQ(saved.Read(), (SavedGame{12000, 2}));
+  saved.Write(-7, 4);
+  EXPECT_EQ(saved.Read(), (SavedGame{-7, 4}));
+  saved.Remove();
+  EXPECT_FALSE(folder.Exists("save.21"));
+  EXPECT_THROW(saved.Remove(), FileError);
+}
+
+TEST_F(StoredFilesTest, ParseInt32TakesOnlyWholeDecimalNumbers) {
+  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
+      {"0", 0},          {"12000", 12000},        {"-2147483648", INT32_MIN},
+      {"+5", 5},         {"2147483648", std::nullopt}, {"", std::nullopt},
+      {"-", std::nullopt}, {"12 ", std::nullopt},    {" 12", std::nullopt},
+      {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"++5", std::nullopt}};
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt32(text), value) << text;
+}
+
+// Every failing step of the replace keeps the old file byte for byte, leaves no temporary file
+// behind, and raises the error with the system's reason.
+TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
+  const struct {
+    const char* call;
+    int error;
+  } cases[] = {{"mkstemp", EACCES}, {"write", ENOSPC}, {"fdatasync", EIO},
+               {"close", EIO},      {"rename", EXDEV}};
+  results.Append("Анна", 15200);
+  saved.Write(12000, 2);
+  const std::string old_results = folder.Read("result.21");
+  const std::string old_save = folder.Read("save.21");
+  for (const auto& c : cases) {
+    fs.fail_call = c.call;
+    fs.fail_errno = c.error;
+    for (int target = 0; target < 2; ++target) {
+      try {
+        if (target == 0) results.Append("Борис", 9000);
+        if (target == 1) saved.Write(99, 3);
+        ADD_FAILURE() << c.call << ": no error raised";
+      } catch (const FileError& error) {
+        EXPECT_EQ(error.code().value(), c.error) << c.call;
+      }
+      EXPECT_EQ(folder.Read("result.21"), old_results) << c.call;
+      EXPECT_EQ(folder.Read("save.21"), old_save) << c.call;
+      EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"result.21", "save.21"})) << c.call;
+    }
+  }
+  fs.fail_call = "rename";
+  EXPECT_THROW(results.Clear(), FileError);
+  EXPECT_EQ(folder.Read("result.21"), old_results);
+  fs.fail_call.clear();
+  EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}}));
+}
+
+TEST_F(StoredFilesTest, ReplaceFlushesDataBeforeTheRenameAndTheFolderAfter) {
+  saved.Write(12000, 2);
+  EXPECT_EQ(fs.calls,
+            (std::vector<std::string>{"mkstemp", "write", "fdatasync", "close", "rename", "fsync",
+                                      "close"}));
+}
+
+TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {
+  fs.fail_call = "write";
+  fs.fail_errno = ENOSPC;
+  try {
+    saved.Write(1, 2);
+    FAIL();
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.RussianMessage(),
+              "Не удалось записать файл \"" + saved.path() + "\": недостаточно места на диске.");
+  }
+}
+
+TEST_F(StoredFilesTest, CryptFileFailureKeepsTheOldFile) {
+  folder.Write("result.21", "plain text");
+  fs.fail_call = "rename";
+  EXPECT_THROW(CryptFile(folder.File("result.21"), KeyFromText("Rz7Kq2VbN4mW8xTp3LdY"), fs),
+               FileError);
+  EXPECT_EQ(folder.Read("result.21"), "plain text");
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"result.21"});
+}
+
+}  // namespace
+}  // namespace storage
