@@ -1,0 +1,41 @@
+// The real message boxes and the name dialog.
+#include "ui/dialogs.h"
+
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+// The game's texts break lines with CR LF; a label wants plain line feeds.
+QString ForDisplay(QString text) { return text.replace("\r\n", "\n"); }
+
+}  // namespace
+
+void QtDialogs::Info(QWidget* parent, const QString& text) {
+  QMessageBox::information(parent, QString::fromUtf8(kCaption), ForDisplay(text));
+}
+
+void QtDialogs::Error(QWidget* parent, const QString& text) {
+  QMessageBox::critical(parent, QString::fromUtf8(kCaption), ForDisplay(text));
+}
+
+std::optional<QString> QtDialogs::AskName(QWidget* parent) {
+  QInputDialog dialog(parent);
+  dialog.setObjectName("NameDialog");
+  dialog.setWindowTitle(QString::fromUtf8(kCaption));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(QString::fromUtf8(kNamePrompt));
+  dialog.setTextValue(QString());
+  // The line edit exists once the input mode is set; QInputDialog has no length setting itself.
+  if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kNameMaxLength);
+  // The prompt is long; wrapped, it keeps the dialog a sensible width.
+  if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+// The clock's gauge: a plain horizontal bar, no border and no text. The bar covers the whole
+// percentage (rounded down) of progress over the maximum.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+namespace ui {
+
+class TGauge : public QWidget {
+  Q_OBJECT
+
+ public:
+  TGauge(const QString& name, QWidget* parent);
+
+  void SetMaxValue(int max_value);
+  void SetProgress(int progress);
+  int progress() const { return progress_; }
+  void SetBackColor(const QColor& color);
+  void SetForeColor(const QColor& color);
+  const QColor& backColor() const { return back_; }
+  const QColor& foreColor() const { return fore_; }
+  // Width of the bar in pixels.
+  int BarWidth() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int max_value_ = 100;
+  int progress_ = 0;
+  QColor back_;
+  QColor fore_;
+};
+
+}  // namespace ui

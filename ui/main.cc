@@ -1,0 +1,25 @@
+// The program's entry: the application, the main window, the message loop.
+#include <QFileInfo>
+#include <QIcon>
+#include <string>
+
+#include "ui/dialogs.h"
+#include "ui/unit1.h"
+#include "ui/vimbo_application.h"
+
+int main(int argc, char** argv) {
+  ui::VimboApplication app(argc, argv);
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addFile(QString(":/icon/vimbo21_%1.png").arg(size));
+  app.setWindowIcon(icon);
+
+  // All of the program's files (skins, result.21, save.21) live beside the executable.
+  const std::string folder =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+  ui::QtDialogs dialogs;
+  ui::TVimboForm window(folder, dialogs);
+  window.setWindowIcon(icon);
+  window.show();
+  if (window.startFailed()) return 1;
+  return app.exec();
+}

@@ -1,0 +1,61 @@
+// Drawing and clicks of the board's picture elements.
+#include "ui/picture_element.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui {
+
+PictureElement::PictureElement(const QString& name, Placement placement, QWidget* parent)
+    : QWidget(parent), placement_(placement) {
+  setObjectName(name);
+  // Where the picture does not cover the box, the elements beneath show through.
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void PictureElement::SetPicture(const QImage& picture) {
+  picture_ = picture;  // implicit sharing: later loads into the bank never change this copy
+  if (auto_size_) resize(picture_.size());
+  update();
+}
+
+void PictureElement::SetClickable(bool on) { clickable_ = on; }
+
+void PictureElement::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPoint origin(0, 0);
+  if (placement_ == Placement::kCentred) {
+    // Integer division rounds toward zero, also for a picture larger than the box.
+    origin = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+  }
+  QPainter painter(this);
+  painter.drawImage(origin, picture_);
+}
+
+void PictureElement::mousePressEvent(QMouseEvent* event) {
+  if (!clickable_) {
+    event->ignore();
+    return;
+  }
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void PictureElement::mouseReleaseEvent(QMouseEvent* event) {
+  if (!clickable_) {
+    event->ignore();
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  const bool click = pressed_ && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked();
+}
+
+void PictureElement::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click arrives here instead of mousePressEvent; leaving
+  // pressed_ unset makes its release no click, so a double click places one card.
+  if (!clickable_) event->ignore();
+}
+
+}  // namespace ui
