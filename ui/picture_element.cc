@@ -53,8 +53,9 @@ void PictureElement::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureElement::mouseDoubleClickEvent(QMouseEvent* event) {
-  // The second press of a double click arrives here instead of mousePressEvent; leaving
-  // pressed_ unset makes its release no click, so a double click places one card.
+  // The second press of a double click is not a click: its release must not count, whether
+  // the toolkit sent a press before this event or not.
+  pressed_ = false;
   if (!clickable_) event->ignore();
 }
 

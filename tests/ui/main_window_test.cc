@@ -1,0 +1,494 @@
+// The main window with the real default skins: start-up, clicks, menus, skins, a whole game to
+// the results window, the saved game, the pause, and the error box.
+#include <QAction>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <filesystem>
+#include <memory>
+
+#include "skins/skin.h"
+#include "storage/keys.h"
+#include "storage/saved_game_file.h"
+#include "ui/gauge.h"
+#include "ui/picture_element.h"
+#include "ui/points.h"
+#include "ui/rules_window.h"
+#include "ui/text_element.h"
+#include "ui/unit1.h"
+#include "ui/vimbo_application.h"
+#include "ui_test_support.h"
+
+using ui_testing::ProgramFolder;
+using ui_testing::RecordingDialogs;
+using ui_testing::ScriptedRandom;
+
+namespace {
+
+constexpr char kLevel1Caption[] = "Vimbo 21. Уровень сложности: Простой (32 карты)";
+
+// A point inside each column's slot area, in board coordinates, to click a column by.
+QPoint ColumnPoint(int column) { return QPoint(114 + 95 * (column - 1) + 36, 200); }
+
+QColor ColorOf(std::uint32_t number) {
+  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
+}
+
+skins::SkinColors ColorsOfSkin(const std::string& folder, const std::string& descriptor_path) {
+  const skins::Descriptor descriptor = skins::ReadDescriptor(descriptor_path).value();
+  return skins::ReadColors(skins::SkinFilePath(folder, descriptor.folder, "color.ini"));
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A shown window over its own copy of the default skins.
+  void Open(bool with_skins = true) {
+    folder_ = std::make_unique<ProgramFolder>(with_skins);
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    random_ = std::make_unique<ScriptedRandom>();
+    ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
+    window_ = std::make_unique<ui::TVimboForm>(folder_->str(), *dialogs_, random_.get());
+    window_->show();
+  }
+
+  ui::TVimboForm& W() { return *window_; }
+  const engine::GameState& S() { return window_->game().state(); }
+  QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
+  ui::PictureElement* Pic(const char* name) {
+    return window_->findChild<ui::PictureElement*>(name);
+  }
+  QString Text(const char* name) { return window_->findChild<ui::TextElement*>(name)->text(); }
+  const QImage& Bank(int index) { return window_->pictureBank()[index].image(); }
+
+  // A real click of the left button at a point of the board, hit-tested by the toolkit.
+  void ClickBoard(QPoint point) {
+    const QPoint in_window = window_->centralWidget()->mapTo(window_.get(), point);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
+  }
+  void ClickColumn(int column) { ClickBoard(ColumnPoint(column)); }
+
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<ui::TVimboForm> window_;
+
+ private slots:
+  void init() {}
+
+  void cleanup() {
+    window_.reset();
+    ui::VimboApplication::instance()->SetDialogs(nullptr);
+    dialogs_.reset();
+    random_.reset();
+    folder_.reset();
+  }
+
+  void startUpAppliesTheFirstSkin() {
+    Open();
+    const std::vector<std::string> found = skins::DiscoverSkins(folder_->str());
+    QVERIFY2(found.size() >= 2, "the default skins are missing from the game folder");
+
+    auto* skin_menu = W().findChild<QMenu*>("N17");
+    QCOMPARE(skin_menu->actions().size(), static_cast<qsizetype>(found.size()));
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      QAction* item = skin_menu->actions()[static_cast<qsizetype>(i)];
+      QCOMPARE(item->objectName(), QString("_%1").arg(i + 1));
+      QCOMPARE(item->text(), QString::fromStdString(skins::SkinName(found[i])).replace("&", "&&"));
+      QCOMPARE(item->isChecked(), i == 0);
+    }
+    QVERIFY(!Bank(0).isNull());
+    QCOMPARE(Pic("Image2")->picture(), Bank(0));
+    QCOMPARE(Pic("Image2")->size(), Bank(0).size());
+    for (const char* mark : {"sm1", "sm2", "sm3", "sm4"}) QCOMPARE(Pic(mark)->picture(), Bank(15));
+    const skins::SkinColors colors = ColorsOfSkin(folder_->str(), found[0]);
+    QCOMPARE(W().findChild<ui::TextElement*>("lbTime")->color(), ColorOf(colors.time));
+    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->foreColor(), ColorOf(colors.progress_front));
+
+    // The board before any game.
+    QCOMPARE(W().windowTitle(), QString("Vimbo 21"));
+    QCOMPARE(Text("lbTotal"), QString("0"));
+    QCOMPARE(Text("lbTime"), QString("0:00"));
+    QCOMPARE(Text("Label7"), QString("0"));
+    QVERIFY(Pic("Image1")->picture().isNull());
+    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(W().centralWidget()->size(), QSize(486, 350));
+    QCOMPARE(W().minimumSize(), W().maximumSize());
+    QVERIFY(!(W().windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(dialogs_->boxes.isEmpty());
+  }
+
+  void f2StartsAGame() {
+    Open();
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    random_->script = {7};
+    QTest::keyClick(&W(), Qt::Key_F2);
+    QCOMPARE(W().windowTitle(), QString::fromUtf8(kLevel1Caption));
+    QCOMPARE(Text("Label7"), QString("32"));
+    QCOMPARE(Text("lbTime"), QString("3:00"));
+    QCOMPARE(Text("lbTotal"), QString("0"));
+    QCOMPARE(Pic("Image1")->picture(), Bank(7 - 1));
+    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());  // the first placement starts it
+  }
+
+  void aClickInASlotAreaPlacesIntoItsColumn_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<int>("column");
+    QTest::newRow("column 1, top of the first slot") << QPoint(114, 126) << 1;
+    QTest::newRow("column 1, where all five slots overlap") << QPoint(150, 230) << 1;
+    QTest::newRow("column 1, bottom right of the last slot") << QPoint(186, 332) << 1;
+    QTest::newRow("column 2, left edge") << QPoint(209, 180) << 2;
+    QTest::newRow("column 3, overlap of rows 1 and 2") << QPoint(340, 160) << 3;
+    QTest::newRow("column 4, far corner") << QPoint(471, 332) << 4;
+    QTest::newRow("between columns 1 and 2") << QPoint(198, 200) << 0;
+    QTest::newRow("above the slots") << QPoint(150, 120) << 0;
+    QTest::newRow("the current card") << QPoint(50, 100) << 0;
+  }
+
+  void aClickInASlotAreaPlacesIntoItsColumn() {
+    QFETCH(QPoint, point);
+    QFETCH(int, column);
+    Open();
+    random_->script = {5};
+    W().N2Click();
+    ClickBoard(point);
+    for (int c = 1; c <= 4; ++c) {
+      QCOMPARE(S().CardsInColumn[c], c == column ? 1 : 0);
+      QCOMPARE(S().ColumnTotal[c], c == column ? 5 : 0);
+    }
+    if (column != 0) {
+      QCOMPARE(Pic(engine::SlotName(column, 1).c_str())->picture(), Bank(5 - 1));
+      QCOMPARE(Pic(engine::MarkName(column).c_str())->picture(), Bank(5 + 14));
+      QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+    }
+  }
+
+  void aDoubleClickPlacesOneCard() {
+    Open();
+    random_->script = {3, 4};
+    W().N2Click();
+    const QPoint in_window = W().centralWidget()->mapTo(&W(), ColumnPoint(2));
+    QTest::mouseDClick(W().windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
+    QCOMPARE(S().CardsInColumn[2], 1);
+    QCOMPARE(S().ColumnTotal[2], 3);
+    // A press on one slot and a release over another column is no click either.
+    QTest::mousePress(W().windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
+    QTest::mouseRelease(W().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                        W().centralWidget()->mapTo(&W(), ColumnPoint(4)));
+    QCOMPARE(S().CardsInColumn[2] + S().CardsInColumn[4], 1);
+  }
+
+  void noClickCountsBeforeANewGame() {
+    Open();
+    for (int column = 1; column <= 4; ++column) ClickColumn(column);
+    for (int column = 1; column <= 4; ++column) QCOMPARE(S().CardsInColumn[column], 0);
+    QVERIFY(Pic("col1_1")->picture().isNull());
+    QCOMPARE(Text("lbTotal"), QString("0"));
+    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+  }
+
+  void speedItemsKeepExactlyOneCheck() {
+    Open();
+    QVERIFY(Item("speed2")->isChecked());
+    QCOMPARE(S().AnimationDelay, 200);
+    const std::pair<const char*, int> choices[] = {
+        {"speed3", 500}, {"speed3", 500}, {"speed1", 0}, {"speed2", 200}, {"speed1", 0}};
+    for (const auto& [name, delay] : choices) {
+      Item(name)->trigger();
+      for (const char* item : {"speed1", "speed2", "speed3"}) {
+        QCOMPARE(Item(item)->isChecked(), QString(item) == name);
+      }
+      QCOMPARE(S().AnimationDelay, delay);
+    }
+  }
+
+  void theResultsOptionFlips() {
+    Open();
+    QVERIFY(Item("N200001")->isChecked());
+    QVERIFY(W().RecordsBelow15000());
+    Item("N200001")->trigger();
+    QVERIFY(!Item("N200001")->isChecked());
+    QVERIFY(!W().RecordsBelow15000());
+    Item("N200001")->trigger();
+    QVERIFY(W().RecordsBelow15000());
+  }
+
+  void theSecondSkinChangesTheLookButNotTheBoard() {
+    Open();
+    random_->script = {9};
+    W().N2Click();
+    ClickColumn(1);
+    const QImage card = Pic("col1_1")->picture();
+    const QImage mark = Pic("sm1")->picture();
+    const QImage current = Pic("Image1")->picture();
+    const QImage background = Pic("Image2")->picture();
+
+    Item("_2")->trigger();
+    QVERIFY(dialogs_->boxes.isEmpty());
+    QVERIFY(!Item("_1")->isChecked());
+    QVERIFY(Item("_2")->isChecked());
+    QCOMPARE(Pic("Image2")->picture(), Bank(0));
+    QVERIFY(Pic("Image2")->picture() != background);
+    const skins::SkinColors colors =
+        ColorsOfSkin(folder_->str(), skins::DiscoverSkins(folder_->str())[1]);
+    QCOMPARE(W().findChild<ui::TextElement*>("lbTime")->color(), ColorOf(colors.time));
+    QCOMPARE(W().findChild<ui::TextElement*>("lbTotal")->color(), ColorOf(colors.point));
+    QCOMPARE(W().findChild<ui::TextElement*>("Label7")->color(), ColorOf(colors.amount_cards));
+    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->backColor(), ColorOf(colors.progress_back));
+    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->foreColor(), ColorOf(colors.progress_front));
+    // The pictures already on the board stay until the game sets them again.
+    QCOMPARE(Pic("col1_1")->picture(), card);
+    QCOMPARE(Pic("sm1")->picture(), mark);
+    QCOMPARE(Pic("Image1")->picture(), current);
+    random_->script = {2};
+    ClickColumn(2);
+    QCOMPARE(Pic("col1_1")->picture(), card);
+    QCOMPARE(Pic("Image1")->picture(), Bank(2 - 1));
+  }
+
+  void aBrokenOrMissingSkinChangesNothing_data() {
+    QTest::addColumn<bool>("remove");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("descriptor removed") << true << "error: Скина не существует.";
+    QTest::newRow("descriptor cut to four lines") << false << "error: Ошибка в скине.";
+  }
+
+  void aBrokenOrMissingSkinChangesNothing() {
+    QFETCH(bool, remove);
+    QFETCH(QString, box);
+    Open();
+    const std::string second = skins::DiscoverSkins(folder_->str())[1];
+    if (remove) {
+      std::filesystem::remove(second);
+    } else {
+      std::filesystem::resize_file(second, 0);
+      QFile file(QString::fromStdString(second));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>x\r\n");
+    }
+    const QImage background = Pic("Image2")->picture();
+    Item("_2")->trigger();
+    QCOMPARE(dialogs_->boxes, QStringList{box});
+    QVERIFY(Item("_1")->isChecked());
+    QVERIFY(!Item("_2")->isChecked());
+    QCOMPARE(Pic("Image2")->picture(), background);
+  }
+
+  void aSkinNamedWithAnAmpersandIsListedAndApplied() {
+    folder_ = std::make_unique<ProgramFolder>();
+    const std::string first = skins::DiscoverSkins(folder_->str())[0];
+    std::filesystem::copy_file(first, folder_->str() + "Чёрный & белый.skn");
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    window_ = std::make_unique<ui::TVimboForm>(folder_->str(), *dialogs_);
+    window_->show();
+    QAction* item = nullptr;
+    for (QAction* skin_item : W().skinItems()) {
+      if (skin_item->text() == QString::fromUtf8("Чёрный && белый")) item = skin_item;
+    }
+    QVERIFY(item != nullptr);
+    item->trigger();
+    QVERIFY(dialogs_->boxes.isEmpty());
+    QVERIFY(item->isChecked());
+  }
+
+  void aGamePlayedToItsEndIsRecordedAndShown() {
+    Open();
+    // Three cards bust each column: 10 + 10 + 9 or 8. The twelfth placement locks the fourth.
+    random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
+    dialogs_->names = {QString::fromUtf8("Анна")};
+    W().N2Click();
+    for (int column = 1; column <= 3; ++column) {
+      for (int card = 0; card < 3; ++card) ClickColumn(column);
+      QCOMPARE(Pic(engine::MarkName(column).c_str())->picture(), Bank(36));
+      for (int row = 1; row <= 3; ++row) {
+        QCOMPARE(Pic(engine::SlotName(column, row).c_str())->picture(), Bank(37));
+      }
+    }
+    ClickColumn(4);
+    ClickColumn(4);
+    QVERIFY(dialogs_->boxes.isEmpty());
+    ClickColumn(4);  // 12 cards at 50, and 200 for each card left on the board
+    QCOMPARE(dialogs_->boxes,
+             QStringList{QString::fromUtf8("info: Игра закончена. Все столбцы заблокированны.\r\n"
+                                           "Вам удалось набрать 3000 очков!")});
+    QCOMPARE(dialogs_->names_asked, 1);
+    // Back to the board of no game.
+    QCOMPARE(W().windowTitle(), QString::fromUtf8(kLevel1Caption));
+    QCOMPARE(Text("lbTotal"), QString("0"));
+    QCOMPARE(Text("lbTime"), QString("3:00"));
+    QVERIFY(Pic("col1_1")->picture().isNull());
+    QCOMPARE(S().GameActive, 0);
+
+    ui::TForm2& results = W().form2();
+    results.show();
+    QTableWidget* list = results.ValueListEditor1();
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(list->item(0, 0)->text(), QString::fromUtf8("Анна"));
+    QCOMPARE(list->item(0, 1)->text(), QString("3000"));
+    QCOMPARE(list->horizontalHeaderItem(0)->text(), QString::fromUtf8("Имя"));
+    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Результат"));
+
+    QTest::mouseClick(results.findChild<QWidget*>("Button2"), Qt::LeftButton);
+    QCOMPARE(list->rowCount(), 0);
+    QCOMPARE(QFileInfo(folder_->File("result.21")).size(), 0);
+    results.hide();
+    results.show();  // read afresh: still empty
+    QCOMPARE(list->rowCount(), 0);
+    QTest::mouseClick(results.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    QVERIFY(!results.isVisible());
+  }
+
+  void theClockEndsTheGameThroughTimer1() {
+    Open();
+    random_->script = {4};
+    dialogs_->names = {QString::fromUtf8("Борис")};
+    W().N2Click();
+    ClickColumn(3);
+    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+    W().Timer1Timer();
+    QCOMPARE(Text("lbTime"), QString("2:59"));
+    for (int tick = 2; tick < 180; ++tick) W().Timer1Timer();
+    QVERIFY(dialogs_->boxes.isEmpty());
+    W().Timer1Timer();
+    QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8(
+                                  "info: Время игры вышло.\r\nВам удалось набрать 250 очков!")});
+    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+    W().form2().show();
+    QCOMPARE(W().form2().ValueListEditor1()->item(0, 1)->text(), QString("250"));
+  }
+
+  void aSavedGameLoadsAtItsLevelAndTotal() {
+    Open();
+    storage::SavedGameFile(folder_->str(), std::string(storage::kSaveKey)).Write(12000, 2);
+    Item("N13")->trigger();
+    QVERIFY(dialogs_->boxes.isEmpty());
+    QCOMPARE(W().windowTitle(),
+             QString::fromUtf8("Vimbo 21. Уровень сложности: Средний (45 карт)"));
+    QCOMPARE(Text("lbTotal"), QString("12000"));
+    QCOMPARE(Text("Label7"), QString("45"));
+    QVERIFY(!Pic("Image1")->picture().isNull());
+    QVERIFY(!QFileInfo::exists(folder_->File("save.21")));
+    Item("N13")->trigger();
+    QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8("error: Нет сохраненной игры.")});
+  }
+
+  void noValidSkinEndsTheProgram() {
+    Open(/*with_skins=*/false);
+    QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8("error: Ни одного скина не найдено!")});
+    QVERIFY(W().startFailed());
+    QTRY_VERIFY(!W().isVisible());
+  }
+
+  void thePauseDropsInputAndKeepsTheColumnInView() {
+    Open();
+    Item("speed3")->trigger();  // 500 ms
+    random_->script = {15, 6};  // a joker completes column 1
+    W().N2Click();
+    bool checked_during_pause = false;
+    QTimer::singleShot(150, this, [&] {
+      checked_during_pause = true;
+      // The completed column and the mark of 21 stay in view; the clock stands still.
+      QCOMPARE(Pic("col1_1")->picture(), Bank(15 - 1));
+      QCOMPARE(Pic("sm1")->picture(), Bank(21 + 14));
+      QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+      // A click, a shortcut, a menu command, a tick and closing the window all come to nothing.
+      ClickColumn(2);
+      QTest::keyClick(&W(), Qt::Key_F2);
+      W().N3Click();
+      W().Timer1Timer();
+      QVERIFY(!W().close());
+    });
+    ClickColumn(1);
+    QVERIFY(checked_during_pause);
+    QVERIFY(W().isVisible());
+    QCOMPARE(S().GameActive, 1);
+    QCOMPARE(S().CardsInColumn[2], 0);
+    QCOMPARE(Text("lbTotal"), QString("150"));  // 50 for the card, 100 for column 1
+    QCOMPARE(Text("lbTime"), QString("3:00"));
+    QCOMPARE(Text("Label7"), QString("31"));
+    QVERIFY(Pic("col1_1")->picture().isNull());
+    QCOMPARE(Pic("sm1")->picture(), Bank(15));
+    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+    QVERIFY(dialogs_->boxes.isEmpty());
+  }
+
+  void aFileErrorIsShownAndTheProgramGoesOn() {
+    Open();
+    // A folder where the results file should be: the table cannot be written.
+    QVERIFY(QDir().mkdir(folder_->File("result.21")));
+    dialogs_->names = {QString::fromUtf8("Анна")};
+    random_->script = {5};
+    W().N2Click();
+    ClickColumn(1);
+    Item("N3")->trigger();
+    QTRY_COMPARE(dialogs_->boxes.size(), 2);
+    QCOMPARE(dialogs_->boxes[0],
+             QString::fromUtf8("info: Игра отменена.\r\nВам удалось набрать 250 очков!"));
+    QVERIFY(dialogs_->boxes[1].startsWith("error: "));
+    QVERIFY2(dialogs_->boxes[1].contains("result.21"), qPrintable(dialogs_->boxes[1]));
+    // The game-over sequence stopped at the failing step: the game is still there, clock stopped.
+    QCOMPARE(S().GameActive, 1);
+    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+    Item("N2")->trigger();
+    QCOMPARE(Text("Label7"), QString("32"));
+  }
+
+  void theGaugeAndTheLabelsKeepTheirShape() {
+    Open();
+    auto* gauge = W().findChild<ui::TGauge*>("Gauge1");
+    QCOMPARE(gauge->geometry(), QRect(11, 11, 219, 33));
+    const std::pair<int, int> bars[] = {{0, 0}, {1, 0}, {90, 109}, {179, 216}, {180, 219}};
+    for (const auto& [progress, width] : bars) {
+      W().SetGaugeProgress(progress);
+      QCOMPARE(gauge->BarWidth(), width);
+    }
+    W().SetGaugeProgress(90);
+    const QImage drawn = gauge->grab().toImage();
+    QCOMPARE(QColor(drawn.pixel(108, 16)), gauge->foreColor());
+    QCOMPARE(QColor(drawn.pixel(109, 16)), gauge->backColor());
+
+    auto* total = W().findChild<ui::TextElement*>("lbTotal");
+    auto* time = W().findChild<ui::TextElement*>("lbTime");
+    QCOMPARE(total->geometry().right() + 1, 471);
+    QCOMPARE(time->geometry().topLeft(), QPoint(89, 7));
+    const int narrow = total->width();
+    W().SetText("lbTotal", "123450");
+    QVERIFY(total->width() > narrow);
+    QCOMPARE(total->geometry().right() + 1, 471);
+    W().SetText("lbTime", "10:00");
+    QCOMPARE(time->geometry().topLeft(), QPoint(89, 7));
+    QCOMPARE(W().findChild<ui::TextElement*>("Label7")->geometry(), QRect(15, 232, 74, 72));
+  }
+
+  void rulesAndAboutLeaveTheClockRunning() {
+    Open();
+    random_->script = {2};
+    W().N2Click();
+    ClickColumn(1);
+    Item("N11")->trigger();
+    QVERIFY(W().rulesWindow().isVisible());
+    QVERIFY(W().rulesWindow().text().contains(QString::fromUtf8("Джокер")));
+    QCOMPARE(Item("N11")->shortcut(), QKeySequence(Qt::Key_F1));
+    Item("N10")->trigger();
+    QCOMPARE(dialogs_->boxes.size(), 1);
+    const QStringList about = dialogs_->boxes[0].mid(6).split("\r\n");
+    QCOMPARE(about.size(), 3);
+    QVERIFY(about[1].startsWith(QString::fromUtf8("Сайт: ")));
+    QVERIFY(about[2].startsWith("E-mail: "));
+    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+  }
+};
+
+int main(int argc, char** argv) {
+  ui::VimboApplication app(argc, argv);
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_test.moc"

@@ -1,0 +1,89 @@
+// What the window tests are built from: boxes that record instead of waiting for a person, a
+// deck that deals the kinds a test asks for, and a program folder holding the default skins.
+#pragma once
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "engine/random_source.h"
+#include "temp_folder.h"
+#include "ui/dialogs.h"
+
+namespace ui_testing {
+
+// Every box shown, as "info: <text>" or "error: <text>"; the name dialog answers from a queue
+// ("Cancel" once it is empty).
+class RecordingDialogs : public ui::Dialogs {
+ public:
+  void Info(QWidget*, const QString& text) override { boxes << "info: " + text; }
+  void Error(QWidget*, const QString& text) override { boxes << "error: " + text; }
+  std::optional<QString> AskName(QWidget*) override {
+    ++names_asked;
+    if (names.empty()) return std::nullopt;
+    QString name = names.front();
+    names.pop_front();
+    return name;
+  }
+
+  QStringList boxes;
+  std::deque<QString> names;
+  int names_asked = 0;
+};
+
+// Deals the scripted kinds first, then a fixed pseudo-random sequence.
+class ScriptedRandom : public engine::RandomSource {
+ public:
+  void Reseed() override {}
+  int Uniform(int bound) override {
+    if (!script.empty() && bound == 16) {
+      const int kind = script.front();
+      script.pop_front();
+      return kind;
+    }
+    return static_cast<int>(generator_() % static_cast<unsigned>(bound));
+  }
+
+  std::deque<int> script;
+
+ private:
+  std::mt19937 generator_{2126};
+};
+
+// A program folder of the test's own, with copies of the default skins (everything in the game
+// folder but the program itself).
+class ProgramFolder {
+ public:
+  explicit ProgramFolder(bool with_skins = true) {
+    if (!with_skins) return;
+    const QDir game(VIMBO21_GAME_DIR);
+    QDirIterator it(game.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+      const QString source = it.next();
+      const QString relative = game.relativeFilePath(source);
+      if (relative == "vimbo21" || relative == "result.21" || relative == "save.21") continue;
+      const QString target = QString::fromStdString(folder_.str()) + relative;
+      if (it.fileInfo().isDir()) {
+        QDir().mkpath(target);
+      } else {
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(source, target);
+      }
+    }
+  }
+
+  const std::string str() const { return folder_.str(); }
+  QString File(const QString& name) const { return QString::fromStdString(folder_.str()) + name; }
+
+ private:
+  testing_support::TempFolder folder_;
+};
+
+}  // namespace ui_testing
