@@ -34,6 +34,7 @@ std::optional<QString> QtDialogs::AskName(QWidget* parent) {
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kNameMaxLength);
   // The prompt is long; wrapped, it keeps the dialog a sensible width.
   if (auto* label = dialog.findChild<QLabel*>()) label->setWordWrap(true);
+  dialog.setMinimumWidth(380);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
 }

@@ -33,8 +33,8 @@ QImage DrawIcon(int size) {
   felt.setColorAt(1, QColor(12, 80, 38));
   painter.fillRect(image.rect(), felt);
 
-  const QRectF back(s * 0.12, s * 0.10, s * 0.50, s * 0.70);
-  const QRectF front(s * 0.38, s * 0.20, s * 0.50, s * 0.70);
+  const QRectF back(s * 0.10, s * 0.08, s * 0.48, s * 0.66);
+  const QRectF front(s * 0.38, s * 0.18, s * 0.48, s * 0.66);
   const double radius = s / 12.0;
   DrawCard(painter, back, -12, radius);
   DrawCard(painter, front, 8, radius);
