@@ -79,7 +79,11 @@ class MainWindowTest : public QObject {
   std::unique_ptr<ui::TVimboForm> window_;
 
  private slots:
-  void init() {}
+  void initTestCase() {
+    const std::string game = std::string(VIMBO21_GAME_DIR) + "/";
+    QVERIFY2(skins::DiscoverSkins(game).size() >= 2,
+             "the two default skins are missing from the game folder: build them first");
+  }
 
   void cleanup() {
     window_.reset();
@@ -92,7 +96,6 @@ class MainWindowTest : public QObject {
   void startUpAppliesTheFirstSkin() {
     Open();
     const std::vector<std::string> found = skins::DiscoverSkins(folder_->str());
-    QVERIFY2(found.size() >= 2, "the default skins are missing from the game folder");
 
     auto* skin_menu = W().findChild<QMenu*>("N17");
     QCOMPARE(skin_menu->actions().size(), static_cast<qsizetype>(found.size()));
