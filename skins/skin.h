@@ -36,6 +36,9 @@ std::optional<Descriptor> ReadDescriptor(const std::string& path);
 std::string SkinFilePath(const std::string& program_folder, std::string_view folder,
                          std::string_view name);
 
+// program_folder followed by a skin's folder line, resolved the same way.
+std::string SkinFolderPath(const std::string& program_folder, std::string_view folder);
+
 // The 38 picture file names in PictureBank order: "field.<ext>", "2.<ext>" .. "15.<ext>",
 // "point_0.<ext>", "point_2.<ext>" .. "point_21.<ext>", "point_x.<ext>", "lock.<ext>".
 std::vector<std::string> PictureFileNames(std::string_view ext);
@@ -50,10 +53,14 @@ std::vector<std::string> DiscoverSkins(const std::string& program_folder);
 // characters.
 std::string SkinName(const std::string& descriptor_path);
 
-// Hexadecimal text to a colour number 0x00BBGGRR (digits 0-9, A-F; low 32 bits kept).
+// Hexadecimal text to a colour number 0x00BBGGRR: value = value * 16 + digit for each digit, low
+// 32 bits kept, so only the last eight digits count. Digits are 0-9 and A-F; hand-edited files
+// also get a-f, and any other character (a blank, "$", the "x" of "0x") is skipped.
 std::uint32_t HexToColor(std::string_view text);
 
-// Colour numbers of a skin's color.ini, section COLOR, defaults for what is missing.
+// Colour numbers of a skin's color.ini, section COLOR, defaults for what is missing. Section and
+// key names match without regard to case; a value is read as at most 2047 characters; the first
+// value of a key counts. A file that is missing or not a regular file gives the defaults.
 struct SkinColors {
   std::uint32_t time = 0x00FFFFFF;            // Time: lbTime
   std::uint32_t point = 0x00FFFFFF;           // Point: lbTotal

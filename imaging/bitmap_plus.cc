@@ -1,0 +1,276 @@
+// LoadPictureFile: decodes a BMP, JPEG, GIF or PNG file into a TBitmapPlus.
+#include "imaging/bitmap_plus.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <cerrno>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+// Larger pictures are refused before they are decoded: a few bytes of header can ask for
+// gigabytes.
+constexpr int kMaxSide = 4096;
+// Room for the largest picture we accept, uncompressed, with its headers.
+constexpr qint64 kMaxFileBytes = qint64{kMaxSide} * kMaxSide * 4 + (1 << 20);
+
+// The bytes of path when it is a regular file of a sane size. Anything else (a FIFO, a device,
+// a folder) is never read: a FIFO would block the program for good.
+std::optional<QByteArray> ReadPictureFile(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  QByteArray bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 || bytes.size() + got > kMaxFileBytes) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    bytes.append(buffer, got);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// The format by the file's signature; empty for anything but the four formats skins may use.
+// Qt carries more decoders, and left to itself it would decode those too.
+QByteArray SniffFormat(const QByteArray& bytes) {
+  if (bytes.startsWith("BM")) return "bmp";
+  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
+  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
+  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  return {};
+}
+
+unsigned Byte(const QByteArray& bytes, qsizetype at) {
+  return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u;
+}
+unsigned Le16(const QByteArray& bytes, qsizetype at) {
+  return Byte(bytes, at) | (Byte(bytes, at + 1) << 8);
+}
+
+// The bitmap depth for the pixel format the file stores: indexed formats keep their palette
+// (1, 4 or 8 bits; 2-bit pictures go to 4), 16-bit formats give 16, 24-bit RGB 24, 32-bit RGB
+// and ARGB 32, and everything else (48 and 64 bits per pixel among them) 24. Qt's decoders widen
+// most formats, so the depth is read from the file's header.
+int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& image) {
+  if (format == "gif") return 8;
+  if (format == "jpeg") return image.format() == QImage::Format_Grayscale8 ? 8 : 24;
+  if (format == "png") {
+    const unsigned bit_depth = Byte(bytes, 24);
+    switch (Byte(bytes, 25)) {  // colour type
+      case 0:                   // grey
+        return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : bit_depth == 8 ? 8 : 16;
+      case 3:  // palette
+        return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : 8;
+      case 4:  // grey and alpha
+      case 6:  // RGBA
+        return bit_depth == 8 ? 32 : 24;
+      default:  // RGB
+        return 24;
+    }
+  }
+  // BMP: the core header (12 bytes) has the bit count at 24, all later headers at 28.
+  const unsigned bits = Le16(bytes, Byte(bytes, 14) == 12 ? 24 : 28);
+  switch (bits) {
+    case 1:
+    case 4:
+    case 8:
+    case 16:
+    case 24:
+    case 32:
+      return static_cast<int>(bits);
+    default:
+      return 24;
+  }
+}
+
+// The colour table of a GIF's first frame: its own, or else the file's global one.
+QList<QRgb> GifColorTable(const QByteArray& bytes) {
+  auto read_table = [&bytes](qsizetype at, unsigned packed) {
+    QList<QRgb> table;
+    const int entries = 2 << (packed & 7);
+    for (int n = 0; n < entries; ++n) {
+      table.push_back(qRgb(Byte(bytes, at + 3 * n), Byte(bytes, at + 3 * n + 1),
+                           Byte(bytes, at + 3 * n + 2)));
+    }
+    return table;
+  };
+  const unsigned screen = Byte(bytes, 10);
+  qsizetype at = 13;
+  QList<QRgb> global;
+  if (screen & 0x80) {
+    global = read_table(at, screen);
+    at += 3 * (2 << (screen & 7));
+  }
+  while (at < bytes.size()) {
+    const unsigned block = Byte(bytes, at);
+    if (block == 0x21) {  // extension: label, then sub-blocks up to an empty one
+      at += 2;
+      while (at < bytes.size() && Byte(bytes, at) != 0) at += Byte(bytes, at) + 1;
+      ++at;
+    } else if (block == 0x2C) {  // the first image
+      const unsigned packed = Byte(bytes, at + 9);
+      return (packed & 0x80) ? read_table(at + 10, packed) : global;
+    } else {
+      break;
+    }
+  }
+  return global;
+}
+
+int Distance(QRgb a, QRgb b) {
+  const int dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+  return dr * dr + dg * dg + db * db;
+}
+
+int NearestIndex(const QList<QRgb>& palette, QRgb color) {
+  int best = 0;
+  for (int n = 1; n < palette.size(); ++n) {
+    if (Distance(palette[n], color) < Distance(palette[best], color)) best = n;
+  }
+  return best;
+}
+
+// color over canvas by its alpha.
+QRgb Blend(QRgb color, QRgb canvas) {
+  const int a = qAlpha(color);
+  if (a == 255) return color | 0xFF000000u;
+  auto mix = [a](int top, int bottom) { return (top * a + bottom * (255 - a) + 127) / 255; };
+  return qRgb(mix(qRed(color), qRed(canvas)), mix(qGreen(color), qGreen(canvas)),
+              mix(qBlue(color), qBlue(canvas)));
+}
+
+// An indexed picture over the palette colour nearest to white, each pixel an index of palette
+// (the picture's own palette, opaque); depth 1 gives a 1-bit image, 4 and 8 an 8-bit one.
+QImage ToIndexed(const QImage& decoded, QList<QRgb> palette, int depth) {
+  if (palette.size() > 256) palette.resize(256);
+  const QList<QRgb> source_table = decoded.colorTable();
+  for (QRgb& entry : palette) entry = qRgb(qRed(entry), qGreen(entry), qBlue(entry));
+  const QRgb canvas = palette[NearestIndex(palette, qRgb(255, 255, 255))];
+
+  QImage indexed(decoded.size(), QImage::Format_Indexed8);
+  indexed.setColorTable(palette);
+  if (!source_table.isEmpty() && decoded.format() == QImage::Format_Indexed8) {
+    // The decoder kept the indices: an opaque entry stays itself, a transparent one becomes the
+    // palette colour nearest to its blend over the canvas.
+    std::vector<uchar> remap(256, 0);
+    for (int n = 0; n < source_table.size() && n < 256; ++n) {
+      remap[n] = static_cast<uchar>(qAlpha(source_table[n]) == 255 && n < palette.size()
+                                        ? n
+                                        : NearestIndex(palette, Blend(source_table[n], canvas)));
+    }
+    for (int y = 0; y < decoded.height(); ++y) {
+      const uchar* in = decoded.constScanLine(y);
+      uchar* out = indexed.scanLine(y);
+      for (int x = 0; x < decoded.width(); ++x) out[x] = remap[in[x]];
+    }
+  } else {
+    const QImage argb = decoded.convertToFormat(QImage::Format_ARGB32);
+    std::unordered_map<QRgb, uchar> lookup;
+    for (int n = palette.size() - 1; n >= 0; --n) lookup[palette[n]] = static_cast<uchar>(n);
+    for (int y = 0; y < argb.height(); ++y) {
+      const auto* in = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+      uchar* out = indexed.scanLine(y);
+      for (int x = 0; x < argb.width(); ++x) {
+        const QRgb color = Blend(in[x], canvas);
+        auto found = lookup.find(color);
+        if (found == lookup.end()) {
+          found = lookup.emplace(color, static_cast<uchar>(NearestIndex(palette, color))).first;
+        }
+        out[x] = found->second;
+      }
+    }
+  }
+  if (depth != 1) return indexed;
+  QImage mono(indexed.size(), QImage::Format_Mono);
+  mono.setColorTable(palette);
+  for (int y = 0; y < indexed.height(); ++y) {
+    const uchar* in = indexed.constScanLine(y);
+    for (int x = 0; x < indexed.width(); ++x) mono.setPixel(x, y, in[x] ? 1 : 0);
+  }
+  return mono;
+}
+
+// A direct-colour picture blended over white, stored at depth 16, 24 or 32.
+QImage ToDirect(const QImage& decoded, int depth) {
+  QImage rgb = decoded.convertToFormat(QImage::Format_ARGB32);
+  const QRgb white = qRgb(255, 255, 255);
+  for (int y = 0; y < rgb.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+    for (int x = 0; x < rgb.width(); ++x) line[x] = Blend(line[x], white);
+  }
+  rgb.reinterpretAsFormat(QImage::Format_RGB32);
+  switch (depth) {
+    case 16:
+      return rgb.convertToFormat(QImage::Format_RGB16);
+    case 24:
+      return rgb.convertToFormat(QImage::Format_RGB888);
+    default:
+      return rgb;
+  }
+}
+
+bool SizeAllowed(QSize size) {
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
+         size.height() <= kMaxSide;
+}
+
+}  // namespace
+
+void LoadPictureFile(TBitmapPlus& bitmap, const QString& path) {
+  // Each load starts from an empty bitmap, so nothing of an earlier picture shows through.
+  bitmap.image_ = QImage();
+  bitmap.depth_ = 0;
+
+  const std::optional<QByteArray> bytes = ReadPictureFile(path);
+  if (!bytes) return;
+  const QByteArray format = SniffFormat(*bytes);
+  if (format.isEmpty()) return;
+
+  QBuffer buffer;
+  buffer.setData(*bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer, format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  reader.setAutoTransform(false);  // the pixels as stored, whatever orientation tag the file has
+  // The header's size is checked before any pixel memory is taken.
+  if (!SizeAllowed(reader.size())) return;
+  const QImage decoded = reader.read();  // the first frame of an animation
+  if (decoded.isNull() || !SizeAllowed(decoded.size())) return;
+
+  // The result is built pixel by pixel into a new image, which carries no colour space: an
+  // embedded colour profile is never applied.
+  const int depth = DepthFor(format, *bytes, decoded);
+  if (depth <= 8) {
+    QList<QRgb> palette = decoded.colorTable();
+    if (palette.isEmpty() && format == "gif") palette = GifColorTable(*bytes);
+    if (palette.isEmpty()) {  // grey pictures: a ramp of the depth's levels
+      const int levels = 1 << depth;
+      for (int n = 0; n < levels; ++n) {
+        const int grey = n * 255 / (levels - 1);
+        palette.push_back(qRgb(grey, grey, grey));
+      }
+    }
+    bitmap.image_ = ToIndexed(decoded, palette, depth);
+  } else {
+    bitmap.image_ = ToDirect(decoded, depth);
+  }
+  bitmap.depth_ = depth;
+}

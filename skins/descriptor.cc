@@ -1,0 +1,98 @@
+// Reading a skin descriptor: its lines, its folder and extension lines, and the skin's name.
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "skins/file_access.h"
+#include "skins/skin.h"
+
+namespace skins {
+
+namespace {
+
+// Splits bytes into lines as they arrive: CR LF is one line end, any other CR or LF is one by
+// itself, a NUL ends the text.
+class LineSplitter {
+ public:
+  explicit LineSplitter(std::size_t max_lines) : max_lines_(max_lines) {}
+
+  // Feeds more bytes; false once no more are wanted (enough lines, or a NUL was seen).
+  bool Feed(const char* data, std::size_t size) {
+    for (std::size_t n = 0; n < size && !Done(); ++n) {
+      const char c = data[n];
+      if (after_cr_ && c == '\n') {  // the LF of a CR LF pair
+        after_cr_ = false;
+        continue;
+      }
+      after_cr_ = false;
+      if (c == '\0') {
+        ended_ = true;
+      } else if (c == '\r' || c == '\n') {
+        lines_.push_back(std::move(current_));
+        current_.clear();
+        in_line_ = false;
+        after_cr_ = c == '\r';
+      } else {
+        current_ += c;
+        in_line_ = true;
+      }
+    }
+    return !Done();
+  }
+
+  // The lines, the last one included even without a line end after it.
+  std::vector<std::string> Finish() {
+    if (in_line_ && lines_.size() < max_lines_) lines_.push_back(std::move(current_));
+    return std::move(lines_);
+  }
+
+ private:
+  bool Done() const { return ended_ || lines_.size() >= max_lines_; }
+
+  std::size_t max_lines_;
+  std::vector<std::string> lines_;
+  std::string current_;
+  bool in_line_ = false;  // bytes of a line seen since the last line end
+  bool after_cr_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+std::optional<std::vector<std::string>> ReadDescriptorLines(const std::string& path,
+                                                            std::size_t max_lines) {
+  const int fd = OpenRegularFile(path);
+  if (fd < 0) return std::nullopt;
+  LineSplitter splitter(max_lines);
+  // Small reads: a descriptor's five lines are short, and whatever follows them is never needed.
+  char buffer[256];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (got == 0 || !splitter.Feed(buffer, static_cast<std::size_t>(got))) break;
+  }
+  ::close(fd);
+  return splitter.Finish();
+}
+
+std::optional<Descriptor> ReadDescriptor(const std::string& path) {
+  auto lines = ReadDescriptorLines(path, 5);
+  if (!lines || lines->size() < 5) return std::nullopt;
+  // The first character of each line is a marker, dropped whatever it is.
+  auto rest = [](const std::string& line) { return line.empty() ? line : line.substr(1); };
+  return Descriptor{rest((*lines)[3]), rest((*lines)[4])};
+}
+
+std::string SkinName(const std::string& descriptor_path) {
+  const auto slash = descriptor_path.rfind('/');
+  std::string name =
+      slash == std::string::npos ? descriptor_path : descriptor_path.substr(slash + 1);
+  name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+  return name;
+}
+
+}  // namespace skins

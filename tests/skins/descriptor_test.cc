@@ -1,0 +1,200 @@
+// Descriptor lines and the validation of descriptors and skin folders.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "skins/skin.h"
+#include "skins/skin_check.h"
+#include "tests/skins/skin_fixture.h"
+
+namespace {
+
+using skins::SkinFault;
+using namespace std::string_literals;
+using namespace std::string_view_literals;
+using Lines = std::vector<std::string>;
+
+TEST(ReadDescriptorLines, SplitsByTheLineRules) {
+  struct Case {
+    std::string_view bytes;
+    std::size_t max_lines;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\nc", 5, {"a", "b", "c"}},
+      {"a\nb\rc\r\n", 5, {"a", "b", "c"}},        // mixed ends; a final end adds no line
+      {"a\n\rb", 5, {"a", "", "b"}},              // LF CR: a line end, then an empty line
+      {"a\r\rb", 5, {"a", "", "b"}},
+      {"a\r\n\r\n", 5, {"a", ""}},
+      {"", 5, {}},
+      {"\r\n", 5, {""}},
+      {"a\nb\0c\nd"sv, 5, {"a", "b"}},               // a NUL ends the text
+      {"\0a\nb"sv, 5, {}},
+      {" a \t\nb", 5, {" a \t", "b"}},             // blanks kept
+      {"1\n2\n3\n4\n5\n6\n7", 5, {"1", "2", "3", "4", "5"}},
+      {"1\n2\n3", 2, {"1", "2"}},
+  };
+  TempFolder temp;
+  for (const Case& c : cases) {
+    const std::string path = temp.Write("d.skn", c.bytes);
+    EXPECT_EQ(skins::ReadDescriptorLines(path, c.max_lines), c.lines)
+        << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(ReadDescriptorLines, ReadsOnlyRegularFiles) {
+  TempFolder temp;
+  EXPECT_EQ(skins::ReadDescriptorLines(temp / "missing.skn"), std::nullopt);
+  EXPECT_EQ(skins::ReadDescriptorLines(temp.MakeFolder("folder.skn")), std::nullopt);
+  // Opening a FIFO for reading would wait for a writer forever.
+  EXPECT_EQ(skins::ReadDescriptorLines(temp.MakeFifo("fifo.skn")), std::nullopt);
+}
+
+TEST(ReadDescriptor, DropsTheFirstCharacterOfLinesFourAndFive) {
+  TempFolder temp;
+  EXPECT_EQ(skins::ReadDescriptor(temp.Write("a.skn", DescriptorText("#my skin ", "*png")))
+                .value_or(skins::Descriptor{}).folder,
+            "my skin ");
+  const auto empty_lines = skins::ReadDescriptor(temp.Write("b.skn", DescriptorText("", "")));
+  ASSERT_TRUE(empty_lines);
+  EXPECT_EQ(empty_lines->folder, "");
+  EXPECT_EQ(empty_lines->ext, "");
+  EXPECT_EQ(skins::ReadDescriptor(temp.Write("c.skn", "1\n2\n3\n4\n")), std::nullopt);
+}
+
+TEST(SkinName, IsTheFileNameWithoutItsLastFourCharacters) {
+  EXPECT_EQ(skins::SkinName("/games/vimbo/Классика.skn"), "Классика");
+  EXPECT_EQ(skins::SkinName("/games/vimbo/.skn"), "");
+  EXPECT_EQ(skins::SkinName("/games/vimbo/Ночь.SKN"), "Ночь");
+}
+
+// Each case writes the descriptor `name` with `text` into a program folder that holds a complete
+// skin folder "sk" with png pictures, then changes what `setup` changes.
+struct ValidationCase {
+  const char* what;
+  std::string name;
+  std::string text;
+  std::function<void(const TempFolder&)> setup;
+  SkinFault fault;
+};
+
+void PrintTo(const ValidationCase& c, std::ostream* os) { *os << c.what; }
+
+class ValidateSkinTest : public testing::TestWithParam<ValidationCase> {};
+
+TEST_P(ValidateSkinTest, FindsTheFirstFault) {
+  const ValidationCase& c = GetParam();
+  TempFolder temp;
+  MakeSkinFolder(temp, "sk", "png");
+  if (c.setup) c.setup(temp);
+  const std::string path = temp / c.name;
+  if (!std::filesystem::exists(path)) temp.Write(c.name, c.text);
+  const skins::SkinReport report = skins::CheckSkin(path, temp.path());
+  EXPECT_EQ(report.fault, c.fault) << c.what;
+  EXPECT_EQ(skins::ValidateSkin(path, temp.path()), c.fault == SkinFault::kNone) << c.what;
+}
+
+const std::string kValid = DescriptorText(">sk", ">png");
+auto Remove(std::string name) {
+  return [name](const TempFolder& t) { std::filesystem::remove(t / name); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptors, ValidateSkinTest,
+    testing::Values(
+        // The fixture has neither field.png nor point_1.png: neither is required.
+        ValidationCase{"valid", "a.skn", kValid, nullptr, SkinFault::kNone},
+        ValidationCase{"LF ends", "a.skn", DescriptorText(">sk", ">png", "\n"), nullptr,
+                       SkinFault::kNone},
+        ValidationCase{"lone CR ends, no end after line 5", "a.skn",
+                       ">VIMBO21\r>CARDS\r>(C) BRANTLEWIK SOFTWARE GROUP\r>sk\r>png",
+                       nullptr, SkinFault::kNone},
+        ValidationCase{"junk after five lines and a NUL", "a.skn",
+                       kValid + "anything\r\n\0more"s, nullptr,
+                       SkinFault::kNone},
+        ValidationCase{"magic line in lower case", "a.skn",
+                       ">vimbo21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>sk\r\n>png",
+                       nullptr, SkinFault::kWrongMagicLine},
+        ValidationCase{"trailing blank", "a.skn", ">VIMBO21 " + kValid.substr(8), nullptr,
+                       SkinFault::kWrongMagicLine},
+        ValidationCase{"byte-order mark", "a.skn", "\xEF\xBB\xBF" + kValid, nullptr,
+                       SkinFault::kWrongMagicLine},
+        ValidationCase{"LF CR ends make line 2 empty", "a.skn",
+                       DescriptorText(">sk", ">png", "\n\r"), nullptr,
+                       SkinFault::kWrongMagicLine},
+        ValidationCase{"NUL inside line 3", "a.skn",
+                       ">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK\0 SOFTWARE GROUP\r\n>sk\r\n>png"s,
+                       nullptr, SkinFault::kTooFewLines},
+        ValidationCase{"four lines", "a.skn",
+                       ">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>sk\r\n", nullptr,
+                       SkinFault::kTooFewLines},
+        ValidationCase{"empty file", "a.skn", "", nullptr, SkinFault::kTooFewLines},
+        ValidationCase{">PNG finds png files", "a.skn", DescriptorText(">sk", ">PNG"), nullptr,
+                       SkinFault::kNone},
+        ValidationCase{"first character dropped whatever it is", "a.skn",
+                       DescriptorText("xsk", "-png"), nullptr, SkinFault::kNone},
+        ValidationCase{"extension with a trailing blank", "a.skn",
+                       DescriptorText(">sk", ">png "), nullptr,
+                       SkinFault::kBadPictureExtension},
+        ValidationCase{"extension with its dot", "a.skn", DescriptorText(">sk", ">.png"),
+                       nullptr, SkinFault::kBadPictureExtension},
+        ValidationCase{"TIFF", "a.skn", DescriptorText(">sk", ">tif"), nullptr,
+                       SkinFault::kBadPictureExtension},
+        ValidationCase{"x.sknx", "x.sknx", kValid, nullptr, SkinFault::kLongExtension},
+        ValidationCase{"a folder named x.skn", "x.skn", "",
+                       [](const TempFolder& t) { t.MakeFolder("x.skn"); },
+                       SkinFault::kNotReadable},
+        ValidationCase{"a FIFO named x.skn", "x.skn", "",
+                       [](const TempFolder& t) { t.MakeFifo("x.skn"); },
+                       SkinFault::kNotReadable},
+        ValidationCase{"no such folder", "a.skn", DescriptorText(">other", ">png"), nullptr,
+                       SkinFault::kNoFolder},
+        ValidationCase{"folder line names a file", "a.skn", DescriptorText(">sk/2.png", ">png"),
+                       nullptr, SkinFault::kNoFolder},
+        ValidationCase{"nested folder with backslashes, other case", "a.skn",
+                       DescriptorText(">Skins\\Classic", ">png"),
+                       [](const TempFolder& t) {
+                         std::filesystem::rename(t / "sk", t.MakeFolder("skins") + "/CLASSIC");
+                       },
+                       SkinFault::kNone},
+        ValidationCase{"missing point_21", "a.skn", kValid, Remove("sk/point_21.png"),
+                       SkinFault::kMissingFile},
+        ValidationCase{"missing color.ini", "a.skn", kValid, Remove("sk/color.ini"),
+                       SkinFault::kMissingFile},
+        ValidationCase{"a folder named 2.png", "a.skn", kValid,
+                       [](const TempFolder& t) {
+                         std::filesystem::remove(t / "sk/2.png");
+                         t.MakeFolder("sk/2.png");
+                       },
+                       SkinFault::kMissingFile},
+        ValidationCase{"a FIFO named lock.png", "a.skn", kValid,
+                       [](const TempFolder& t) {
+                         std::filesystem::remove(t / "sk/lock.png");
+                         t.MakeFifo("sk/lock.png");
+                       },
+                       SkinFault::kMissingFile},
+        ValidationCase{"pictures in the wrong format", "a.skn",
+                       DescriptorText(">sk", ">bmp"), nullptr, SkinFault::kMissingFile}));
+
+TEST(CheckSkin, ReportsWhereTheFaultIs) {
+  TempFolder temp;
+  MakeSkinFolder(temp, "sk", "gif", "point_x.gif");
+  const auto report = skins::CheckSkin(temp.Write("a.skn", DescriptorText(">sk", ">gif")),
+                                       temp.path());
+  EXPECT_EQ(report.fault, SkinFault::kMissingFile);
+  EXPECT_EQ(report.text, "point_x.gif");
+  EXPECT_EQ(report.path, temp.path() + "sk/point_x.gif");
+
+  const auto line3 = skins::CheckSkin(
+      temp.Write("b.skn", ">VIMBO21\n>CARDS\n>(c) BRANTLEWIK SOFTWARE GROUP\n>sk\n>gif"),
+      temp.path());
+  EXPECT_EQ(line3.fault, SkinFault::kWrongMagicLine);
+  EXPECT_EQ(line3.line, 3);
+  EXPECT_EQ(line3.text, ">(c) BRANTLEWIK SOFTWARE GROUP");
+
+  const auto short_file = skins::CheckSkin(temp.Write("c.skn", ">VIMBO21\n>CARDS\n"), temp.path());
+  EXPECT_EQ(short_file.fault, SkinFault::kTooFewLines);
+  EXPECT_EQ(short_file.line_count, 2u);
+}
+
+}  // namespace
