@@ -1,6 +1,8 @@
 // The program's entry: the application, the main window, the message loop.
 #include <QFileInfo>
 #include <QIcon>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "ui/dialogs.h"
@@ -17,9 +19,15 @@ int main(int argc, char** argv) {
   const std::string folder =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
   ui::QtDialogs dialogs;
-  ui::TVimboForm window(folder, dialogs);
-  window.setWindowIcon(icon);
-  window.show();
-  if (window.startFailed()) return 1;
+  std::unique_ptr<ui::TVimboForm> window;
+  try {
+    window = std::make_unique<ui::TVimboForm>(folder, dialogs);
+  } catch (const std::bad_alloc&) {
+    dialogs.Error(nullptr, QString::fromUtf8("Недостаточно системной памяти."));
+    return 1;
+  }
+  window->setWindowIcon(icon);
+  window->show();
+  if (window->startFailed()) return 1;  // no skin: the box has been shown
   return app.exec();
 }

@@ -412,7 +412,7 @@ TextElement& TVimboForm::Text(std::string_view name) const {
 }
 
 void TVimboForm::ShowBankPicture(std::string_view element, int bank_index) {
-  Picture(element).SetPicture((*bank_)[static_cast<std::size_t>(bank_index)].image());
+  Picture(element).SetPicture(bank_->at(static_cast<std::size_t>(bank_index)).image());
 }
 
 void TVimboForm::CopyPicture(std::string_view from, std::string_view to) {
