@@ -439,6 +439,15 @@ QImage PaintField(const Theme& theme) {
   painter.drawText(QRectF(297, 8, 60, 12), Qt::AlignLeft | Qt::AlignVCenter,
                    QStringLiteral("СЧЁТ"));
 
+  // The four suits between the gauge and the score.
+  painter.setFont(Font("DejaVu Sans", 11, false));
+  for (int n = 0; n < 4; ++n) {
+    QColor suit = theme.accent;
+    suit.setAlpha(150);
+    painter.setPen(suit);
+    painter.drawText(QRectF(238 + n * 12.5, 16, 12, 22), Qt::AlignCenter, kSuits[n]);
+  }
+
   // The flat strip behind the column marks: the marks' corners are painted in the same colour.
   painter.fillRect(QRect(100, 52, kFieldWidth - 100, 64), theme.rail);
   painter.fillRect(QRect(100, 116, kFieldWidth - 100, 1), Shade(theme.rail, -20));
