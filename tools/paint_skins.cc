@@ -18,8 +18,7 @@ bool Save(const QImage& image, const QString& path, const Theme& theme) {
   QImageWriter writer(path, theme.format);
   // 24-bit pictures: the artwork is opaque, and an alpha channel would only be blended away.
   if (writer.write(image.convertToFormat(QImage::Format_RGB888))) return true;
-  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
-               qPrintable(writer.errorString()));
+  std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
   return false;
 }
 

@@ -181,8 +181,7 @@ void PipCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   if (kind <= 10) {
     const double left = 18, right = kCardWidth - 18, top = 37, bottom = 75;
     for (const QPointF& place : PipPlaces(kind)) {
-      const QPointF centre(left + place.x() * (right - left) / 2,
-                           top + place.y() * (bottom - top));
+      const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
       Pip(painter, centre, suit, 16, place.y() > 0.55);
     }
   } else if (kind == 14) {
@@ -230,8 +229,8 @@ void BigRankCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.setFont(Font("DejaVu Sans", 12, false));
   const QString caption = kind == 14 ? QStringLiteral("1 или 11") : kSuits[SuitOf(kind)];
   painter.setFont(Font("DejaVu Sans", kind == 14 ? 9 : 13, kind == 14));
-  painter.drawText(QRectF(middle.left(), middle.bottom() - 18, middle.width(), 16),
-                   Qt::AlignCenter, caption);
+  painter.drawText(QRectF(middle.left(), middle.bottom() - 18, middle.width(), 16), Qt::AlignCenter,
+                   caption);
 }
 
 QImage Joker(const Theme& theme) {
@@ -258,8 +257,8 @@ QImage Joker(const Theme& theme) {
   // The top band: what shows of the joker lower in a column.
   painter.fillRect(QRectF(0, 0, kCardWidth, 25), QColor(0, 0, 0, 90));
   painter.setFont(Font("DejaVu Sans", 12));
-  ShadowedText(painter, QRectF(0, 0, kCardWidth, 25), QStringLiteral("ДЖОКЕР"),
-               theme.joker_star, QColor(0, 0, 0, 160));
+  ShadowedText(painter, QRectF(0, 0, kCardWidth, 25), QStringLiteral("ДЖОКЕР"), theme.joker_star,
+               QColor(0, 0, 0, 160));
   painter.setBrush(theme.joker_star);
   painter.setPen(QPen(Shade(theme.joker_star, -90), 1.5));
   FivePointStar(painter, centre, 29, 12.5);
@@ -269,7 +268,8 @@ QImage Joker(const Theme& theme) {
                    QStringLiteral("21"));
   painter.setPen(Qt::NoPen);
   painter.setBrush(theme.joker_star);
-  for (int n = -1; n <= 1; ++n) FivePointStar(painter, QPointF(kCardWidth / 2.0 + 14 * n, 88), 4, 1.8);
+  for (int n = -1; n <= 1; ++n)
+    FivePointStar(painter, QPointF(kCardWidth / 2.0 + 14 * n, 88), 4, 1.8);
   painter.setPen(QPen(theme.card_border, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
@@ -330,8 +330,8 @@ QImage PaintCard(const Theme& theme, int kind) {
 
 QImage PaintMark(const Theme& theme, int points) {
   if (points < 0) {
-    QImage image = MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate,
-                             theme.locked_border);
+    QImage image =
+        MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate, theme.locked_border);
     QPainter painter(&image);
     Prepare(painter);
     Padlock(painter, QRectF(kMarkWidth / 2.0 - 10, 8, 20, 24), theme.locked_text,
@@ -364,8 +364,8 @@ QImage PaintMark(const Theme& theme, int points) {
     FivePointStar(painter, QPointF(kMarkWidth - 16, 28), 7, 3);
   }
   painter.setFont(Font("DejaVu Sans", 31));
-  ShadowedText(painter, QRectF(0, 3, kMarkWidth, kMarkHeight - 6), QString::number(points),
-               text, QColor(0, 0, 0, points == 21 ? 60 : 150));
+  ShadowedText(painter, QRectF(0, 3, kMarkWidth, kMarkHeight - 6), QString::number(points), text,
+               QColor(0, 0, 0, points == 21 ? 60 : 150));
   return image;
 }
 
@@ -388,8 +388,7 @@ QImage PaintLockCard(const Theme& theme) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 90));
   painter.drawEllipse(QPointF(kCardWidth / 2.0, 61), 23, 23);
-  Padlock(painter, QRectF(kCardWidth / 2.0 - 13, 44, 26, 32), theme.locked_text,
-          theme.lock_card);
+  Padlock(painter, QRectF(kCardWidth / 2.0 - 13, 44, 26, 32), theme.locked_text, theme.lock_card);
   painter.setPen(QPen(Shade(theme.lock_band, -30), 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
@@ -432,7 +431,7 @@ QImage PaintField(const Theme& theme) {
   painter.fillRect(QRect(0, 51, kFieldWidth, 1), Shade(theme.felt, 30));
   painter.setPen(QPen(Shade(theme.top_band, -35), 1));
   painter.setBrush(Shade(theme.top_band, -30));
-  painter.drawRoundedRect(QRectF(7.5, 7.5, 226, 40), 6, 6);  // around the gauge at 11, 11
+  painter.drawRoundedRect(QRectF(7.5, 7.5, 226, 40), 6, 6);    // around the gauge at 11, 11
   painter.drawRoundedRect(QRectF(290.5, 5.5, 189, 42), 8, 8);  // behind the score
   painter.setFont(Font("DejaVu Sans", 9));
   painter.setPen(theme.accent);
@@ -492,8 +491,8 @@ QImage PaintField(const Theme& theme) {
     painter.setFont(Font("DejaVu Sans", 10));
     QColor number = theme.outline;
     painter.setPen(number);
-    painter.drawText(QRectF(left, top + 4 * kSlotStep + 30, kSlotBoxWidth - 2, 40),
-                     Qt::AlignCenter, QString::number(c + 1));
+    painter.drawText(QRectF(left, top + 4 * kSlotStep + 30, kSlotBoxWidth - 2, 40), Qt::AlignCenter,
+                     QString::number(c + 1));
   }
 
   painter.setFont(Font("DejaVu Serif", 13));

@@ -66,8 +66,7 @@ void Board(QPainter& painter, QPoint origin, const PictureBank& bank,
   painter.drawText(QRect(271, 7, 200, 40), Qt::AlignRight | Qt::AlignVCenter,
                    QStringLiteral("12450"));
   painter.setPen(FromColorNumber(colors.time));
-  painter.drawText(QRect(89, 7, 200, 40), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("1:12"));
+  painter.drawText(QRect(89, 7, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1:12"));
   painter.restore();
 }
 

@@ -63,8 +63,8 @@ std::string Refusal(const skins::SkinReport& report, const std::string& path) {
     case SkinFault::kNoFolder:
       return "папка скина " + Quoted(report.path) + " (строка 4) не найдена.";
     case SkinFault::kMissingFile:
-      return "в папке скина нет файла " + Quoted(report.text) + " (искали " +
-             Quoted(report.path) + ").";
+      return "в папке скина нет файла " + Quoted(report.text) + " (искали " + Quoted(report.path) +
+             ").";
   }
   return "";
 }
@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
           "стороне): на её месте ничего не будет видно.");
     } else if (bitmap.width() > BoxOf(n).width || bitmap.height() > BoxOf(n).height) {
       Say("Предупреждение: картинка " + Quoted(names[n]) + " размером " +
-          std::to_string(bitmap.width()) + "×" + std::to_string(bitmap.height()) +
-          " больше, чем " + BoxOf(n).what + " " + std::to_string(BoxOf(n).width) + "×" +
+          std::to_string(bitmap.width()) + "×" + std::to_string(bitmap.height()) + " больше, чем " +
+          BoxOf(n).what + " " + std::to_string(BoxOf(n).width) + "×" +
           std::to_string(BoxOf(n).height) + ": лишнее будет обрезано.");
     } else {
       --warnings;

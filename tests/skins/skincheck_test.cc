@@ -18,8 +18,8 @@ struct CheckRun {
 };
 
 CheckRun SkinCheck(const std::string& argument) {
-  const std::string command = "'" VIMBO21_SKINCHECK "' " +
-                              (argument.empty() ? "" : "'" + argument + "'") + " 2>&1";
+  const std::string command =
+      "'" VIMBO21_SKINCHECK "' " + (argument.empty() ? "" : "'" + argument + "'") + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return {-1, ""};
   std::string output;
@@ -82,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Breakage{"no point_21", RemoveFile("classic/point_21.png"), 1,
                  "Скин не принят: в папке скина нет файла «point_21.png»"},
-        Breakage{"no color.ini", RemoveFile("classic/color.ini"), 1,
-                 "нет файла «color.ini»"},
+        Breakage{"no color.ini", RemoveFile("classic/color.ini"), 1, "нет файла «color.ini»"},
         Breakage{"magic line in lower case",
                  Descriptor(">vimbo21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>classic"
                             "\r\n>png\r\n"),
@@ -92,13 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Descriptor(">VIMBO21\r\n>CARDS \r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>classic"
                             "\r\n>png\r\n"),
                  1, "строка 2 должна быть в точности «>CARDS»"},
-        Breakage{"byte-order mark", Descriptor("\xEF\xBB\xBF" + kHead + ">classic\r\n>png\r\n"),
-                 1, "метки порядка байтов"},
+        Breakage{"byte-order mark", Descriptor("\xEF\xBB\xBF" + kHead + ">classic\r\n>png\r\n"), 1,
+                 "метки порядка байтов"},
         Breakage{"four lines", Descriptor(kHead + ">classic\r\n"), 1, "строк: 4"},
         Breakage{"extension with a blank", Descriptor(kHead + ">classic\r\n>png \r\n"), 1,
                  "расширение картинок «png »"},
-        Breakage{"wrong folder", Descriptor(kHead + ">classik\r\n>png\r\n"), 1,
-                 "папка скина «"},
+        Breakage{"wrong folder", Descriptor(kHead + ">classik\r\n>png\r\n"), 1, "папка скина «"},
         Breakage{"long extension",
                  [](const TempFolder& t) {
                    std::filesystem::rename(t / "Классика.skn", t / "Классика.sknx");
