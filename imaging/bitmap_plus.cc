@@ -106,8 +106,8 @@ QList<QRgb> GifColorTable(const QByteArray& bytes) {
     QList<QRgb> table;
     const int entries = 2 << (packed & 7);
     for (int n = 0; n < entries; ++n) {
-      table.push_back(qRgb(Byte(bytes, at + 3 * n), Byte(bytes, at + 3 * n + 1),
-                           Byte(bytes, at + 3 * n + 2)));
+      table.push_back(
+          qRgb(Byte(bytes, at + 3 * n), Byte(bytes, at + 3 * n + 1), Byte(bytes, at + 3 * n + 2)));
     }
     return table;
   };

@@ -16,13 +16,13 @@ inline constexpr std::string_view kMagicLines[3] = {">VIMBO21", ">CARDS",
 // The first fault found, in the order the checks run; kNone for a valid skin.
 enum class SkinFault {
   kNone,
-  kLongExtension,          // the descriptor name's extension is longer than 4 characters
-  kNotReadable,            // not a regular file, or it cannot be read
-  kTooFewLines,            // line_count lines, fewer than five
-  kWrongMagicLine,         // line (1..3) differs from kMagicLines[line - 1]; text is the line
-  kBadPictureExtension,    // text is the fifth line without its first character
-  kNoFolder,               // path is the folder looked for
-  kMissingFile,            // path is the file looked for, text its name ("2.png", "color.ini")
+  kLongExtension,        // the descriptor name's extension is longer than 4 characters
+  kNotReadable,          // not a regular file, or it cannot be read
+  kTooFewLines,          // line_count lines, fewer than five
+  kWrongMagicLine,       // line (1..3) differs from kMagicLines[line - 1]; text is the line
+  kBadPictureExtension,  // text is the fifth line without its first character
+  kNoFolder,             // path is the folder looked for
+  kMissingFile,          // path is the file looked for, text its name ("2.png", "color.ini")
 };
 
 struct SkinReport {

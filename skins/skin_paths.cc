@@ -69,9 +69,8 @@ std::string Resolve(const std::string& program_folder, std::string relative) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t slash = relative.find('/', start);
-    const std::string_view part =
-        std::string_view(relative).substr(start, slash == std::string::npos ? relative.npos
-                                                                            : slash - start);
+    const std::string_view part = std::string_view(relative).substr(
+        start, slash == std::string::npos ? relative.npos : slash - start);
     std::string component(part);
     if (!part.empty() && part != "." && part != ".." && !Exists(path + component)) {
       std::string match = FindCaseInsensitive(path, part);

@@ -90,7 +90,7 @@ TEST(LoadPictureFile, ChoosesTheDepthByTheStoredPixelFormat) {
     const char* what;
     QByteArray bytes;
     int depth;
-    int colors;  // palette entries, 0 for none
+    int colors;        // palette entries, 0 for none
     QRgb first, last;  // pixels (0, 0) and (3, 1)
   };
   const Case cases[] = {
@@ -103,10 +103,9 @@ TEST(LoadPictureFile, ChoosesTheDepthByTheStoredPixelFormat) {
        8, 3, kGreen, kBlue},
       {"GIF", MakeGif(4, 2, {kRed, kGreen, kBlue, kWhite}, {{1, 1, 1, 1, 1, 1, 1, 2}}), 8, 4,
        kGreen, kBlue},
-      {"JPEG, grey", Encode(grey, "jpeg", 100), 8, 256, qRgb(100, 100, 100),
-       qRgb(100, 100, 100)},
-      {"BMP, 16 bits 5-6-5", MakeBmp(4, 2, 16, {}, [](int, int) { return 0x07E0u; }), 16, 0,
-       kGreen, kGreen},
+      {"JPEG, grey", Encode(grey, "jpeg", 100), 8, 256, qRgb(100, 100, 100), qRgb(100, 100, 100)},
+      {"BMP, 16 bits 5-6-5", MakeBmp(4, 2, 16, {}, [](int, int) { return 0x07E0u; }), 16, 0, kGreen,
+       kGreen},
       {"BMP, 24 bits", MakeBmp(4, 2, 24, {}, [](int, int) { return unsigned(kGreen); }), 24, 0,
        kGreen, kGreen},
       {"PNG, 24 bits", Encode(rgb888, "png"), 24, 0, kGreen, kGreen},
@@ -144,8 +143,9 @@ TEST(LoadPictureFile, TransparencyInAPaletteGivesThePaletteColourNearestWhite) {
 
 TEST(LoadPictureFile, AnimatedGifGivesItsFirstFrame) {
   TempFolder temp;
-  const TBitmapPlus bitmap = Load(Put(
-      temp, "a.gif", MakeGif(3, 1, {kRed, kGreen, kBlue, kWhite}, {{0, 1, 2}, {2, 2, 2}, {3, 3, 3}})));
+  const TBitmapPlus bitmap =
+      Load(Put(temp, "a.gif",
+               MakeGif(3, 1, {kRed, kGreen, kBlue, kWhite}, {{0, 1, 2}, {2, 2, 2}, {3, 3, 3}})));
   ASSERT_EQ(bitmap.image().size(), QSize(3, 1));
   EXPECT_EQ(bitmap.image().pixel(0, 0), kRed);
   EXPECT_EQ(bitmap.image().pixel(1, 0), kGreen);
@@ -167,8 +167,8 @@ TEST(LoadPictureFile, KeepsThePixelSizeAndThePixelsAsStored) {
   TempFolder temp;
   QImage image(30, 20, QImage::Format_RGB32);
   image.fill(qRgb(10, 120, 200));
-  image.setDotsPerMeterX(11811);  // 300 dpi
-  image.setDotsPerMeterY(3937);   // 100 dpi
+  image.setDotsPerMeterX(11811);                  // 300 dpi
+  image.setDotsPerMeterY(3937);                   // 100 dpi
   image.setColorSpace(QColorSpace::ProPhotoRgb);  // an embedded profile, not to be applied
   const TBitmapPlus bitmap = Load(Put(temp, "hires.png", Encode(image, "png")));
   EXPECT_EQ(bitmap.image().size(), QSize(30, 20));

@@ -82,8 +82,8 @@ QByteArray MakeGif(int width, int height, const QList<QRgb>& palette,
   int size_bits = 1;
   while ((1 << size_bits) < palette.size()) ++size_bits;
   out.append(char(0x80 | 0x70 | (size_bits - 1)));  // global table, 8-bit colour resolution
-  out.append('\0');                                   // background index
-  out.append('\0');                                   // no aspect ratio
+  out.append('\0');                                 // background index
+  out.append('\0');                                 // no aspect ratio
   for (int n = 0; n < (1 << size_bits); ++n) {
     const QRgb color = n < palette.size() ? palette[n] : 0;
     out.append(char(qRed(color)));

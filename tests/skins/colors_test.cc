@@ -15,8 +15,8 @@ TEST(HexToColor, ReadsHexadecimalKeepingTheLow32Bits) {
       {"FF", 0xFF},
       {"123456789", 0x23456789},  // only the last eight digits count
       {"FFFFFFFFFF", 0xFFFFFFFF},
-      {"00ff00", 0x00FF00},       // lower case, as hand-edited files have it
-      {" 00 FF 00 ", 0x00FF00},   // anything that is not a digit is skipped
+      {"00ff00", 0x00FF00},      // lower case, as hand-edited files have it
+      {" 00 FF 00 ", 0x00FF00},  // anything that is not a digit is skipped
       {"0x1A", 0x1A},
       {"$GZ", 0},
   };
@@ -34,8 +34,9 @@ TEST(ReadColors, GivesTheDefaultsForWhatIsMissing) {
   skins::SkinColors expected;
   expected.point = 0x123456;
   expected.progress_back = 0xFF;
-  EXPECT_EQ(skins::ReadColors(temp.Write("partial.ini", "[COLOR]\r\nPoint=123456\r\n"
-                                                        "Progress_Back=FF\r\n")),
+  EXPECT_EQ(skins::ReadColors(temp.Write("partial.ini",
+                                         "[COLOR]\r\nPoint=123456\r\n"
+                                         "Progress_Back=FF\r\n")),
             expected);
 }
 
@@ -59,8 +60,8 @@ TEST(ReadColors, CutsValuesAt2047Characters) {
   // Digits past the 2047th character of a value are not read.
   const std::string long_value = std::string(2040, '0') + "1234567" + "89ABCDEF";
   const std::string path =
-      temp.Write("color.ini", "[COLOR]\nTime=" + long_value + "\nPoint=" +
-                                  std::string(300, ' ') + "00ABCDEF\nAmount_cards=12\n");
+      temp.Write("color.ini", "[COLOR]\nTime=" + long_value + "\nPoint=" + std::string(300, ' ') +
+                                  "00ABCDEF\nAmount_cards=12\n");
   const skins::SkinColors colors = skins::ReadColors(path);
   EXPECT_EQ(colors.time, 0x01234567u);
   EXPECT_EQ(colors.point, 0x00ABCDEFu);

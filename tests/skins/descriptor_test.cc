@@ -22,15 +22,15 @@ TEST(ReadDescriptorLines, SplitsByTheLineRules) {
   };
   const Case cases[] = {
       {"a\r\nb\r\nc", 5, {"a", "b", "c"}},
-      {"a\nb\rc\r\n", 5, {"a", "b", "c"}},        // mixed ends; a final end adds no line
-      {"a\n\rb", 5, {"a", "", "b"}},              // LF CR: a line end, then an empty line
+      {"a\nb\rc\r\n", 5, {"a", "b", "c"}},  // mixed ends; a final end adds no line
+      {"a\n\rb", 5, {"a", "", "b"}},        // LF CR: a line end, then an empty line
       {"a\r\rb", 5, {"a", "", "b"}},
       {"a\r\n\r\n", 5, {"a", ""}},
       {"", 5, {}},
       {"\r\n", 5, {""}},
-      {"a\nb\0c\nd"sv, 5, {"a", "b"}},               // a NUL ends the text
+      {"a\nb\0c\nd"sv, 5, {"a", "b"}},  // a NUL ends the text
       {"\0a\nb"sv, 5, {}},
-      {" a \t\nb", 5, {" a \t", "b"}},             // blanks kept
+      {" a \t\nb", 5, {" a \t", "b"}},  // blanks kept
       {"1\n2\n3\n4\n5\n6\n7", 5, {"1", "2", "3", "4", "5"}},
       {"1\n2\n3", 2, {"1", "2"}},
   };
@@ -53,7 +53,8 @@ TEST(ReadDescriptorLines, ReadsOnlyRegularFiles) {
 TEST(ReadDescriptor, DropsTheFirstCharacterOfLinesFourAndFive) {
   TempFolder temp;
   EXPECT_EQ(skins::ReadDescriptor(temp.Write("a.skn", DescriptorText("#my skin ", "*png")))
-                .value_or(skins::Descriptor{}).folder,
+                .value_or(skins::Descriptor{})
+                .folder,
             "my skin ");
   const auto empty_lines = skins::ReadDescriptor(temp.Write("b.skn", DescriptorText("", "")));
   ASSERT_TRUE(empty_lines);
@@ -107,11 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"LF ends", "a.skn", DescriptorText(">sk", ">png", "\n"), nullptr,
                        SkinFault::kNone},
         ValidationCase{"lone CR ends, no end after line 5", "a.skn",
-                       ">VIMBO21\r>CARDS\r>(C) BRANTLEWIK SOFTWARE GROUP\r>sk\r>png",
-                       nullptr, SkinFault::kNone},
-        ValidationCase{"junk after five lines and a NUL", "a.skn",
-                       kValid + "anything\r\n\0more"s, nullptr,
+                       ">VIMBO21\r>CARDS\r>(C) BRANTLEWIK SOFTWARE GROUP\r>sk\r>png", nullptr,
                        SkinFault::kNone},
+        ValidationCase{"junk after five lines and a NUL", "a.skn", kValid + "anything\r\n\0more"s,
+                       nullptr, SkinFault::kNone},
         ValidationCase{"magic line in lower case", "a.skn",
                        ">vimbo21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>sk\r\n>png",
                        nullptr, SkinFault::kWrongMagicLine},
@@ -120,8 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValidationCase{"byte-order mark", "a.skn", "\xEF\xBB\xBF" + kValid, nullptr,
                        SkinFault::kWrongMagicLine},
         ValidationCase{"LF CR ends make line 2 empty", "a.skn",
-                       DescriptorText(">sk", ">png", "\n\r"), nullptr,
-                       SkinFault::kWrongMagicLine},
+                       DescriptorText(">sk", ">png", "\n\r"), nullptr, SkinFault::kWrongMagicLine},
         ValidationCase{"NUL inside line 3", "a.skn",
                        ">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK\0 SOFTWARE GROUP\r\n>sk\r\n>png"s,
                        nullptr, SkinFault::kTooFewLines},
@@ -133,20 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
                        SkinFault::kNone},
         ValidationCase{"first character dropped whatever it is", "a.skn",
                        DescriptorText("xsk", "-png"), nullptr, SkinFault::kNone},
-        ValidationCase{"extension with a trailing blank", "a.skn",
-                       DescriptorText(">sk", ">png "), nullptr,
-                       SkinFault::kBadPictureExtension},
-        ValidationCase{"extension with its dot", "a.skn", DescriptorText(">sk", ">.png"),
+        ValidationCase{"extension with a trailing blank", "a.skn", DescriptorText(">sk", ">png "),
                        nullptr, SkinFault::kBadPictureExtension},
+        ValidationCase{"extension with its dot", "a.skn", DescriptorText(">sk", ">.png"), nullptr,
+                       SkinFault::kBadPictureExtension},
         ValidationCase{"TIFF", "a.skn", DescriptorText(">sk", ">tif"), nullptr,
                        SkinFault::kBadPictureExtension},
         ValidationCase{"x.sknx", "x.sknx", kValid, nullptr, SkinFault::kLongExtension},
         ValidationCase{"a folder named x.skn", "x.skn", "",
-                       [](const TempFolder& t) { t.MakeFolder("x.skn"); },
-                       SkinFault::kNotReadable},
+                       [](const TempFolder& t) { t.MakeFolder("x.skn"); }, SkinFault::kNotReadable},
         ValidationCase{"a FIFO named x.skn", "x.skn", "",
-                       [](const TempFolder& t) { t.MakeFifo("x.skn"); },
-                       SkinFault::kNotReadable},
+                       [](const TempFolder& t) { t.MakeFifo("x.skn"); }, SkinFault::kNotReadable},
         ValidationCase{"no such folder", "a.skn", DescriptorText(">other", ">png"), nullptr,
                        SkinFault::kNoFolder},
         ValidationCase{"folder line names a file", "a.skn", DescriptorText(">sk/2.png", ">png"),
@@ -173,14 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
                          t.MakeFifo("sk/lock.png");
                        },
                        SkinFault::kMissingFile},
-        ValidationCase{"pictures in the wrong format", "a.skn",
-                       DescriptorText(">sk", ">bmp"), nullptr, SkinFault::kMissingFile}));
+        ValidationCase{"pictures in the wrong format", "a.skn", DescriptorText(">sk", ">bmp"),
+                       nullptr, SkinFault::kMissingFile}));
 
 TEST(CheckSkin, ReportsWhereTheFaultIs) {
   TempFolder temp;
   MakeSkinFolder(temp, "sk", "gif", "point_x.gif");
-  const auto report = skins::CheckSkin(temp.Write("a.skn", DescriptorText(">sk", ">gif")),
-                                       temp.path());
+  const auto report =
+      skins::CheckSkin(temp.Write("a.skn", DescriptorText(">sk", ">gif")), temp.path());
   EXPECT_EQ(report.fault, SkinFault::kMissingFile);
   EXPECT_EQ(report.text, "point_x.gif");
   EXPECT_EQ(report.path, temp.path() + "sk/point_x.gif");

@@ -1,0 +1,596 @@
+// The artwork of the game's own skins.
+#include "tools/skin_art.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <random>
+
+namespace skin_art {
+
+namespace {
+
+// Board geometry of the main window: where the pictures of a skin end up.
+constexpr int kColumnLeft[4] = {114, 209, 304, 399};  // slot boxes, 73 x 107
+constexpr int kFirstSlotTop = 126, kSlotStep = 25, kSlotBoxHeight = 107, kSlotBoxWidth = 73;
+constexpr int kFieldWidth = 486, kFieldHeight = 350;
+
+const QString kSuits[4] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"),
+                           QStringLiteral("♦")};
+int SuitOf(int kind) { return kind % 4; }
+bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
+
+QString RankText(int kind) {
+  switch (kind) {
+    case 11:
+      return QStringLiteral("В");
+    case 12:
+      return QStringLiteral("Д");
+    case 13:
+      return QStringLiteral("К");
+    case 14:
+      return QStringLiteral("Т");
+    default:
+      return QString::number(kind);
+  }
+}
+
+QFont Font(const char* family, int pixels, bool bold = true) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+QImage Canvas(int width, int height, QColor fill) {
+  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(fill);
+  return image;
+}
+
+void Prepare(QPainter& painter) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// Text centred in box, with a soft one-pixel shadow below it.
+void ShadowedText(QPainter& painter, const QRectF& box, const QString& text, QColor color,
+                  QColor shadow, int flags = Qt::AlignCenter) {
+  painter.setPen(shadow);
+  painter.drawText(box.translated(0, 1.5), flags, text);
+  painter.setPen(color);
+  painter.drawText(box, flags, text);
+}
+
+void FivePointStar(QPainter& painter, QPointF centre, double outer, double inner) {
+  QPainterPath star;
+  for (int n = 0; n < 10; ++n) {
+    const double radius = n % 2 ? inner : outer;
+    const double angle = -M_PI / 2 + n * M_PI / 5;
+    const QPointF point = centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+    if (n == 0) {
+      star.moveTo(point);
+    } else {
+      star.lineTo(point);
+    }
+  }
+  star.closeSubpath();
+  painter.drawPath(star);
+}
+
+// A padlock filling box (about 3:4): shackle above, body below with a keyhole.
+void Padlock(QPainter& painter, const QRectF& box, QColor body, QColor keyhole) {
+  const double w = box.width(), h = box.height();
+  const QRectF body_rect(box.left(), box.top() + h * 0.42, w, h * 0.58);
+  QPen shackle(body, w * 0.16, Qt::SolidLine, Qt::FlatCap);
+  painter.setPen(shackle);
+  painter.setBrush(Qt::NoBrush);
+  const QRectF arc(box.left() + w * 0.2, box.top() + w * 0.08, w * 0.6, h * 0.62);
+  QPainterPath path;
+  path.moveTo(arc.left(), body_rect.top() + 1);
+  path.lineTo(arc.left(), arc.top() + arc.width() / 2);
+  path.arcTo(QRectF(arc.left(), arc.top(), arc.width(), arc.width()), 180, -180);
+  path.lineTo(arc.right(), body_rect.top() + 1);
+  painter.drawPath(path);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(body);
+  painter.drawRoundedRect(body_rect, w * 0.12, w * 0.12);
+  painter.setBrush(keyhole);
+  const QPointF hole(body_rect.center().x(), body_rect.top() + body_rect.height() * 0.42);
+  painter.drawEllipse(hole, w * 0.1, w * 0.1);
+  painter.drawRect(QRectF(hole.x() - w * 0.04, hole.y(), w * 0.08, body_rect.height() * 0.3));
+}
+
+QColor Shade(QColor color, int delta) {
+  return QColor(qBound(0, color.red() + delta, 255), qBound(0, color.green() + delta, 255),
+                qBound(0, color.blue() + delta, 255));
+}
+
+// ---- Cards --------------------------------------------------------------------------------
+
+void CardBase(QPainter& painter, const Theme& theme) {
+  QLinearGradient paper(0, 0, 0, kCardHeight);
+  paper.setColorAt(0, Shade(theme.card, 4));
+  paper.setColorAt(1, Shade(theme.card, -10));
+  painter.fillRect(QRect(0, 0, kCardWidth, kCardHeight), paper);
+  painter.setPen(QPen(theme.card_border, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
+}
+
+// Rank at the top left and suit at the top right: all that shows of a card lower in a column
+// is its top 25 pixels.
+void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  painter.setFont(Font("DejaVu Sans", kind == 10 ? 19 : 21));
+  painter.setPen(ink);
+  painter.drawText(QRectF(4, 0, 40, 25), Qt::AlignLeft | Qt::AlignVCenter, RankText(kind));
+  painter.setFont(Font("DejaVu Sans", 18, false));
+  painter.drawText(QRectF(kCardWidth - 24, 0, 20, 25), Qt::AlignRight | Qt::AlignVCenter,
+                   kSuits[SuitOf(kind)]);
+  // A hairline under the index keeps the cascade of a column easy to read.
+  QColor rule = theme.card_border;
+  rule.setAlpha(70);
+  painter.setPen(QPen(rule, 1));
+  painter.drawLine(QPointF(4, 25.5), QPointF(kCardWidth - 4, 25.5));
+}
+
+void Pip(QPainter& painter, QPointF centre, const QString& suit, int size, bool upside_down) {
+  painter.save();
+  painter.translate(centre);
+  if (upside_down) painter.rotate(180);
+  painter.setFont(Font("DejaVu Sans", size, false));
+  painter.drawText(QRectF(-size, -size * 0.62, 2 * size, 1.24 * size), Qt::AlignCenter, suit);
+  painter.restore();
+}
+
+// Pip places in the card's middle field, as (column 0..2, row in 0..1 from top to bottom).
+QList<QPointF> PipPlaces(int count) {
+  const double l = 0, m = 1, r = 2;
+  switch (count) {
+    case 2:
+      return {{m, 0}, {m, 1}};
+    case 3:
+      return {{m, 0}, {m, 0.5}, {m, 1}};
+    case 4:
+      return {{l, 0}, {r, 0}, {l, 1}, {r, 1}};
+    case 5:
+      return {{l, 0}, {r, 0}, {m, 0.5}, {l, 1}, {r, 1}};
+    case 6:
+      return {{l, 0}, {r, 0}, {l, 0.5}, {r, 0.5}, {l, 1}, {r, 1}};
+    case 7:
+      return {{l, 0}, {r, 0}, {m, 0.25}, {l, 0.5}, {r, 0.5}, {l, 1}, {r, 1}};
+    case 8:
+      return {{l, 0}, {r, 0}, {m, 0.25}, {l, 0.5}, {r, 0.5}, {m, 0.75}, {l, 1}, {r, 1}};
+    case 9:
+      return {{l, 0},       {r, 0},       {l, 1.0 / 3}, {r, 1.0 / 3}, {m, 0.5},
+              {l, 2.0 / 3}, {r, 2.0 / 3}, {l, 1},       {r, 1}};
+    default:
+      return {{l, 0},       {r, 0},       {m, 1.0 / 6}, {l, 1.0 / 3}, {r, 1.0 / 3},
+              {l, 2.0 / 3}, {r, 2.0 / 3}, {m, 5.0 / 6}, {l, 1},       {r, 1}};
+  }
+}
+
+void PipCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  const QString suit = kSuits[SuitOf(kind)];
+  painter.setPen(ink);
+  if (kind <= 10) {
+    const double left = 18, right = kCardWidth - 18, top = 37, bottom = 75;
+    for (const QPointF& place : PipPlaces(kind)) {
+      const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
+      Pip(painter, centre, suit, 16, place.y() > 0.55);
+    }
+  } else if (kind == 14) {
+    Pip(painter, QPointF(kCardWidth / 2.0, 56), suit, 40, false);
+    painter.setFont(Font("DejaVu Sans", 9));
+    painter.drawText(QRectF(0, 80, kCardWidth, 12), Qt::AlignCenter, QStringLiteral("1 или 11"));
+    return;
+  } else {
+    const QRectF panel(9, 30, kCardWidth - 18, 53);
+    QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
+    fill.setColorAt(0, Shade(theme.face_panel[kind - 11], 18));
+    fill.setColorAt(1, theme.face_panel[kind - 11]);
+    painter.setBrush(fill);
+    painter.setPen(QPen(ink, 1.2));
+    painter.drawRoundedRect(panel, 5, 5);
+    painter.setPen(QPen(Shade(theme.face_panel[kind - 11], -40), 0.8));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(panel.adjusted(3, 3, -3, -3), 3, 3);
+    painter.setPen(ink);
+    painter.setFont(Font("DejaVu Serif", 34));
+    painter.drawText(panel.adjusted(0, 9, 0, 0), Qt::AlignCenter, RankText(kind));
+    painter.setFont(Font("DejaVu Sans", 11, false));
+    painter.drawText(QRectF(panel.left(), panel.top() + 3, panel.width(), 14), Qt::AlignCenter,
+                     suit + " " + suit + " " + suit);
+  }
+  // The rank again, upside down at the bottom right, as on a printed card.
+  painter.save();
+  painter.translate(kCardWidth - 3, kCardHeight - 1);
+  painter.rotate(180);
+  painter.setFont(Font("DejaVu Sans", 11));
+  painter.drawText(QRectF(0, 0, 30, 12), Qt::AlignLeft | Qt::AlignVCenter, RankText(kind));
+  painter.restore();
+}
+
+void BigRankCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  const QRectF middle(6, 30, kCardWidth - 12, 60);
+  QColor wash = kind >= 11 && kind <= 13 ? theme.face_panel[kind - 11] : ink;
+  wash.setAlpha(kind >= 11 && kind <= 13 ? 255 : 28);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(wash);
+  painter.drawRoundedRect(middle, 8, 8);
+  painter.setPen(ink);
+  painter.setFont(Font(kind >= 11 ? "DejaVu Serif" : "DejaVu Sans", kind == 10 ? 34 : 40));
+  painter.drawText(middle.adjusted(0, -6, 0, 0), Qt::AlignCenter, RankText(kind));
+  painter.setFont(Font("DejaVu Sans", 12, false));
+  const QString caption = kind == 14 ? QStringLiteral("1 или 11") : kSuits[SuitOf(kind)];
+  painter.setFont(Font("DejaVu Sans", kind == 14 ? 9 : 13, kind == 14));
+  painter.drawText(QRectF(middle.left(), middle.bottom() - 18, middle.width(), 16), Qt::AlignCenter,
+                   caption);
+}
+
+QImage Joker(const Theme& theme) {
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.card);
+  QPainter painter(&image);
+  Prepare(painter);
+  QLinearGradient sky(0, 0, kCardWidth, kCardHeight);
+  sky.setColorAt(0, theme.joker_from);
+  sky.setColorAt(1, theme.joker_to);
+  painter.fillRect(image.rect(), sky);
+  // Rays from the star, so the card cannot be taken for any other.
+  const QPointF centre(kCardWidth / 2.0, 58);
+  painter.setPen(Qt::NoPen);
+  QColor ray = theme.joker_star;
+  ray.setAlpha(55);
+  painter.setBrush(ray);
+  for (int n = 0; n < 12; ++n) {
+    const double a = n * M_PI / 6, spread = M_PI / 22;
+    QPolygonF wedge;
+    wedge << centre << centre + QPointF(90 * std::cos(a - spread), 90 * std::sin(a - spread))
+          << centre + QPointF(90 * std::cos(a + spread), 90 * std::sin(a + spread));
+    painter.drawPolygon(wedge);
+  }
+  // The top band: what shows of the joker lower in a column.
+  painter.fillRect(QRectF(0, 0, kCardWidth, 25), QColor(0, 0, 0, 90));
+  painter.setFont(Font("DejaVu Sans", 12));
+  ShadowedText(painter, QRectF(0, 0, kCardWidth, 25), QStringLiteral("ДЖОКЕР"), theme.joker_star,
+               QColor(0, 0, 0, 160));
+  painter.setBrush(theme.joker_star);
+  painter.setPen(QPen(Shade(theme.joker_star, -90), 1.5));
+  FivePointStar(painter, centre, 29, 12.5);
+  painter.setFont(Font("DejaVu Sans", 15));
+  painter.setPen(Shade(theme.joker_to, -40));
+  painter.drawText(QRectF(centre.x() - 15, centre.y() - 8, 30, 18), Qt::AlignCenter,
+                   QStringLiteral("21"));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(theme.joker_star);
+  for (int n = -1; n <= 1; ++n)
+    FivePointStar(painter, QPointF(kCardWidth / 2.0 + 14 * n, 88), 4, 1.8);
+  painter.setPen(QPen(theme.card_border, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
+  return image;
+}
+
+// ---- Marks --------------------------------------------------------------------------------
+
+QImage MarkPlate(const Theme& theme, QColor from, QColor to, QColor border) {
+  QImage image = Canvas(kMarkWidth, kMarkHeight, theme.rail);
+  QPainter painter(&image);
+  Prepare(painter);
+  const QRectF plate(4, 5, kMarkWidth - 8, kMarkHeight - 10);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 70));
+  painter.drawRoundedRect(plate.translated(0, 2), 11, 11);
+  QLinearGradient fill(plate.topLeft(), plate.bottomLeft());
+  fill.setColorAt(0, from);
+  fill.setColorAt(1, to);
+  painter.setBrush(fill);
+  painter.setPen(QPen(border, 2));
+  painter.drawRoundedRect(plate, 11, 11);
+  return image;
+}
+
+// ---- Table --------------------------------------------------------------------------------
+
+void Noise(QImage& image, const QRect& area, int amount, std::mt19937& random) {
+  std::uniform_int_distribution<int> delta(-amount, amount);
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const int d = delta(random);
+      const QRgb p = line[x];
+      line[x] = qRgb(qBound(0, qRed(p) + d, 255), qBound(0, qGreen(p) + d, 255),
+                     qBound(0, qBlue(p) + d, 255));
+    }
+  }
+}
+
+}  // namespace
+
+QImage PaintCard(const Theme& theme, int kind) {
+  if (kind == 15) return Joker(theme);
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.card);
+  QPainter painter(&image);
+  Prepare(painter);
+  CardBase(painter, theme);
+  const QColor ink = IsRedSuit(SuitOf(kind)) ? theme.red_ink : theme.black_ink;
+  CardIndex(painter, theme, kind, ink);
+  if (theme.card_style == CardStyle::kPips) {
+    PipCard(painter, theme, kind, ink);
+  } else {
+    BigRankCard(painter, theme, kind, ink);
+  }
+  return image;
+}
+
+QImage PaintMark(const Theme& theme, int points) {
+  if (points < 0) {
+    QImage image =
+        MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate, theme.locked_border);
+    QPainter painter(&image);
+    Prepare(painter);
+    Padlock(painter, QRectF(kMarkWidth / 2.0 - 10, 8, 20, 24), theme.locked_text,
+            theme.locked_plate);
+    painter.setFont(Font("DejaVu Sans", 11));
+    ShadowedText(painter, QRectF(0, 31, kMarkWidth, 16), QStringLiteral("ПЕРЕБОР"),
+                 theme.locked_text, QColor(0, 0, 0, 140));
+    return image;
+  }
+  QColor border = theme.plate_border, text = theme.plate_text;
+  QColor from = Shade(theme.plate, 22), to = theme.plate;
+  if (points == 0) {
+    text = theme.plate_dim;
+  } else if (points == 21) {
+    from = theme.win_from;
+    to = theme.win_to;
+    border = Shade(theme.win_from, 40);
+    text = theme.win_text;
+  } else if (points >= 17) {
+    border = theme.warn_border;
+    text = theme.warn_text;
+  }
+  QImage image = MarkPlate(theme, from, to, border);
+  QPainter painter(&image);
+  Prepare(painter);
+  if (points == 21) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme.win_text);
+    FivePointStar(painter, QPointF(16, 28), 7, 3);
+    FivePointStar(painter, QPointF(kMarkWidth - 16, 28), 7, 3);
+  }
+  painter.setFont(Font("DejaVu Sans", 31));
+  ShadowedText(painter, QRectF(0, 3, kMarkWidth, kMarkHeight - 6), QString::number(points), text,
+               QColor(0, 0, 0, points == 21 ? 60 : 150));
+  return image;
+}
+
+QImage PaintLockCard(const Theme& theme) {
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.lock_card);
+  QPainter painter(&image);
+  Prepare(painter);
+  painter.setPen(QPen(theme.lock_stripe, 5));
+  painter.setClipRect(QRect(0, 25, kCardWidth, kCardHeight - 25));
+  for (int x = -kCardHeight; x < kCardWidth; x += 14) {
+    painter.drawLine(QPointF(x, kCardHeight), QPointF(x + kCardHeight, 0));
+  }
+  painter.setClipping(false);
+  // The band shows on every locked card of the cascade.
+  painter.fillRect(QRectF(0, 0, kCardWidth, 25), theme.lock_band);
+  Padlock(painter, QRectF(5, 4, 13, 17), theme.locked_text, theme.lock_band);
+  painter.setFont(Font("DejaVu Sans", 10));
+  ShadowedText(painter, QRectF(20, 0, kCardWidth - 22, 25), QStringLiteral("ЗАКРЫТ"),
+               theme.locked_text, QColor(0, 0, 0, 140));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 90));
+  painter.drawEllipse(QPointF(kCardWidth / 2.0, 61), 23, 23);
+  Padlock(painter, QRectF(kCardWidth / 2.0 - 13, 44, 26, 32), theme.locked_text, theme.lock_card);
+  painter.setPen(QPen(Shade(theme.lock_band, -30), 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
+  return image;
+}
+
+QImage PaintField(const Theme& theme) {
+  QImage image = Canvas(kFieldWidth, kFieldHeight, theme.felt);
+  {
+    QPainter painter(&image);
+    Prepare(painter);
+    QRadialGradient vignette(kFieldWidth / 2.0, kFieldHeight * 0.6, kFieldWidth * 0.62);
+    vignette.setColorAt(0, theme.felt);
+    vignette.setColorAt(1, theme.felt_edge);
+    painter.fillRect(image.rect(), vignette);
+  }
+  std::mt19937 random(21);  // the same table on every build
+  Noise(image, image.rect(), 3, random);
+
+  QPainter painter(&image);
+  Prepare(painter);
+  if (theme.stars) {
+    std::uniform_real_distribution<double> x(0, kFieldWidth), y(116, kFieldHeight);
+    std::uniform_int_distribution<int> alpha(40, 150);
+    for (int n = 0; n < 90; ++n) {
+      QColor star = theme.accent;
+      star.setAlpha(alpha(random));
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(star);
+      painter.drawEllipse(QPointF(x(random), y(random)), 0.8, 0.8);
+    }
+  }
+
+  // The bar behind the gauge, the clock and the score.
+  QLinearGradient band(0, 0, 0, 50);
+  band.setColorAt(0, Shade(theme.top_band, 14));
+  band.setColorAt(1, theme.top_band);
+  painter.fillRect(QRect(0, 0, kFieldWidth, 50), band);
+  painter.fillRect(QRect(0, 50, kFieldWidth, 1), Shade(theme.top_band, -25));
+  painter.fillRect(QRect(0, 51, kFieldWidth, 1), Shade(theme.felt, 30));
+  painter.setPen(QPen(Shade(theme.top_band, -35), 1));
+  painter.setBrush(Shade(theme.top_band, -30));
+  painter.drawRoundedRect(QRectF(7.5, 7.5, 226, 40), 6, 6);    // around the gauge at 11, 11
+  painter.drawRoundedRect(QRectF(290.5, 5.5, 189, 42), 8, 8);  // behind the score
+  painter.setFont(Font("DejaVu Sans", 9));
+  painter.setPen(theme.accent);
+  painter.drawText(QRectF(297, 8, 60, 12), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("СЧЁТ"));
+
+  // The four suits between the gauge and the score.
+  painter.setFont(Font("DejaVu Sans", 11, false));
+  for (int n = 0; n < 4; ++n) {
+    QColor suit = theme.accent;
+    suit.setAlpha(150);
+    painter.setPen(suit);
+    painter.drawText(QRectF(238 + n * 12.5, 16, 12, 22), Qt::AlignCenter, kSuits[n]);
+  }
+
+  // The flat strip behind the column marks: the marks' corners are painted in the same colour.
+  painter.fillRect(QRect(100, 52, kFieldWidth - 100, 64), theme.rail);
+  painter.fillRect(QRect(100, 116, kFieldWidth - 100, 1), Shade(theme.rail, -20));
+  painter.fillRect(QRect(100, 117, kFieldWidth - 100, 1), Shade(theme.felt, 25));
+  painter.fillRect(QRect(99, 52, 1, 65), Shade(theme.rail, -20));
+
+  // The left panel: the dealt card above, the count of cards left below.
+  QColor panel = theme.felt_edge;
+  panel.setAlpha(170);
+  QColor rim = theme.outline;
+  painter.setBrush(panel);
+  painter.setPen(QPen(rim, 1));
+  painter.drawRoundedRect(QRectF(7.5, 57.5, 83, 264), 8, 8);
+  QColor slot = theme.outline;
+  slot.setAlpha(slot.alpha() / 2);
+  painter.setPen(QPen(slot, 1, Qt::DashLine));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(16.5, 64.5, 72, 97), 4, 4);  // the dealt card at 17, 65
+  painter.setFont(Font("DejaVu Sans", 9));
+  painter.setPen(theme.accent);
+  painter.drawText(QRectF(8, 166, 82, 14), Qt::AlignCenter, QStringLiteral("КАРТА"));
+  painter.setPen(QPen(rim, 1));
+  painter.drawLine(QPointF(18, 186.5), QPointF(80, 186.5));
+  painter.drawText(QRectF(8, 300, 82, 14), Qt::AlignCenter, QStringLiteral("В КОЛОДЕ"));
+
+  // The four columns: an outline around where the cascade of five cards falls.
+  for (int c = 0; c < 4; ++c) {
+    const double left = kColumnLeft[c] + 1, top = kFirstSlotTop + 5;
+    const double bottom = kFirstSlotTop + 4 * kSlotStep + (kSlotBoxHeight + 96) / 2.0;
+    QColor fill = theme.felt_edge;
+    fill.setAlpha(80);
+    painter.setBrush(fill);
+    painter.setPen(QPen(theme.outline, 1));
+    painter.drawRoundedRect(QRectF(left - 3.5, top - 3.5, kSlotBoxWidth - 2 + 6, bottom - top + 7),
+                            7, 7);
+    painter.setPen(QPen(slot, 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    for (int row = 0; row < 5; ++row) {
+      const double y = top + row * kSlotStep + 0.5;
+      painter.drawLine(QPointF(left + 6, y), QPointF(left + kSlotBoxWidth - 8, y));
+    }
+    painter.setFont(Font("DejaVu Sans", 10));
+    QColor number = theme.outline;
+    painter.setPen(number);
+    painter.drawText(QRectF(left, top + 4 * kSlotStep + 30, kSlotBoxWidth - 2, 40), Qt::AlignCenter,
+                     QString::number(c + 1));
+  }
+
+  painter.setFont(Font("DejaVu Serif", 13));
+  ShadowedText(painter, QRectF(0, 326, 99, 20), QStringLiteral("VIMBO 21"), theme.accent,
+               QColor(0, 0, 0, 120));
+  return image;
+}
+
+const Theme& ClassicTheme() {
+  static const Theme theme = {
+      .name = QStringLiteral("Классика"),
+      .folder = "classic",
+      .ext = "png",
+      .format = "png",
+      .card_style = CardStyle::kPips,
+      .stars = false,
+      .felt = QColor(0x23, 0x7a, 0x43),
+      .felt_edge = QColor(0x12, 0x4a, 0x27),
+      .top_band = QColor(0x16, 0x3a, 0x22),
+      .rail = QColor(0x18, 0x55, 0x2f),
+      .outline = QColor(0x9c, 0xd0, 0xa8, 110),
+      .accent = QColor(0xe3, 0xc8, 0x6e),
+      .card = QColor(0xfb, 0xfa, 0xf4),
+      .card_border = QColor(0x6b, 0x6b, 0x66),
+      .red_ink = QColor(0xc4, 0x1e, 0x2a),
+      .black_ink = QColor(0x1c, 0x1c, 0x22),
+      .face_panel = {QColor(0xd9, 0xe8, 0xf5), QColor(0xf7, 0xdd, 0xe2), QColor(0xf6, 0xe7, 0xb8)},
+      .joker_from = QColor(0x6a, 0x1b, 0x9a),
+      .joker_to = QColor(0xe6, 0x4a, 0x19),
+      .joker_star = QColor(0xff, 0xd7, 0x40),
+      .plate = QColor(0x0e, 0x33, 0x1c),
+      .plate_border = QColor(0xc9, 0xa9, 0x4a),
+      .plate_text = QColor(0xf6, 0xef, 0xd2),
+      .plate_dim = QColor(0x7f, 0xa5, 0x8b),
+      .warn_border = QColor(0xf0, 0x9a, 0x2a),
+      .warn_text = QColor(0xff, 0xcf, 0x7a),
+      .win_from = QColor(0xff, 0xe0, 0x7a),
+      .win_to = QColor(0xc8, 0x93, 0x22),
+      .win_text = QColor(0x3b, 0x24, 0x00),
+      .locked_plate = QColor(0x7a, 0x12, 0x16),
+      .locked_border = QColor(0xff, 0x5a, 0x4e),
+      .locked_text = QColor(0xff, 0xf1, 0xe8),
+      .lock_card = QColor(0x4a, 0x4d, 0x52),
+      .lock_stripe = QColor(0x5a, 0x5e, 0x64),
+      .lock_band = QColor(0xa3, 0x18, 0x1f),
+      .time = QColor(0xff, 0xff, 0xff),
+      .point = QColor(0xff, 0xe0, 0x82),
+      .amount_cards = QColor(0xff, 0xff, 0xff),
+      .progress_back = QColor(0x0b, 0x2c, 0x17),
+      .progress_front = QColor(0xc8, 0x93, 0x22),
+  };
+  return theme;
+}
+
+const Theme& MidnightTheme() {
+  static const Theme theme = {
+      .name = QStringLiteral("Полночь"),
+      .folder = "midnight",
+      .ext = "bmp",
+      .format = "bmp",
+      .card_style = CardStyle::kBigRank,
+      .stars = true,
+      .felt = QColor(0x1d, 0x27, 0x5c),
+      .felt_edge = QColor(0x0a, 0x0e, 0x2b),
+      .top_band = QColor(0x0b, 0x10, 0x2e),
+      .rail = QColor(0x12, 0x19, 0x42),
+      .outline = QColor(0x6f, 0xd6, 0xf0, 120),
+      .accent = QColor(0x8f, 0xe3, 0xf7),
+      .card = QColor(0xf4, 0xf1, 0xea),
+      .card_border = QColor(0x2c, 0x34, 0x66),
+      .red_ink = QColor(0xc2, 0x18, 0x5b),
+      .black_ink = QColor(0x1a, 0x2a, 0x6c),
+      .face_panel = {QColor(0xcf, 0xf0, 0xf7), QColor(0xf8, 0xd6, 0xe6), QColor(0xde, 0xd8, 0xfa)},
+      .joker_from = QColor(0x0f, 0x8f, 0xb0),
+      .joker_to = QColor(0xb0, 0x1f, 0x8a),
+      .joker_star = QColor(0xff, 0xf3, 0x8a),
+      .plate = QColor(0x0b, 0x10, 0x2e),
+      .plate_border = QColor(0x39, 0xc6, 0xe0),
+      .plate_text = QColor(0xe2, 0xf8, 0xff),
+      .plate_dim = QColor(0x5a, 0x6f, 0xa8),
+      .warn_border = QColor(0xff, 0x5c, 0xb4),
+      .warn_text = QColor(0xff, 0xb3, 0xdc),
+      .win_from = QColor(0x8f, 0xf7, 0xff),
+      .win_to = QColor(0x18, 0xa4, 0xc8),
+      .win_text = QColor(0x06, 0x1c, 0x3a),
+      .locked_plate = QColor(0x5c, 0x0c, 0x3c),
+      .locked_border = QColor(0xff, 0x4f, 0x8b),
+      .locked_text = QColor(0xff, 0xe8, 0xf2),
+      .lock_card = QColor(0x26, 0x1c, 0x3e),
+      .lock_stripe = QColor(0x33, 0x27, 0x52),
+      .lock_band = QColor(0x9c, 0x14, 0x5c),
+      .time = QColor(0xe2, 0xf8, 0xff),
+      .point = QColor(0x8f, 0xf7, 0xff),
+      .amount_cards = QColor(0xe2, 0xf8, 0xff),
+      .progress_back = QColor(0x06, 0x0a, 0x20),
+      .progress_front = QColor(0x18, 0xa4, 0xc8),
+  };
+  return theme;
+}
+
+}  // namespace skin_art

@@ -1,0 +1,50 @@
+// The artwork of the game's own skins: every picture a skin needs, painted from a theme.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <string>
+
+namespace skin_art {
+
+enum class CardStyle {
+  kPips,     // corner index, pips laid out like a printed deck
+  kBigRank,  // one large rank in the middle of the card
+};
+
+struct Theme {
+  QString name;        // the descriptor's name, as the menu shows it
+  std::string folder;  // the skin's folder beside the game
+  std::string ext;     // picture extension as written in the descriptor
+  const char* format;  // Qt's name of the picture format
+  CardStyle card_style;
+  bool stars;              // sprinkle small stars over the table
+  QColor felt, felt_edge;  // table: middle and edge of the vignette
+  QColor top_band, rail;   // the bar behind gauge and score; the flat strip behind the marks
+  QColor outline;          // slot outlines, panel rims
+  QColor accent;           // logo and small captions
+  QColor card, card_border, red_ink, black_ink;
+  QColor face_panel[3];  // В, Д, К
+  QColor joker_from, joker_to, joker_star;
+  QColor plate, plate_border, plate_text, plate_dim;
+  QColor warn_border, warn_text;      // 17..20: close to 21
+  QColor win_from, win_to, win_text;  // 21
+  QColor locked_plate, locked_border, locked_text;
+  QColor lock_card, lock_stripe, lock_band;
+  // color.ini: label and gauge colours.
+  QColor time, point, amount_cards, progress_back, progress_front;
+};
+
+const Theme& ClassicTheme();
+const Theme& MidnightTheme();
+
+inline constexpr int kCardWidth = 71, kCardHeight = 96;
+inline constexpr int kMarkWidth = 89, kMarkHeight = 56;
+
+QImage PaintField(const Theme& theme);
+QImage PaintCard(const Theme& theme, int kind);    // kinds 2..15, 15 the joker
+QImage PaintMark(const Theme& theme, int points);  // 0, 2..21; -1 for a locked column
+QImage PaintLockCard(const Theme& theme);
+
+}  // namespace skin_art
