@@ -1,7 +1,9 @@
 // Drawing and self-sizing of the board's text elements.
 #include "ui/text_element.h"
 
-#include <QFontMetrics>
+#include <cmath>
+
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace ui {
@@ -40,10 +42,14 @@ void TextElement::SetColor(const QColor& color) {
 }
 
 void TextElement::FitToText() {
-  const QFontMetrics metrics(font());
-  const int width = metrics.horizontalAdvance(text_);
+  // Whole pixels per character and per line part, as a hinted screen font lays text out: the
+  // bold 35-pixel "0" is then 18 x 40 and "0:00" 66 x 40, the sizes the board was drawn for.
+  const QFontMetricsF metrics(font());
+  int width = 0;
+  for (const QChar character : text_) width += qRound(metrics.horizontalAdvance(character));
+  const int height = static_cast<int>(std::ceil(metrics.ascent()) + std::ceil(metrics.descent()));
   const int left = fit_ == Fit::kKeepRightEdge ? edge_ - width : edge_;
-  setGeometry(left, y(), width, metrics.height());
+  setGeometry(left, y(), width, height);
 }
 
 void TextElement::paintEvent(QPaintEvent*) {

@@ -458,8 +458,9 @@ class MainWindowTest : public QObject {
 
     auto* total = W().findChild<ui::TextElement*>("lbTotal");
     auto* time = W().findChild<ui::TextElement*>("lbTime");
-    QCOMPARE(total->geometry().right() + 1, 471);
-    QCOMPARE(time->geometry().topLeft(), QPoint(89, 7));
+    // The sizes of the first texts in the bold serif (Liberation Serif standing in for Times).
+    QCOMPARE(total->geometry(), QRect(453, 7, 18, 40));
+    QCOMPARE(time->geometry(), QRect(89, 7, 66, 40));
     const int narrow = total->width();
     W().SetText("lbTotal", "123450");
     QVERIFY(total->width() > narrow);
