@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLayout>
@@ -280,13 +281,26 @@ void TVimboForm::closeEvent(QCloseEvent* event) {
 
 // ---- Skins ----
 
+std::string TVimboForm::DescriptorPath(const QString& name) const {
+  const std::string exact = folder_ + FileNameBytes(name) + ".skn";
+  if (storage::IsRegularFile(storage::FileSystem::Default(), exact)) return exact;
+  // Discovery takes "*.skn" in any letter case, so "Name.SKN" must lead back to its file too.
+  const QString wanted = name + ".skn";
+  const QStringList entries =
+      QDir(FileNameText(folder_)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString& entry : entries) {
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return folder_ + FileNameBytes(entry);
+  }
+  return exact;
+}
+
 void TVimboForm::ApplySkin(QAction* item) {
   if (engine_depth_ > 0) return;
   CatchForDispatch([&] {
     // The caption may carry a mark of an access key (ours escapes a literal "&" as "&&").
     QString name = item->text();
     if (const qsizetype amp = name.indexOf('&'); amp >= 0) name.remove(amp, 1);
-    const std::string path = folder_ + FileNameBytes(name) + ".skn";
+    const std::string path = DescriptorPath(name);
     if (!storage::IsRegularFile(storage::FileSystem::Default(), path)) {
       dialogs_.Error(this, QString::fromUtf8("Скина не существует."));
       return;

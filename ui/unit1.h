@@ -97,6 +97,8 @@ class TVimboForm : public QMainWindow, public engine::BoardView {
                    void (TVimboForm::*handler)());
   void FormShow();
   void SetAnimationSpeed(int speed);
+  // The descriptor "<name>.skn" in the program folder, its extension in any letter case.
+  std::string DescriptorPath(const QString& name) const;
   PictureElement& Picture(std::string_view name) const;
   TextElement& Text(std::string_view name) const;
   // Runs one engine operation unless another is still under way (during the pause of a

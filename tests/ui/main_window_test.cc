@@ -283,16 +283,27 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pic("Image2")->picture(), background);
   }
 
-  void aSkinNamedWithAnAmpersandIsListedAndApplied() {
+  void anOddlyNamedSkinIsListedAndApplied_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("an ampersand") << "Чёрный & белый.skn"
+                                  << "Чёрный && белый";
+    QTest::newRow("the extension in capitals") << "Крупно.SKN"
+                                               << "Крупно";
+  }
+
+  void anOddlyNamedSkinIsListedAndApplied() {
+    QFETCH(QString, file);
+    QFETCH(QString, caption);
     folder_ = std::make_unique<ProgramFolder>();
     const std::string first = skins::DiscoverSkins(folder_->str())[0];
-    std::filesystem::copy_file(first, folder_->str() + "Чёрный & белый.skn");
+    std::filesystem::copy_file(first, folder_->str() + file.toStdString());
     dialogs_ = std::make_unique<RecordingDialogs>();
     window_ = std::make_unique<ui::TVimboForm>(folder_->str(), *dialogs_);
     window_->show();
     QAction* item = nullptr;
     for (QAction* skin_item : W().skinItems()) {
-      if (skin_item->text() == QString::fromUtf8("Чёрный && белый")) item = skin_item;
+      if (skin_item->text() == caption) item = skin_item;
     }
     QVERIFY(item != nullptr);
     item->trigger();
