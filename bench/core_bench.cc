@@ -7,15 +7,15 @@
 #include "engine/game.h"
 #include "engine/recording_view.h"
 #include "storage/results_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace {
 
 // Floor for the results table: writing the same bytes to one file and flushing them.
 void BM_FlushedWriteFloor(benchmark::State& state) {
-  testing_support::TempFolder folder;
+  TempFolder folder;
   const std::string bytes(static_cast<std::size_t>(state.range(0)) * 16, 'x');
-  const std::string path = folder.File("plain");
+  const std::string path = (folder / "plain");
   for (auto _ : state) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     benchmark::DoNotOptimize(::write(fd, bytes.data(), bytes.size()));
@@ -27,8 +27,8 @@ BENCHMARK(BM_FlushedWriteFloor)->Arg(10)->Arg(1000);
 
 // One recorded game on a table of range(0) rows: decipher, append, encipher, atomic replace.
 void BM_ResultsAppend(benchmark::State& state) {
-  testing_support::TempFolder folder;
-  storage::ResultsFile results(folder.str(), "Rz7Kq2VbN4mW8xTp3LdY");
+  TempFolder folder;
+  storage::ResultsFile results(folder.path(), "Rz7Kq2VbN4mW8xTp3LdY");
   for (int n = 0; n < state.range(0); ++n) results.Append("Игрок", 15000 + n);
   for (auto _ : state) {
     state.PauseTiming();
@@ -42,13 +42,13 @@ BENCHMARK(BM_ResultsAppend)->Arg(10)->Arg(1000)->Iterations(50);
 
 // A whole game, dropping the cards round the columns, against the view's own recording.
 void BM_WholeGame(benchmark::State& state) {
-  testing_support::TempFolder folder;
+  TempFolder folder;
   unsigned seed = 1;
   for (auto _ : state) {
     engine::testing::RecordingView view;
     view.next_name = std::nullopt;
     engine::testing::ScriptedRandom random({}, seed++);
-    engine::Game game(view, random, folder.str());
+    engine::Game game(view, random, folder.path());
     game.SetAnimationSpeed(1);
     game.StartNewGame();
     int column = 0;

@@ -255,8 +255,12 @@ void Game::EndOfDeck() {
   ++state_.Level;
   if (state_.Level == 4) state_.SuperHard = 1;
   SetLevel(state_.Level);
+  BeginLevel(false);
+}
+
+void Game::BeginLevel(bool full_reset) {
   state_.GameActive = 1;
-  ResetBoard(false);
+  ResetBoard(full_reset);
   state_.DealtCount = 1;
   DealNextCard();
 }
@@ -264,10 +268,7 @@ void Game::EndOfDeck() {
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
   if (state_.GameActive == 1) FinishGame("");
-  state_.GameActive = 1;
-  ResetBoard(true);
-  state_.DealtCount = 1;
-  DealNextCard();
+  BeginLevel(true);
 }
 
 void Game::EndGame() {
@@ -297,10 +298,7 @@ void Game::LoadSavedGame() {
   state_.Level = static_cast<std::uint8_t>(saved->level);
   if (state_.Level == 4) state_.SuperHard = 1;
   SetLevel(state_.Level);
-  state_.GameActive = 1;
-  ResetBoard(false);
-  state_.DealtCount = 1;
-  DealNextCard();
+  BeginLevel(false);
 }
 
 }  // namespace engine

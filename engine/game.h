@@ -55,6 +55,8 @@ class Game {
   void ClearColumn(int column);
   void GameOver(std::string_view message);
   void EndOfDeck();
+  // A game under way, the board reset, the first card of the level dealt.
+  void BeginLevel(bool full_reset);
   void ShowTotal();
   void AddScore(std::int64_t points);
 

@@ -8,7 +8,7 @@
 
 #include "engine/game.h"
 #include "engine/recording_view.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine::testing {
 
@@ -28,11 +28,11 @@ class GameTest : public ::testing::Test {
  protected:
   static constexpr int kBias = 123;
 
-  testing_support::TempFolder folder;
+  TempFolder folder;
   FailingFileSystem fs;
   RecordingView view;
   ScriptedRandom random{{kBias}};
-  Game game{view, random, folder.str(), fs};
+  Game game{view, random, folder.path(), fs};
 
   // The next deals, in order.
   void Deal(std::initializer_list<int> kinds) {

@@ -47,7 +47,7 @@ class GameFlowTest : public GameTest {
 TEST_F(GameFlowTest, ScoreBiasNeverZeroAndHiddenFromTheTotal) {
   RecordingView other_view;
   ScriptedRandom other_random{{0, 0, 7}};
-  Game other(other_view, other_random, folder.str());
+  Game other(other_view, other_random, folder.path());
   EXPECT_EQ(other.state().ScoreBias, 7);
   other.StartNewGame();
   EXPECT_EQ(other.state().HeldScore, -7);
@@ -55,7 +55,7 @@ TEST_F(GameFlowTest, ScoreBiasNeverZeroAndHiddenFromTheTotal) {
 
   engine::ClockRandom real;
   for (int n = 0; n < 200; ++n) {
-    Game g(other_view, real, folder.str());
+    Game g(other_view, real, folder.path());
     EXPECT_GE(g.state().ScoreBias, 1);
     EXPECT_LE(g.state().ScoreBias, 499);
   }

@@ -9,7 +9,7 @@
 
 #include "engine/game.h"
 #include "engine/recording_view.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace engine::testing {
 namespace {
@@ -207,10 +207,10 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
 }
 
 TEST(WholeGameTest, RandomPlayersKeepEveryRule) {
-  testing_support::TempFolder folder;
+  TempFolder folder;
   Endings endings;
   for (unsigned seed = 1; seed <= 2000; ++seed) {
-    PlayOneGame(seed, folder.str(), endings);
+    PlayOneGame(seed, folder.path(), endings);
     if (::testing::Test::HasFatalFailure()) return;
   }
   // The games must have reached every kind of ending for the checks above to mean much.

@@ -10,7 +10,7 @@
 #include "storage/base64.h"
 #include "storage/crypto.h"
 #include "storage/rc4.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace storage {
 namespace {
@@ -80,14 +80,14 @@ TEST(Base64Test, TwentyCharacterKeyTextGivesPaddedKey) {
 
 class CryptFileTest : public ::testing::Test {
  protected:
-  testing_support::TempFolder folder;
+  TempFolder folder;
   const std::string key = KeyFromText("Rz7Kq2VbN4mW8xTp3LdY");
 };
 
 TEST_F(CryptFileTest, TwiceGivesTheOriginalAndMatchesTheStream) {
   const std::string plain = "Анна=15200\r\nБорис=9000\r\n";
   folder.Write("result.21", plain);
-  CryptFile(folder.File("result.21"), key);
+  CryptFile(folder / "result.21", key);
   const std::string enciphered = folder.Read("result.21");
   EXPECT_EQ(enciphered.size(), plain.size());
   EXPECT_NE(enciphered, plain);
@@ -96,38 +96,38 @@ TEST_F(CryptFileTest, TwiceGivesTheOriginalAndMatchesTheStream) {
   std::string expected = plain;
   cipher.Apply(expected);
   EXPECT_EQ(enciphered, expected);
-  CryptFile(folder.File("result.21"), key);
+  CryptFile(folder / "result.21", key);
   EXPECT_EQ(folder.Read("result.21"), plain);
 }
 
 TEST_F(CryptFileTest, SilentCases) {
   // A missing file is not created.
-  CryptFile(folder.File("missing.21"), key);
+  CryptFile(folder / "missing.21", key);
   EXPECT_FALSE(folder.Exists("missing.21"));
   // An empty file stays empty.
   folder.Write("empty.21", "");
-  CryptFile(folder.File("empty.21"), key);
+  CryptFile(folder / "empty.21", key);
   EXPECT_TRUE(folder.Exists("empty.21"));
   EXPECT_EQ(folder.Read("empty.21"), "");
   // One byte gives one byte.
   folder.Write("one.21", "x");
-  CryptFile(folder.File("one.21"), key);
+  CryptFile(folder / "one.21", key);
   EXPECT_EQ(folder.Read("one.21").size(), 1u);
   // A folder or a FIFO of that name is not a file: nothing is opened for long or changed.
-  std::filesystem::create_directory(folder.path() / "dir.21");
-  CryptFile(folder.File("dir.21"), key);
-  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "dir.21"));
-  ASSERT_EQ(::mkfifo(folder.File("fifo.21").c_str(), 0600), 0);
-  CryptFile(folder.File("fifo.21"), key);
-  EXPECT_TRUE(std::filesystem::is_fifo(folder.path() / "fifo.21"));
+  std::filesystem::create_directory(folder / "dir.21");
+  CryptFile(folder / "dir.21", key);
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "dir.21"));
+  ASSERT_EQ(::mkfifo((folder / "fifo.21").c_str(), 0600), 0);
+  CryptFile(folder / "fifo.21", key);
+  EXPECT_TRUE(std::filesystem::is_fifo(folder / "fifo.21"));
 }
 
 TEST_F(CryptFileTest, KeepsPermissionBits) {
   folder.Write("result.21", "abc");
-  ASSERT_EQ(::chmod(folder.File("result.21").c_str(), 0640), 0);
-  CryptFile(folder.File("result.21"), key);
+  ASSERT_EQ(::chmod((folder / "result.21").c_str(), 0640), 0);
+  CryptFile(folder / "result.21", key);
   struct stat info {};
-  ASSERT_EQ(::stat(folder.File("result.21").c_str(), &info), 0);
+  ASSERT_EQ(::stat((folder / "result.21").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 

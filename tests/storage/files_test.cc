@@ -10,7 +10,7 @@
 #include "storage/file_error.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace storage {
 namespace {
@@ -50,10 +50,10 @@ struct ScriptedFileSystem : FileSystem {
 
 class StoredFilesTest : public ::testing::Test {
  protected:
-  testing_support::TempFolder folder;
+  TempFolder folder;
   ScriptedFileSystem fs;
-  ResultsFile results{folder.str(), "Rz7Kq2VbN4mW8xTp3LdY", fs};
-  SavedGameFile saved{folder.str(), "Hs5Jc9QfA2wE6uGk1ZrM", fs};
+  ResultsFile results{folder.path(), "Rz7Kq2VbN4mW8xTp3LdY", fs};
+  SavedGameFile saved{folder.path(), "Hs5Jc9QfA2wE6uGk1ZrM", fs};
 
   using Rows = std::vector<ResultsFile::Row>;
 
@@ -184,7 +184,7 @@ TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {
 TEST_F(StoredFilesTest, CryptFileFailureKeepsTheOldFile) {
   folder.Write("result.21", "plain text");
   fs.fail_call = "rename";
-  EXPECT_THROW(CryptFile(folder.File("result.21"), KeyFromText("Rz7Kq2VbN4mW8xTp3LdY"), fs),
+  EXPECT_THROW(CryptFile((folder / "result.21"), KeyFromText("Rz7Kq2VbN4mW8xTp3LdY"), fs),
                FileError);
   EXPECT_EQ(folder.Read("result.21"), "plain text");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"result.21"});

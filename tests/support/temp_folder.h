@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ class TempFolder {
     std::ofstream(file, std::ios::binary).write(content.data(), std::streamsize(content.size()));
     return file;
   }
+  std::string Read(std::string_view name) const {
+    std::ifstream in(*this / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  bool Exists(std::string_view name) const { return std::filesystem::exists(*this / name); }
   std::string MakeFolder(std::string_view name) const {
     const std::string folder = *this / name;
     std::filesystem::create_directories(folder);

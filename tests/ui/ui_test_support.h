@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/random_source.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 #include "ui/dialogs.h"
 
 namespace ui_testing {
@@ -69,7 +69,7 @@ class ProgramFolder {
       const QString source = it.next();
       const QString relative = game.relativeFilePath(source);
       if (relative == "vimbo21" || relative == "result.21" || relative == "save.21") continue;
-      const QString target = QString::fromStdString(folder_.str()) + relative;
+      const QString target = QString::fromStdString(folder_.path()) + relative;
       if (it.fileInfo().isDir()) {
         QDir().mkpath(target);
       } else {
@@ -79,11 +79,11 @@ class ProgramFolder {
     }
   }
 
-  const std::string str() const { return folder_.str(); }
-  QString File(const QString& name) const { return QString::fromStdString(folder_.str()) + name; }
+  const std::string str() const { return folder_.path(); }
+  QString File(const QString& name) const { return QString::fromStdString(folder_.path()) + name; }
 
  private:
-  testing_support::TempFolder folder_;
+  TempFolder folder_;
 };
 
 }  // namespace ui_testing
