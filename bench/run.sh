@@ -3,14 +3,21 @@
 set -euo pipefail
 build=${1:-build}
 out=$(mktemp)
+skins=$(mktemp)
 "$build/bin/core_bench" --benchmark_format=json >"$out"
-python3 - "$out" <<'PY'
+"$build/bin/skin_bench" --benchmark_format=json >"$skins"
+python3 - "$out" "$skins" <<'PY'
 import json, sys
-runs = {b["name"]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-pairs = [("BM_ResultsAppend/10/iterations:50", "BM_FlushedWriteFloor/10"),
+runs = {}
+for path in sys.argv[1:]:
+    runs.update({b["name"]: b["real_time"] for b in json.load(open(path))["benchmarks"]})
+pairs = [("BM_LoadSkinPictures/0", "BM_ReadSkinFilesFloor/0"),
+         ("BM_LoadSkinPictures/1", "BM_ReadSkinFilesFloor/1"),
+         ("BM_DiscoverSkins", "BM_ReadSkinFilesFloor/0"),
+("BM_ResultsAppend/10/iterations:50", "BM_FlushedWriteFloor/10"),
          ("BM_ResultsAppend/1000/iterations:50", "BM_FlushedWriteFloor/1000"),
          ("BM_WholeGame", "BM_ViewUpdatesFloor")]
 for name, floor in pairs:
     print(f"{name:40s} {runs[name] / runs[floor]:8.2f} x {floor}")
 PY
-rm -f "$out"
+rm -f "$out" "$skins"
