@@ -1,16 +1,15 @@
 // LoadPictureFile: decodes a BMP, JPEG, GIF or PNG file into a TBitmapPlus.
 #include "imaging/bitmap_plus.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <cerrno>
 #include <optional>
 #include <unordered_map>
+
+#include "skins/file_access.h"
 
 namespace {
 
@@ -23,27 +22,16 @@ constexpr qint64 kMaxFileBytes = qint64{kMaxSide} * kMaxSide * 4 + (1 << 20);
 // The bytes of path when it is a regular file of a sane size. Anything else (a FIFO, a device,
 // a folder) is never read: a FIFO would block the program for good.
 std::optional<QByteArray> ReadPictureFile(const QString& path) {
-  const QByteArray name = QFile::encodeName(path);
-  const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = skins::OpenRegularFile(QFile::encodeName(path).toStdString());
   if (fd < 0) return std::nullopt;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxFileBytes) {
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
     return std::nullopt;
   }
-  QByteArray bytes;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0 || bytes.size() + got > kMaxFileBytes) {
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (got == 0) break;
-    bytes.append(buffer, got);
-  }
-  ::close(fd);
+  if (file.size() > kMaxFileBytes) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
   return bytes;
 }
 

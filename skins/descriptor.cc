@@ -79,12 +79,17 @@ std::optional<std::vector<std::string>> ReadDescriptorLines(const std::string& p
   return splitter.Finish();
 }
 
-std::optional<Descriptor> ReadDescriptor(const std::string& path) {
-  auto lines = ReadDescriptorLines(path, 5);
-  if (!lines || lines->size() < 5) return std::nullopt;
+std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& lines) {
+  if (lines.size() < 5) return std::nullopt;
   // The first character of each line is a marker, dropped whatever it is.
   auto rest = [](const std::string& line) { return line.empty() ? line : line.substr(1); };
-  return Descriptor{rest((*lines)[3]), rest((*lines)[4])};
+  return Descriptor{rest(lines[3]), rest(lines[4])};
+}
+
+std::optional<Descriptor> ReadDescriptor(const std::string& path) {
+  const auto lines = ReadDescriptorLines(path, 5);
+  if (!lines) return std::nullopt;
+  return DescriptorFromLines(*lines);
 }
 
 std::string SkinName(const std::string& descriptor_path) {

@@ -29,6 +29,8 @@ struct Descriptor {
 // Reads lines 4 and 5 of a descriptor as ApplySkin does (lines 1..3 not checked); nullopt when
 // the file has fewer than five lines or cannot be read.
 std::optional<Descriptor> ReadDescriptor(const std::string& path);
+// The same from lines already read; nullopt when there are fewer than five.
+std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& lines);
 
 // program_folder ends with "/". The full path of a skin file "<folder>\<name>" on this file
 // system: "\" and "/" both separate folders, and a name that does not exist as written is looked

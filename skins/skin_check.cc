@@ -56,8 +56,7 @@ SkinReport CheckSkin(const std::string& path, const std::string& program_folder)
     }
   }
 
-  const auto descriptor = ReadDescriptor(path);
-  if (!descriptor) return fail(SkinFault::kNotReadable);  // changed since the lines were read
+  const auto descriptor = DescriptorFromLines(*lines);
   static constexpr std::array<std::string_view, 5> kExtensions = {"BMP", "JPG", "JPEG", "GIF",
                                                                   "PNG"};
   const std::string upper = AsciiUpper(descriptor->ext);
