@@ -5,9 +5,10 @@
 #include <unistd.h>
 
 #include "engine/game.h"
-#include "engine/recording_view.h"
 #include "storage/results_file.h"
-#include "support/temp_folder.h"
+#include "tests/engine/recording_view.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -47,12 +48,12 @@ void BM_WholeGame(benchmark::State& state) {
   for (auto _ : state) {
     engine::testing::RecordingView view;
     view.next_name = std::nullopt;
-    engine::testing::ScriptedRandom random({}, seed++);
+    ScriptedRandom random({}, seed++);
     engine::Game game(view, random, folder.path());
     game.SetAnimationSpeed(1);
     game.StartNewGame();
     int column = 0;
-    while (game.state().GameActive == 1) game.PlaceCard(column++ % 4 + 1);
+    while (game.state().game_active == 1) game.PlaceCard(column++ % 4 + 1);
   }
 }
 BENCHMARK(BM_WholeGame);
@@ -61,7 +62,8 @@ BENCHMARK(BM_WholeGame);
 void BM_ViewUpdatesFloor(benchmark::State& state) {
   for (auto _ : state) {
     engine::testing::RecordingView view;
-    for (int n = 0; n < 200; ++n) view.ShowBankPicture(engine::SlotName(n % 4 + 1, n % 5 + 1), n % 38);
+    for (int n = 0; n < 200; ++n)
+      view.ShowBankPicture(board::ColumnCardName(n % 4 + 1, n % 5 + 1), n % 38);
     benchmark::DoNotOptimize(view.shows);
   }
 }

@@ -8,14 +8,16 @@
 #include <iterator>
 
 #include "imaging/picture_bank.h"
-#include "skins/skin.h"
+#include "skins/descriptor.h"
+#include "skins/discovery.h"
+#include "skins/skin_paths.h"
 
 namespace {
 
 std::vector<std::string> SkinPaths() { return skins::DiscoverSkins(VIMBO21_GAME_DIR); }
 
 void BM_ReadSkinFilesFloor(benchmark::State& state) {
-  const auto descriptor = skins::ReadDescriptor(SkinPaths().at(state.range(0)));
+  const auto descriptor = skins::ReadDescriptor(SkinPaths().at(state.range(0))).descriptor;
   for (auto _ : state) {
     std::size_t bytes = 0;
     for (const std::string& name : skins::PictureFileNames(descriptor->ext)) {
@@ -29,10 +31,10 @@ void BM_ReadSkinFilesFloor(benchmark::State& state) {
 BENCHMARK(BM_ReadSkinFilesFloor)->Arg(0)->Arg(1);
 
 void BM_LoadSkinPictures(benchmark::State& state) {
-  const auto descriptor = skins::ReadDescriptor(SkinPaths().at(state.range(0)));
-  PictureBank bank;
+  const auto descriptor = skins::ReadDescriptor(SkinPaths().at(state.range(0))).descriptor;
+  imaging::PictureBank bank;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LoadSkinPictures(bank, VIMBO21_GAME_DIR, *descriptor));
+    benchmark::DoNotOptimize(imaging::LoadSkinPictures(bank, VIMBO21_GAME_DIR, *descriptor));
   }
   state.SetLabel(descriptor->ext);
 }

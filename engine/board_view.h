@@ -1,6 +1,7 @@
-// The narrow interface through which the rules change the window: display elements addressed
-// by their names ("col2_3", "sm4", "Image1", "lbTotal" ...), message boxes, the clock, the pause
-// of a completed column and the name dialog. The main window implements it; tests record it.
+// The narrow interface through which the rules change the window: display elements addressed by
+// the names of board/board.h ("column2_card3", "column4_mark", "currentCard", "score" ...), message
+// boxes, the clock, the pause of a completed column and the name dialog. The main window implements
+// it; tests record it.
 #pragma once
 
 #include <optional>
@@ -13,24 +14,24 @@ class BoardView {
  public:
   virtual ~BoardView() = default;
 
-  // Picture elements: Image1, Image2, col1_1 .. col4_5, sm1 .. sm4.
-  // The element shows its own copy of PictureBank[bank_index].
+  // Picture elements: background, currentCard, column1_card1 .. column4_card5, column1_mark ..
+  // column4_mark. The element shows its own copy of the skin's picture bank_index.
   virtual void ShowBankPicture(std::string_view element, int bank_index) = 0;
   // The element `to` shows its own copy of the picture element `from` shows now.
   virtual void CopyPicture(std::string_view from, std::string_view to) = 0;
   // The element shows nothing.
   virtual void ClearPicture(std::string_view element) = 0;
 
-  // Text elements: lbTotal, lbTime, Label7.
+  // Text elements: score, timeLeft, cardsLeft.
   virtual void SetText(std::string_view element, std::string_view text) = 0;
   // The main window's caption.
   virtual void SetCaption(std::string_view caption) = 0;
-  // Gauge1's progress, 0..180.
-  virtual void SetGaugeProgress(int progress) = 0;
+  // The time bar's progress, 0..180 seconds gone.
+  virtual void SetTimeBarProgress(int progress) = 0;
   // Brings every change made so far to the screen at once.
   virtual void Repaint() = 0;
 
-  // Timer1. Starting it begins a full interval before the first tick.
+  // The one-second clock. Starting it begins a full interval before the first tick.
   virtual void StartClock() = 0;
   virtual void StopClock() = 0;
   virtual bool ClockRunning() const = 0;
@@ -42,7 +43,7 @@ class BoardView {
   virtual void ShowError(std::string_view text) = 0;
   // The name dialog of the results table; nullopt when the player cancels.
   virtual std::optional<std::string> AskName() = 0;
-  // The check mark of the menu item N200001: totals under 15000 are offered too.
+  // The check mark of the setting that offers totals under 15000 to the results table too.
   virtual bool RecordsBelow15000() const = 0;
 };
 

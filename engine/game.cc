@@ -22,12 +22,6 @@ constexpr std::string_view kNoSavedGameText = "Нет сохраненной и�
 
 }  // namespace
 
-std::string SlotName(int column, int row) {
-  return "col" + std::to_string(column) + "_" + std::to_string(row);
-}
-
-std::string MarkName(int column) { return "sm" + std::to_string(column); }
-
 std::string Game::FormatTime(double days) {
   // Rounded to the millisecond first, so that a sum of one-second steps shows whole seconds.
   long long seconds = std::llround(days * 86400000.0) / 1000;
@@ -46,118 +40,139 @@ Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
   random_.Reseed();
   int bias = 0;
   while (bias == 0) bias = random_.Uniform(500);
-  state_.ScoreBias = bias;
+  state_.score_bias = bias;
 }
 
-void Game::AddScore(std::int64_t points) { state_.HeldScore = WrapAdd(state_.HeldScore, points); }
+void Game::AddScore(std::int64_t points) { state_.held_score = WrapAdd(state_.held_score, points); }
 
-void Game::ShowTotal() { view_.SetText("lbTotal", std::to_string(state_.Total())); }
+void Game::ShowTotal() { view_.SetText(board::kScore, std::to_string(state_.Total())); }
 
 void Game::SetAnimationSpeed(int speed) {
   switch (speed) {
-    case 1: state_.AnimationDelay = 0; break;
-    case 2: state_.AnimationDelay = 200; break;
-    case 3: state_.AnimationDelay = 500; break;
-    default: break;
+    case 1:
+      state_.animation_delay = 0;
+      break;
+    case 2:
+      state_.animation_delay = 200;
+      break;
+    case 3:
+      state_.animation_delay = 500;
+      break;
+    default:
+      break;
   }
 }
 
 void Game::SetLevel(int level) {
   switch (level) {
-    case 1: state_.CopiesPerKind = 2; state_.DeckLimit = 33; break;
-    case 2: state_.CopiesPerKind = 3; state_.DeckLimit = 46; break;
-    case 3: state_.CopiesPerKind = 4; state_.DeckLimit = 59; break;
-    case 4:
-      state_.CopiesPerKind = 4;
-      state_.DeckLimit = 59;
-      state_.SuperHard = 1;
+    case 1:
+      state_.copies_per_kind = 2;
+      state_.deck_limit = 33;
       break;
-    default: break;
+    case 2:
+      state_.copies_per_kind = 3;
+      state_.deck_limit = 46;
+      break;
+    case 3:
+      state_.copies_per_kind = 4;
+      state_.deck_limit = 59;
+      break;
+    case 4:
+      state_.copies_per_kind = 4;
+      state_.deck_limit = 59;
+      state_.super_hard = 1;
+      break;
+    default:
+      break;
   }
   // The caption follows the deck, not the level number.
-  switch (state_.CopiesPerKind) {
-    case 2: view_.SetCaption("Vimbo 21. Уровень сложности: Простой (32 карты)"); break;
-    case 3: view_.SetCaption("Vimbo 21. Уровень сложности: Средний (45 карт)"); break;
-    case 4:
-      view_.SetCaption(state_.SuperHard == 1
-                           ? "Vimbo21. Уровень сложности: Сверхсложный (58 карт)"
-                           : "Vimbo 21. Уровень сложности: Сложный (58 карт)");
+  switch (state_.copies_per_kind) {
+    case 2:
+      view_.SetCaption("Vimbo 21. Уровень сложности: Простой (32 карты)");
       break;
-    default: break;
+    case 3:
+      view_.SetCaption("Vimbo 21. Уровень сложности: Средний (45 карт)");
+      break;
+    case 4:
+      view_.SetCaption(state_.super_hard == 1 ? "Vimbo21. Уровень сложности: Сверхсложный (58 карт)"
+                                              : "Vimbo 21. Уровень сложности: Сложный (58 карт)");
+      break;
+    default:
+      break;
   }
 }
 
 void Game::DealNextCard() {
-  if (state_.DealtCount == state_.DeckLimit) {
+  if (state_.dealt_count == state_.deck_limit) {
     EndOfDeck();
     return;
   }
-  view_.SetText("Label7", std::to_string(state_.DeckLimit - state_.DealtCount));
+  view_.SetText(board::kCardsLeft, std::to_string(state_.deck_limit - state_.dealt_count));
   random_.Reseed();
   // The limits add up to DeckLimit - 1, so a kind is left whenever DealtCount < DeckLimit.
   int kind = 0;
   for (;;) {
     kind = random_.Uniform(16);
-    if (kind < kFirstKind) continue;
-    const int limit = kind == kLastKind ? kJokerCopies : state_.CopiesPerKind;
-    if (state_.DealtOfKind[kind] == limit) continue;
+    if (kind < board::kFirstCardKind) continue;
+    const int limit = kind == board::kJokerKind ? kJokerCopies : state_.copies_per_kind;
+    if (state_.dealt_of_kind[kind] == limit) continue;
     break;
   }
-  ++state_.DealtOfKind[kind];
-  ++state_.DealtCount;
-  state_.CurrentCard = state_.CardKinds[kind];
-  view_.ShowBankPicture("Image1", CardPicture(kind));
+  ++state_.dealt_of_kind[kind];
+  ++state_.dealt_count;
+  state_.current_card = state_.card_kinds[kind];
+  view_.ShowBankPicture(board::kCurrentCard, board::CardPicture(kind));
 }
 
 void Game::PlaceCard(int c) {
-  if (c < 1 || c > 4) return;
-  if (state_.ClockArmed == 1) {
+  if (c < 1 || c > board::kColumns) return;
+  if (state_.clock_armed == 1) {
     view_.StartClock();
-    state_.ClockArmed = 0;
+    state_.clock_armed = 0;
   }
   if (!view_.ClockRunning()) return;
-  if (state_.ColumnLocked[c] == 1) return;
+  if (state_.column_locked[c] == 1) return;
 
-  view_.CopyPicture("Image1", SlotName(c, state_.CardsInColumn[c] + 1));
+  view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
   AddScore(50);
 
-  const CardKind& card = state_.CurrentCard;
-  auto& total = state_.ColumnTotal[c];
-  if (card.Value >= 2) {
-    total = static_cast<std::uint8_t>(total + card.Value);
-    ++state_.CardsInColumn[c];
-  } else if (!card.Face.empty() && card.Face[0] == 'A') {
-    ++state_.CardsInColumn[c];
+  const CardKind& card = state_.current_card;
+  auto& total = state_.column_total[c];
+  if (card.value >= 2) {
+    total = static_cast<std::uint8_t>(total + card.value);
+    ++state_.cards_in_column[c];
+  } else if (!card.face.empty() && card.face[0] == 'A') {
+    ++state_.cards_in_column[c];
     if (total + 11 <= 21) {
       total = static_cast<std::uint8_t>(total + 11);
-      ++state_.AceElevens[c];
+      ++state_.ace_elevens[c];
     } else {
       total = static_cast<std::uint8_t>(total + 1);
     }
-  } else if (!card.Face.empty() && card.Face[0] == 'V') {
+  } else if (!card.face.empty() && card.face[0] == 'V') {
     total = 21;
   }
-  if (total > 21 && state_.AceElevens[c] > 0) {
+  if (total > 21 && state_.ace_elevens[c] > 0) {
     total = static_cast<std::uint8_t>(total - 10);
-    --state_.AceElevens[c];
+    --state_.ace_elevens[c];
   }
   ShowTotal();
 
-  const std::string mark = MarkName(c);
+  const std::string mark = board::ColumnMarkName(c);
   if (total <= 21) {
-    view_.ShowBankPicture(mark, MarkPicture(total));
+    view_.ShowBankPicture(mark, board::MarkPicture(total));
     view_.Repaint();
   } else {
     total = 0;
-    state_.ColumnLocked[c] = 1;
-    ++state_.LockedColumns;
-    view_.ShowBankPicture(mark, kLockedMarkPicture);
+    state_.column_locked[c] = 1;
+    ++state_.locked_columns;
+    view_.ShowBankPicture(mark, board::kLockedMarkPicture);
     view_.Repaint();
-    for (int row = 1; row <= state_.CardsInColumn[c]; ++row) {
-      view_.ShowBankPicture(SlotName(c, row), kLockPicture);
+    for (int row = 1; row <= state_.cards_in_column[c]; ++row) {
+      view_.ShowBankPicture(board::ColumnCardName(c, row), board::kLockPicture);
     }
-    if (state_.LockedColumns == 4) {
+    if (state_.locked_columns == 4) {
       GameOver(kAllLockedText);
       return;
     }
@@ -165,70 +180,73 @@ void Game::PlaceCard(int c) {
 
   // Five cards without a bust, or exactly 21: the column is emptied for its bonus. After the
   // first case the total is 0, so one placement never empties a column twice.
-  if ((state_.CardsInColumn[c] == 5 && total != 0) || total == 21) {
+  if ((state_.cards_in_column[c] == 5 && total != 0) || total == 21) {
     ClearColumn(c);
     ShowTotal();
-    view_.ShowBankPicture(mark, kEmptyMarkPicture);
+    view_.ShowBankPicture(mark, board::kEmptyMarkPicture);
     view_.Repaint();
   }
   DealNextCard();
 }
 
 void Game::ClearColumn(int c) {
-  if (state_.AnimationDelay != 0) {
+  if (state_.animation_delay != 0) {
     // The pause does not count against the player's time.
     view_.StopClock();
-    view_.Pause(state_.AnimationDelay);
+    view_.Pause(state_.animation_delay);
     view_.StartClock();
   }
   AddScore(100 * c);
-  for (int row = 1; row <= 5; ++row) view_.ClearPicture(SlotName(c, row));
-  state_.ColumnTotal[c] = 0;
-  state_.CardsInColumn[c] = 0;
-  state_.AceElevens[c] = 0;
+  for (int row = 1; row <= board::kCardsPerColumn; ++row)
+    view_.ClearPicture(board::ColumnCardName(c, row));
+  state_.column_total[c] = 0;
+  state_.cards_in_column[c] = 0;
+  state_.ace_elevens[c] = 0;
 }
 
 void Game::ClockTick() {
-  state_.TimeLeft -= kSecond;
-  view_.SetText("lbTime", FormatTime(state_.TimeLeft));
-  view_.SetGaugeProgress(kLevelSeconds - state_.SecondsLeft);
-  --state_.SecondsLeft;
-  if (state_.SecondsLeft < 1) GameOver(kTimeUpText);
+  state_.time_left -= kSecond;
+  view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
+  view_.SetTimeBarProgress(kLevelSeconds - state_.seconds_left);
+  --state_.seconds_left;
+  if (state_.seconds_left < 1) GameOver(kTimeUpText);
 }
 
 void Game::ResetBoard(bool full) {
-  state_.CardKinds = MakeCardKinds();
-  state_.DealtOfKind.fill(0);
-  state_.TimeLeft = kLevelSeconds * kSecond;
-  view_.SetText("lbTime", FormatTime(state_.TimeLeft));
-  state_.SecondsLeft = kLevelSeconds;
-  view_.SetGaugeProgress(0);
-  state_.ColumnTotal.fill(0);
-  state_.AceElevens.fill(0);
-  state_.CardsInColumn.fill(0);
-  state_.ColumnLocked.fill(0);
-  state_.ClockArmed = state_.GameActive;
+  state_.card_kinds = MakeCardKinds();
+  state_.dealt_of_kind.fill(0);
+  state_.time_left = kLevelSeconds * kSecond;
+  view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
+  state_.seconds_left = kLevelSeconds;
+  view_.SetTimeBarProgress(0);
+  state_.column_total.fill(0);
+  state_.ace_elevens.fill(0);
+  state_.cards_in_column.fill(0);
+  state_.column_locked.fill(0);
+  state_.clock_armed = state_.game_active;
   if (full) {
-    state_.Level = 1;
+    state_.level = 1;
     SetLevel(1);
-    state_.HeldScore = WrapAdd(0, -static_cast<std::int64_t>(state_.ScoreBias));
-    state_.SuperHard = 0;
+    state_.held_score = WrapAdd(0, -static_cast<std::int64_t>(state_.score_bias));
+    state_.super_hard = 0;
   }
-  state_.LockedColumns = 0;
-  for (int c = 1; c <= 4; ++c) view_.ShowBankPicture(MarkName(c), kEmptyMarkPicture);
-  for (int c = 1; c <= 4; ++c) {
-    for (int row = 1; row <= 5; ++row) view_.ClearPicture(SlotName(c, row));
+  state_.locked_columns = 0;
+  for (int c = 1; c <= board::kColumns; ++c)
+    view_.ShowBankPicture(board::ColumnMarkName(c), board::kEmptyMarkPicture);
+  for (int c = 1; c <= board::kColumns; ++c) {
+    for (int row = 1; row <= board::kCardsPerColumn; ++row)
+      view_.ClearPicture(board::ColumnCardName(c, row));
   }
-  view_.ClearPicture("Image1");
+  view_.ClearPicture(board::kCurrentCard);
   ShowTotal();
 }
 
 void Game::FinishGame(std::string_view message) {
   view_.StopClock();
-  view_.SetText("Label7", "0");
-  view_.SetText("lbTime", "0:00");
-  view_.SetGaugeProgress(0);
-  for (int c = 1; c <= 4; ++c) AddScore(200 * state_.CardsInColumn[c]);
+  view_.SetText(board::kCardsLeft, "0");
+  view_.SetText(board::kTimeLeft, "0:00");
+  view_.SetTimeBarProgress(0);
+  for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
   ShowTotal();
   if (!message.empty()) {
     view_.ShowInfo(std::string(message) + "\r\nВам удалось набрать " +
@@ -239,40 +257,40 @@ void Game::FinishGame(std::string_view message) {
 void Game::GameOver(std::string_view message) {
   FinishGame(message);
   RecordResult();
-  state_.GameActive = 0;
+  state_.game_active = 0;
   ResetBoard(true);
 }
 
 void Game::EndOfDeck() {
-  view_.ClearPicture("Image1");
-  view_.SetText("Label7", "0");
-  if (state_.SuperHard == 1) {
+  view_.ClearPicture(board::kCurrentCard);
+  view_.SetText(board::kCardsLeft, "0");
+  if (state_.super_hard == 1) {
     GameOver(kAllLevelsText);
     return;
   }
   FinishGame(kNextLevelText);
-  saved_game_.Write(state_.Total(), state_.Level + 1);
-  ++state_.Level;
-  if (state_.Level == 4) state_.SuperHard = 1;
-  SetLevel(state_.Level);
+  saved_game_.Write(state_.Total(), state_.level + 1);
+  ++state_.level;
+  if (state_.level == 4) state_.super_hard = 1;
+  SetLevel(state_.level);
   BeginLevel(false);
 }
 
 void Game::BeginLevel(bool full_reset) {
-  state_.GameActive = 1;
+  state_.game_active = 1;
   ResetBoard(full_reset);
-  state_.DealtCount = 1;
+  state_.dealt_count = 1;
   DealNextCard();
 }
 
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
-  if (state_.GameActive == 1) FinishGame("");
+  if (state_.game_active == 1) FinishGame("");
   BeginLevel(true);
 }
 
 void Game::EndGame() {
-  if (state_.GameActive == 1) GameOver(kCancelledText);
+  if (state_.game_active == 1) GameOver(kCancelledText);
 }
 
 void Game::RecordResult() {
@@ -294,10 +312,10 @@ void Game::LoadSavedGame() {
     return;
   }
   saved_game_.Remove();
-  state_.HeldScore = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.ScoreBias));
-  state_.Level = static_cast<std::uint8_t>(saved->level);
-  if (state_.Level == 4) state_.SuperHard = 1;
-  SetLevel(state_.Level);
+  state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
+  state_.level = static_cast<std::uint8_t>(saved->level);
+  if (state_.level == 4) state_.super_hard = 1;
+  SetLevel(state_.level);
   BeginLevel(false);
 }
 

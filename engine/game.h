@@ -18,7 +18,7 @@ namespace engine {
 
 class Game {
  public:
-  // folder: the program folder, where "result.21" and "save.21" live. Draws ScoreBias.
+  // folder: the program folder, where "result.21" and "save.21" live. Draws the score bias.
   Game(BoardView& view, RandomSource& random, const std::string& folder,
        storage::FileSystem& fs = storage::FileSystem::Default());
 
@@ -33,15 +33,12 @@ class Game {
 
   // A click on any slot of column 1..4.
   void PlaceCard(int column);
-  // One tick of Timer1.
+  // One tick of the clock, every second while it runs.
   void ClockTick();
 
-  // The steps the commands are made of, public so that tests can drive them one at a time.
-  void SetLevel(int level);
-  void DealNextCard();
-  void ResetBoard(bool full);
+  // Stops the clock, empties the counters and adds the leftover bonus of the cards on the board;
+  // with a message, shows it with the total. Ending a game and changing level both begin so.
   void FinishGame(std::string_view message);
-  void RecordResult();
 
   // The files the game writes.
   const storage::ResultsFile& results() const { return results_; }
@@ -52,6 +49,10 @@ class Game {
   static std::string FormatTime(double days);
 
  private:
+  void SetLevel(int level);
+  void DealNextCard();
+  void ResetBoard(bool full);
+  void RecordResult();
   void ClearColumn(int column);
   void GameOver(std::string_view message);
   void EndOfDeck();
@@ -66,9 +67,5 @@ class Game {
   storage::ResultsFile results_;
   storage::SavedGameFile saved_game_;
 };
-
-// Element names: "col<c>_<r>", "sm<c>".
-std::string SlotName(int column, int row);
-std::string MarkName(int column);
 
 }  // namespace engine

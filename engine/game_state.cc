@@ -7,7 +7,7 @@ std::int32_t WrapAdd(std::int32_t a, std::int64_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-std::int32_t GameState::Total() const { return WrapAdd(HeldScore, ScoreBias); }
+std::int32_t GameState::Total() const { return WrapAdd(held_score, score_bias); }
 
 ByKind<CardKind> MakeCardKinds() {
   ByKind<CardKind> kinds{};

@@ -5,56 +5,46 @@
 #include <cstdint>
 #include <string>
 
+#include "board/board.h"
+
 namespace engine {
 
 struct CardKind {
-  std::uint8_t Value = 0;
-  std::string Face;  // at most two characters: "2" .. "10", "J", "Q", "K", "A", "V"
+  std::uint8_t value = 0;  // points; 1 for the ace and the joker, whose worth depends on the column
+  std::string face;        // at most two characters: "2" .. "10", "J", "Q", "K", "A", "V"
   bool operator==(const CardKind&) const = default;
 };
 
-inline constexpr int kFirstKind = 2;
-inline constexpr int kLastKind = 15;  // the joker
-inline constexpr int kAceKind = 14;
 inline constexpr int kJokerCopies = 6;
 inline constexpr int kLevelSeconds = 180;
 
-// PictureBank indexes.
-inline constexpr int kBackgroundPicture = 0;
-inline constexpr int kEmptyMarkPicture = 15;
-inline constexpr int kLockedMarkPicture = 36;
-inline constexpr int kLockPicture = 37;
-inline constexpr int kPictureCount = 38;
-constexpr int CardPicture(int kind) { return kind - 1; }
-constexpr int MarkPicture(int points) { return points == 0 ? kEmptyMarkPicture : points + 14; }
-
 // Arrays indexed as the rules index them: kinds 2..15, columns 1..4 (index 0 unused).
 template <typename T>
-using ByKind = std::array<T, kLastKind + 1>;
+using ByKind = std::array<T, board::kJokerKind + 1>;
 template <typename T>
-using ByColumn = std::array<T, 5>;
+using ByColumn = std::array<T, board::kColumns + 1>;
 
 struct GameState {
-  ByKind<CardKind> CardKinds{};
-  ByKind<std::uint8_t> DealtOfKind{};
-  CardKind CurrentCard;
-  std::uint8_t LockedColumns = 0;
-  std::int32_t DealtCount = 0;
-  std::int32_t HeldScore = 0;
-  std::int32_t ScoreBias = 0;
-  double TimeLeft = 0;  // days
-  ByColumn<std::uint8_t> AceElevens{};
-  ByColumn<std::uint8_t> CardsInColumn{};
-  ByColumn<std::uint8_t> ColumnTotal{};
-  ByColumn<std::uint8_t> ColumnLocked{};
-  std::uint8_t DeckLimit = 33;
-  std::uint8_t CopiesPerKind = 2;
-  std::uint8_t SuperHard = 0;
-  std::uint8_t Level = 0;
-  std::int32_t AnimationDelay = 200;
-  std::uint8_t ClockArmed = 0;
-  std::uint8_t GameActive = 0;
-  std::int32_t SecondsLeft = 0;  // the window's tag: ticks left in the level
+  ByKind<CardKind> card_kinds{};
+  ByKind<std::uint8_t> dealt_of_kind{};
+  CardKind current_card;
+  std::uint8_t locked_columns = 0;
+  std::int32_t dealt_count = 0;
+  std::int32_t held_score = 0;           // the total less score_bias
+  std::int32_t score_bias = 0;           // drawn once per run, 1 .. 499
+  double time_left = 0;                  // in days
+  ByColumn<std::uint8_t> ace_elevens{};  // aces of the column counted as 11
+  ByColumn<std::uint8_t> cards_in_column{};
+  ByColumn<std::uint8_t> column_total{};
+  ByColumn<std::uint8_t> column_locked{};
+  std::uint8_t deck_limit = 33;  // the deck's size plus one
+  std::uint8_t copies_per_kind = 2;
+  std::uint8_t super_hard = 0;
+  std::uint8_t level = 0;
+  std::int32_t animation_delay = 200;  // milliseconds
+  std::uint8_t clock_armed = 0;        // the next placement starts the clock
+  std::uint8_t game_active = 0;
+  std::int32_t seconds_left = 0;  // ticks left in the level
 
   // The total shown to the player.
   std::int32_t Total() const;

@@ -15,7 +15,7 @@ class RandomSource {
   virtual int Uniform(int bound) = 0;
 };
 
-// The real source: re-seeded from the low 32 bits of the high-resolution clock every time.
+// The real source: re-seeded from the low 32 bits of the steady clock every time.
 class ClockRandom : public RandomSource {
  public:
   void Reseed() override;

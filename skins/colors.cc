@@ -1,11 +1,10 @@
 // Colour numbers: HexToColor and the skin's colour file color.ini.
+#include "skins/colors.h"
+
 #include <ini.h>
 #include <strings.h>
 
 #include <array>
-
-#include "skins/file_access.h"
-#include "skins/skin.h"
 
 namespace skins {
 
@@ -105,9 +104,9 @@ std::uint32_t HexToColor(std::string_view text) {
   return value;
 }
 
-SkinColors ReadColors(const std::string& color_ini_path) {
+SkinColors ReadColors(const std::string& color_ini_path, FileAccess& files) {
   ParseState state;
-  const auto content = ReadRegularFile(color_ini_path, kMaxColorFile);
+  const auto content = ReadRegularFile(color_ini_path, kMaxColorFile, files);
   if (!content) return state.colors;
   std::string text;
   text.reserve(content->size());

@@ -1,10 +1,9 @@
 // Reading a skin descriptor: its lines, its folder and extension lines, and the skin's name.
-#include <unistd.h>
+#include "skins/descriptor.h"
 
 #include <cerrno>
 
-#include "skins/file_access.h"
-#include "skins/skin.h"
+#include "skins/skin_paths.h"
 
 namespace skins {
 
@@ -60,22 +59,25 @@ class LineSplitter {
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadDescriptorLines(const std::string& path,
-                                                            std::size_t max_lines) {
-  const int fd = OpenRegularFile(path);
+                                                            std::size_t max_lines,
+                                                            FileAccess& files) {
+  const int fd = OpenRegularFile(path, files);
   if (fd < 0) return std::nullopt;
   LineSplitter splitter(max_lines);
   // Small reads: a descriptor's five lines are short, and whatever follows them is never needed.
   char buffer[256];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const ssize_t got = files.Read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      ::close(fd);
+      const int error = errno;
+      files.Close(fd);
+      errno = error;
       return std::nullopt;
     }
     if (got == 0 || !splitter.Feed(buffer, static_cast<std::size_t>(got))) break;
   }
-  ::close(fd);
+  files.Close(fd);
   return splitter.Finish();
 }
 
@@ -86,10 +88,21 @@ std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& li
   return Descriptor{rest(lines[3]), rest(lines[4])};
 }
 
-std::optional<Descriptor> ReadDescriptor(const std::string& path) {
-  const auto lines = ReadDescriptorLines(path, 5);
-  if (!lines) return std::nullopt;
-  return DescriptorFromLines(*lines);
+DescriptorReading ReadDescriptor(const std::string& path, FileAccess& files) {
+  errno = 0;
+  const auto lines = ReadDescriptorLines(path, 5, files);
+  if (!lines) return {std::nullopt, errno != 0 ? errno : EIO};
+  return {DescriptorFromLines(*lines), 0};
+}
+
+std::optional<std::string> FindDescriptor(const std::string& folder, std::string_view name,
+                                          FileAccess& files) {
+  const std::string file_name = std::string(name) + ".skn";
+  if (IsRegularFile(folder + file_name, files)) return folder + file_name;
+  for (const std::string& match : CaseInsensitiveMatches(folder, file_name, files)) {
+    if (IsRegularFile(folder + match, files)) return folder + match;
+  }
+  return std::nullopt;
 }
 
 std::string SkinName(const std::string& descriptor_path) {

@@ -1,9 +1,7 @@
 // Finding the skin descriptors in the program folder.
-#include <dirent.h>
+#include "skins/discovery.h"
 
-#include <memory>
-
-#include "skins/skin.h"
+#include "skins/skin_check.h"
 
 namespace skins {
 
@@ -24,21 +22,15 @@ bool MatchesSknMask(std::string_view name) {
 
 }  // namespace
 
-std::vector<std::string> DiscoverSkins(const std::string& program_folder) {
-  // Names first, validation after: validating reads files, and the folder's listing should not
-  // be held open meanwhile.
-  std::vector<std::string> candidates;
-  {
-    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(program_folder.c_str()), &::closedir);
-    if (!dir) return {};
-    while (const dirent* entry = ::readdir(dir.get())) {
-      // Hidden entries and folders are candidates too; validation refuses what is not a skin.
-      if (MatchesSknMask(entry->d_name)) candidates.push_back(program_folder + entry->d_name);
-    }
-  }
+std::vector<std::string> DiscoverSkins(const std::string& folder, FileAccess& files) {
   std::vector<std::string> skins;
-  for (std::string& path : candidates) {
-    if (ValidateSkin(path, program_folder)) skins.push_back(std::move(path));
+  const auto names = files.ListFolder(folder.c_str());
+  if (!names) return skins;
+  // Hidden entries and folders are candidates too; validation refuses what is not a skin.
+  for (const std::string& name : *names) {
+    if (!MatchesSknMask(name)) continue;
+    std::string path = folder + name;
+    if (ValidateSkin(path, folder, files)) skins.push_back(std::move(path));
   }
   return skins;
 }

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "skins/file_access.h"
-#include "skins/skin.h"
+#include "skins/descriptor.h"
+#include "skins/skin_paths.h"
 
 namespace skins {
 
@@ -35,7 +35,7 @@ std::vector<std::string> RequiredFileNames(std::string_view ext) {
   return names;
 }
 
-SkinReport CheckSkin(const std::string& path, const std::string& program_folder) {
+SkinReport CheckSkin(const std::string& path, const std::string& folder, FileAccess& files) {
   SkinReport report;
   auto fail = [&report](SkinFault fault) {
     report.fault = fault;
@@ -44,7 +44,7 @@ SkinReport CheckSkin(const std::string& path, const std::string& program_folder)
   // A directory search for "*.skn" may also return longer extensions ("x.sknx").
   if (ExtensionOf(path).size() > 4) return fail(SkinFault::kLongExtension);
 
-  const auto lines = ReadDescriptorLines(path, 5);
+  const auto lines = ReadDescriptorLines(path, 5, files);
   if (!lines) return fail(SkinFault::kNotReadable);
   report.line_count = lines->size();
   if (lines->size() < 5) return fail(SkinFault::kTooFewLines);
@@ -67,14 +67,14 @@ SkinReport CheckSkin(const std::string& path, const std::string& program_folder)
     return fail(SkinFault::kBadPictureExtension);
   }
 
-  const std::string folder_path = SkinFolderPath(program_folder, descriptor->folder);
-  if (!IsFolder(folder_path)) {
+  const std::string folder_path = SkinFolderPath(folder, descriptor->folder, files);
+  if (!IsFolder(folder_path, files)) {
     report.path = folder_path;
     return fail(SkinFault::kNoFolder);
   }
   for (const std::string& name : RequiredFileNames(descriptor->ext)) {
-    const std::string file = SkinFilePath(program_folder, descriptor->folder, name);
-    if (!IsRegularFile(file)) {
+    const std::string file = SkinFilePath(folder, descriptor->folder, name, files);
+    if (!IsRegularFile(file, files)) {
       report.text = name;
       report.path = file;
       return fail(SkinFault::kMissingFile);
@@ -83,8 +83,8 @@ SkinReport CheckSkin(const std::string& path, const std::string& program_folder)
   return report;
 }
 
-bool ValidateSkin(const std::string& path, const std::string& program_folder) {
-  return CheckSkin(path, program_folder).ok();
+bool ValidateSkin(const std::string& path, const std::string& folder, FileAccess& files) {
+  return CheckSkin(path, folder, files).ok();
 }
 
 }  // namespace skins

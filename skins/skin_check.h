@@ -1,11 +1,13 @@
-// The check behind ValidateSkin, as a report that says what is wrong with a descriptor, for the
-// skin checker that skin makers run. ValidateSkin is exactly "the report finds no fault".
+// Whether a descriptor and its folder make a valid skin: ValidateSkin for discovery, and CheckSkin,
+// the report behind it that says what is wrong, for the checker that skin makers run.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "skins/file_access.h"
 
 namespace skins {
 
@@ -34,9 +36,15 @@ struct SkinReport {
   bool ok() const { return fault == SkinFault::kNone; }
 };
 
-// Checks the descriptor at path, a name found in program_folder (which ends with "/"). Reads no
-// more than the descriptor's lines and the file types of the skin's files; decodes nothing.
-SkinReport CheckSkin(const std::string& path, const std::string& program_folder);
+// Checks the descriptor at path, a name found in folder (which ends with "/"; the skin's folder
+// line is relative to it). Reads no more than the descriptor's lines and the file types of the
+// skin's files; decodes nothing.
+SkinReport CheckSkin(const std::string& path, const std::string& folder,
+                     FileAccess& files = FileAccess::Default());
+
+// True when CheckSkin finds no fault. Silent.
+bool ValidateSkin(const std::string& path, const std::string& folder,
+                  FileAccess& files = FileAccess::Default());
 
 // The file names ValidateSkin requires, in the order it tests them: "2.<ext>" .. "15.<ext>",
 // "point_0.<ext>", "point_2.<ext>" .. "point_21.<ext>", "point_x.<ext>", "lock.<ext>",

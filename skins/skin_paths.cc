@@ -1,12 +1,9 @@
 // Where a skin's files are on this file system: both "\" and "/" separate folders, and names
 // that do not exist as written are matched without regard to letter case, as skins made on a
 // case-insensitive system expect.
-#include <dirent.h>
-#include <sys/stat.h>
+#include "skins/skin_paths.h"
 
-#include <memory>
-
-#include "skins/skin.h"
+#include "board/board.h"
 
 namespace skins {
 
@@ -41,26 +38,13 @@ std::string FoldCase(std::string_view name) {
   return folded;
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const std::string& path, FileAccess& files) {
   struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
-// The entry of folder (a path ending with "/", or empty for the current folder) whose name
-// matches name without regard to case; empty when there is none.
-std::string FindCaseInsensitive(const std::string& folder, std::string_view name) {
-  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.empty() ? "." : folder.c_str()),
-                                          &::closedir);
-  if (!dir) return {};
-  const std::string wanted = FoldCase(name);
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (FoldCase(entry->d_name) == wanted) return entry->d_name;
-  }
-  return {};
+  return files.Lstat(path.c_str(), &info) == 0;
 }
 
 // program_folder followed by relative, each component of relative resolved as described above.
-std::string Resolve(const std::string& program_folder, std::string relative) {
+std::string Resolve(const std::string& program_folder, std::string relative, FileAccess& files) {
   for (char& c : relative) {
     if (c == '\\') c = '/';
   }
@@ -72,9 +56,9 @@ std::string Resolve(const std::string& program_folder, std::string relative) {
     const std::string_view part = std::string_view(relative).substr(
         start, slash == std::string::npos ? relative.npos : slash - start);
     std::string component(part);
-    if (!part.empty() && part != "." && part != ".." && !Exists(path + component)) {
-      std::string match = FindCaseInsensitive(path, part);
-      if (!match.empty()) component = std::move(match);
+    if (!part.empty() && part != "." && part != ".." && !Exists(path + component, files)) {
+      std::vector<std::string> matches = CaseInsensitiveMatches(path, part, files);
+      if (!matches.empty()) component = std::move(matches.front());
     }
     path += component;
     if (slash == std::string::npos) break;
@@ -86,24 +70,39 @@ std::string Resolve(const std::string& program_folder, std::string relative) {
 
 }  // namespace
 
-std::string SkinFolderPath(const std::string& program_folder, std::string_view folder) {
-  return Resolve(program_folder, std::string(folder));
+std::vector<std::string> CaseInsensitiveMatches(const std::string& folder, std::string_view name,
+                                                FileAccess& files) {
+  std::vector<std::string> matches;
+  const auto names = files.ListFolder(folder.empty() ? "." : folder.c_str());
+  if (!names) return matches;
+  const std::string wanted = FoldCase(name);
+  for (const std::string& entry : *names) {
+    if (FoldCase(entry) == wanted) matches.push_back(entry);
+  }
+  return matches;
+}
+
+std::string SkinFolderPath(const std::string& program_folder, std::string_view folder,
+                           FileAccess& files) {
+  return Resolve(program_folder, std::string(folder), files);
 }
 
 std::string SkinFilePath(const std::string& program_folder, std::string_view folder,
-                         std::string_view name) {
+                         std::string_view name, FileAccess& files) {
   std::string relative(folder);
   relative += '\\';
   relative += name;
-  return Resolve(program_folder, std::move(relative));
+  return Resolve(program_folder, std::move(relative), files);
 }
 
 std::vector<std::string> PictureFileNames(std::string_view ext) {
   const std::string dot_ext = "." + std::string(ext);
   std::vector<std::string> names;
-  names.reserve(kPictureCount);
+  names.reserve(board::kPictureCount);
   names.push_back("field" + dot_ext);
-  for (int kind = 2; kind <= 15; ++kind) names.push_back(std::to_string(kind) + dot_ext);
+  for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+    names.push_back(std::to_string(kind) + dot_ext);
+  }
   names.push_back("point_0" + dot_ext);
   for (int points = 2; points <= 21; ++points) {
     names.push_back("point_" + std::to_string(points) + dot_ext);

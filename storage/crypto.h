@@ -1,6 +1,7 @@
 // CryptFile: runs RC4 over a whole file and puts the result back in its place.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,11 @@ std::string KeyFromText(std::string_view key_text);
 
 // Enciphers or deciphers bytes in memory with the key made from key_text.
 std::string CryptBytes(std::string bytes, std::string_view key_text);
+
+// The deciphered content of the enciphered file at path, or nullopt when there is no such
+// regular file. A file that is there but cannot be opened or read throws FileError with the
+// system's reason. Never writes.
+std::optional<std::string> ReadDeciphered(FileSystem& fs, const std::string& path,
+                                          std::string_view key_text);
 
 }  // namespace storage

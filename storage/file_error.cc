@@ -10,12 +10,18 @@ namespace {
 
 std::string EnglishMessage(FileError::Operation operation, const std::string& path) {
   switch (operation) {
-    case FileError::Operation::kRead: return "cannot read " + path;
-    case FileError::Operation::kWrite: return "cannot write " + path;
-    case FileError::Operation::kCreate: return "cannot create a file beside " + path;
-    case FileError::Operation::kFlush: return "cannot flush " + path;
-    case FileError::Operation::kRename: return "cannot replace " + path;
-    case FileError::Operation::kRemove: return "cannot remove " + path;
+    case FileError::Operation::kRead:
+      return "cannot read " + path;
+    case FileError::Operation::kWrite:
+      return "cannot write " + path;
+    case FileError::Operation::kCreate:
+      return "cannot create a file beside " + path;
+    case FileError::Operation::kFlush:
+      return "cannot flush " + path;
+    case FileError::Operation::kRename:
+      return "cannot replace " + path;
+    case FileError::Operation::kRemove:
+      return "cannot remove " + path;
   }
   return path;
 }
@@ -29,35 +35,61 @@ FileError::FileError(int error_number, Operation operation, std::string path)
 
 std::string RussianReason(int error_number) {
   switch (error_number) {
-    case ENOSPC: return "недостаточно места на диске";
-    case EDQUOT: return "превышена дисковая квота";
+    case ENOSPC:
+      return "недостаточно места на диске";
+    case EDQUOT:
+      return "превышена дисковая квота";
     case EACCES:
-    case EPERM: return "отказано в доступе";
-    case EROFS: return "диск доступен только для чтения";
-    case ENOENT: return "файл или папка не найдены";
-    case EIO: return "ошибка ввода-вывода";
-    case EISDIR: return "это папка, а не файл";
-    case ENOTDIR: return "путь проходит не через папку";
+    case EPERM:
+      return "отказано в доступе";
+    case EROFS:
+      return "диск доступен только для чтения";
+    case ENOENT:
+      return "файл или папка не найдены";
+    case EIO:
+      return "ошибка ввода-вывода";
+    case EISDIR:
+      return "это папка, а не файл";
+    case ENOTDIR:
+      return "путь проходит не через папку";
     case EMFILE:
-    case ENFILE: return "открыто слишком много файлов";
-    case ENAMETOOLONG: return "слишком длинное имя файла";
-    case EBUSY: return "файл занят";
-    case EFBIG: return "файл слишком велик";
-    case ENOMEM: return "недостаточно памяти";
-    default: return std::string("системная ошибка ") + std::to_string(error_number) + " (" +
-                    std::strerror(error_number) + ")";
+    case ENFILE:
+      return "открыто слишком много файлов";
+    case ENAMETOOLONG:
+      return "слишком длинное имя файла";
+    case EBUSY:
+      return "файл занят";
+    case EFBIG:
+      return "файл слишком велик";
+    case ENOMEM:
+      return "недостаточно памяти";
+    default:
+      return std::string("системная ошибка ") + std::to_string(error_number) + " (" +
+             std::strerror(error_number) + ")";
   }
 }
 
 std::string FileError::RussianMessage() const {
   std::string what;
   switch (operation_) {
-    case Operation::kRead: what = "Не удалось прочитать файл"; break;
-    case Operation::kWrite: what = "Не удалось записать файл"; break;
-    case Operation::kCreate: what = "Не удалось создать файл рядом с файлом"; break;
-    case Operation::kFlush: what = "Не удалось сохранить на диск файл"; break;
-    case Operation::kRename: what = "Не удалось заменить файл"; break;
-    case Operation::kRemove: what = "Не удалось удалить файл"; break;
+    case Operation::kRead:
+      what = "Не удалось прочитать файл";
+      break;
+    case Operation::kWrite:
+      what = "Не удалось записать файл";
+      break;
+    case Operation::kCreate:
+      what = "Не удалось создать файл рядом с файлом";
+      break;
+    case Operation::kFlush:
+      what = "Не удалось сохранить на диск файл";
+      break;
+    case Operation::kRename:
+      what = "Не удалось заменить файл";
+      break;
+    case Operation::kRemove:
+      what = "Не удалось удалить файл";
+      break;
   }
   return what + " \"" + path_ + "\": " + RussianReason(code().value()) + ".";
 }

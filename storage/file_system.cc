@@ -17,7 +17,9 @@ int FileSystem::Open(const char* path, int flags, mode_t mode) {
 int FileSystem::MakeTemp(std::string& path_template) {
   return ::mkostemp(path_template.data(), O_CLOEXEC);
 }
-ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) { return ::read(fd, buffer, size); }
+ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) {
+  return ::read(fd, buffer, size);
+}
 ssize_t FileSystem::Write(int fd, const void* buffer, std::size_t size) {
   return ::write(fd, buffer, size);
 }
@@ -80,7 +82,10 @@ bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
 std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path) {
   // O_NONBLOCK keeps a FIFO of that name from blocking the open; it is refused below.
   const int fd = fs.Open(path.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw FileError(errno, FileError::Operation::kRead, path);
+  }
   struct stat info {};
   if (fs.Fstat(fd, &info) != 0) {
     const int error = errno;

@@ -39,8 +39,9 @@ bool IsRegularFile(FileSystem& fs, const std::string& path);
 // Appends what is left of the open file fd to content; false, with errno set, when a read fails.
 bool ReadToEnd(FileSystem& fs, int fd, std::string& content);
 
-// The whole content of the regular file at path, or nullopt when it cannot be opened (missing,
-// not a regular file, no access). A read that fails once the file is open throws FileError.
+// The whole content of the regular file at path, or nullopt when there is none: the path is
+// missing or names something else (a folder, a FIFO). A file that is there but cannot be opened
+// or read throws FileError with the system's reason.
 std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path);
 
 // Replaces the file at path by content atomically: a temporary file in the same folder is

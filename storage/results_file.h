@@ -42,11 +42,4 @@ class ResultsFile {
   FileSystem& fs_;
 };
 
-// Splits text into lines: CR LF, lone CR and lone LF each end a line; a line end at the very
-// end of the text adds no empty line.
-std::vector<std::string> SplitLines(std::string_view text);
-
-// The program folder joined with a file name.
-std::string JoinPath(const std::string& folder, std::string_view name);
-
 }  // namespace storage

@@ -42,7 +42,4 @@ class SavedGameFile {
   FileSystem& fs_;
 };
 
-// A signed 32-bit decimal integer filling the whole text (an optional sign, then digits).
-std::optional<std::int32_t> ParseInt32(std::string_view text);
-
 }  // namespace storage

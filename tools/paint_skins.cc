@@ -6,8 +6,8 @@
 #include <QImageWriter>
 #include <cstdio>
 
-#include "skins/skin.h"
 #include "skins/skin_check.h"
+#include "skins/skin_paths.h"
 #include "tools/skin_art.h"
 
 namespace {

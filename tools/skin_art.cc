@@ -9,14 +9,17 @@
 #include <QtMath>
 #include <random>
 
+#include "board/board.h"
+
 namespace skin_art {
 
 namespace {
 
-// Board geometry of the main window: where the pictures of a skin end up.
-constexpr int kColumnLeft[4] = {114, 209, 304, 399};  // slot boxes, 73 x 107
-constexpr int kFirstSlotTop = 126, kSlotStep = 25, kSlotBoxHeight = 107, kSlotBoxWidth = 73;
-constexpr int kFieldWidth = 486, kFieldHeight = 350;
+// Where the pictures of a skin end up on the board.
+constexpr int kFirstSlotTop = board::CardSlot(1, 1).top;
+constexpr int kSlotStep = board::kSlotStep, kSlotBoxHeight = board::kSlotHeight;
+constexpr int kSlotBoxWidth = board::kSlotWidth;
+constexpr int kFieldWidth = board::kWidth, kFieldHeight = board::kHeight;
 
 const QString kSuits[4] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"),
                            QStringLiteral("♦")};
@@ -474,7 +477,7 @@ QImage PaintField(const Theme& theme) {
 
   // The four columns: an outline around where the cascade of five cards falls.
   for (int c = 0; c < 4; ++c) {
-    const double left = kColumnLeft[c] + 1, top = kFirstSlotTop + 5;
+    const double left = board::ColumnLeft(c + 1) + 1, top = kFirstSlotTop + 5;
     const double bottom = kFirstSlotTop + 4 * kSlotStep + (kSlotBoxHeight + 96) / 2.0;
     QColor fill = theme.felt_edge;
     fill.setAlpha(80);

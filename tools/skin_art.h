@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "board/board.h"
+
 namespace skin_art {
 
 enum class CardStyle {
@@ -40,7 +42,7 @@ const Theme& ClassicTheme();
 const Theme& MidnightTheme();
 
 inline constexpr int kCardWidth = 71, kCardHeight = 96;
-inline constexpr int kMarkWidth = 89, kMarkHeight = 56;
+inline constexpr int kMarkWidth = board::kMarkWidth, kMarkHeight = board::kMarkHeight;
 
 QImage PaintField(const Theme& theme);
 QImage PaintCard(const Theme& theme, int kind);    // kinds 2..15, 15 the joker

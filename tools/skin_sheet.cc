@@ -6,14 +6,17 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "board/board.h"
+#include "imaging/color.h"
 #include "imaging/picture_bank.h"
-#include "skins/skin.h"
+#include "skins/descriptor.h"
+#include "skins/skin_paths.h"
 
 namespace {
 
-QColor FromColorNumber(std::uint32_t number) {
-  return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int((number >> 16) & 0xFF));
-}
+using imaging::ColorFromNumber;
+
+QRect Rect(board::Box box) { return QRect(box.left, box.top, box.width, box.height); }
 
 QFont LabelFont(int pixels) {
   QFont font(QStringLiteral("Times New Roman"));  // fontconfig gives Liberation Serif
@@ -23,8 +26,8 @@ QFont LabelFont(int pixels) {
 }
 
 // A picture element: natural size, centred in its box or at its top left, cut at the box.
-void Element(QPainter& painter, const TBitmapPlus& bitmap, QRect box, bool centred) {
-  if (bitmap.isEmpty()) return;
+void Element(QPainter& painter, const imaging::Picture& bitmap, QRect box, bool centred) {
+  if (bitmap.empty()) return;
   painter.save();
   painter.setClipRect(box);
   const QPoint at = centred ? box.topLeft() + QPoint((box.width() - bitmap.width()) / 2,
@@ -34,39 +37,48 @@ void Element(QPainter& painter, const TBitmapPlus& bitmap, QRect box, bool centr
   painter.restore();
 }
 
-void Board(QPainter& painter, QPoint origin, const PictureBank& bank,
+void Board(QPainter& painter, QPoint origin, const imaging::PictureBank& bank,
            const skins::SkinColors& colors) {
   painter.save();
   painter.translate(origin);
-  painter.setClipRect(QRect(0, 0, 486, 350));
-  painter.fillRect(QRect(0, 0, 486, 350), QColor(0xF0, 0xF0, 0xF0));
-  Element(painter, bank[0], QRect(0, 0, 486, 350), false);
-  // The gauge, 108 of 180 seconds used.
-  painter.fillRect(QRect(11, 11, 219, 33), FromColorNumber(colors.progress_back));
-  painter.fillRect(QRect(11, 11, 219 * 60 / 100, 33), FromColorNumber(colors.progress_front));
+  const QRect client(0, 0, board::kWidth, board::kHeight);
+  painter.setClipRect(client);
+  painter.fillRect(client, QColor(0xF0, 0xF0, 0xF0));
+  Element(painter, bank[board::kBackgroundPicture], client, false);
+  // The time bar, 108 of 180 seconds used.
+  QRect bar = Rect(board::kTimeBarBox);
+  painter.fillRect(bar, ColorFromNumber(colors.progress_back));
+  bar.setWidth(bar.width() * 60 / 100);
+  painter.fillRect(bar, ColorFromNumber(colors.progress_front));
   // Columns: 10 and 7 (17); five cards (2+3+4+5+6 = 20); a locked column of three; К and Т (21).
-  const int column_left[4] = {114, 209, 304, 399};
-  const std::vector<std::vector<int>> cards = {{10, 7}, {2, 3, 4, 5, 6}, {37, 37, 37}, {13, 14}};
-  const int marks[4] = {17 + 14, 20 + 14, 36, 21 + 14};
+  constexpr int kLocked = -1;
+  const std::vector<std::vector<int>> cards = {
+      {10, 7}, {2, 3, 4, 5, 6}, {kLocked, kLocked, kLocked}, {13, 14}};
+  const int marks[4] = {board::MarkPicture(17), board::MarkPicture(20), board::kLockedMarkPicture,
+                        board::MarkPicture(21)};
   for (int c = 0; c < 4; ++c) {
     for (std::size_t row = 0; row < cards[c].size(); ++row) {
-      const int entry = cards[c][row] == 37 ? 37 : cards[c][row] - 1;
-      Element(painter, bank[entry], QRect(column_left[c], 126 + 25 * int(row), 73, 107), true);
+      const int kind = cards[c][row];
+      const int entry = kind == kLocked ? board::kLockPicture : board::CardPicture(kind);
+      Element(painter, bank[entry], Rect(board::CardSlot(c + 1, int(row) + 1)), true);
     }
   }
-  Element(painter, bank[14], QRect(16, 60, 73, 107), true);  // the joker dealt
-  painter.setFont(LabelFont(53));
-  painter.setPen(FromColorNumber(colors.amount_cards));
-  painter.drawText(QRect(15, 232, 74, 72), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("27"));
+  // The joker dealt.
+  Element(painter, bank[board::CardPicture(board::kJokerKind)], Rect(board::kCurrentCardBox), true);
+  painter.setFont(LabelFont(board::kCardsLeftPixels));
+  painter.setPen(ColorFromNumber(colors.amount_cards));
+  painter.drawText(Rect(board::kCardsLeftBox), Qt::AlignHCenter | Qt::AlignTop,
+                   QStringLiteral("27"));
   for (int c = 0; c < 4; ++c) {
-    Element(painter, bank[marks[c]], QRect(106 + 95 * c, 54, 89, 56), false);
+    Element(painter, bank[marks[c]], Rect(board::ColumnMark(c + 1)), false);
   }
-  painter.setFont(LabelFont(35));
-  painter.setPen(FromColorNumber(colors.point));
-  painter.drawText(QRect(271, 7, 200, 40), Qt::AlignRight | Qt::AlignVCenter,
-                   QStringLiteral("12450"));
-  painter.setPen(FromColorNumber(colors.time));
-  painter.drawText(QRect(89, 7, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1:12"));
+  painter.setFont(LabelFont(board::kScorePixels));
+  painter.setPen(ColorFromNumber(colors.point));
+  painter.drawText(QRect(board::kScoreRightEdge - 200, board::kScoreTop, 200, 40),
+                   Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("12450"));
+  painter.setPen(ColorFromNumber(colors.time));
+  painter.drawText(QRect(board::kTimeLeftEdge, board::kTimeTop, 200, 40),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("1:12"));
   painter.restore();
 }
 
@@ -81,17 +93,17 @@ int main(int argc, char** argv) {
   const std::string path = argv[1];
   const auto slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
-  const auto descriptor = skins::ReadDescriptor(path);
+  const auto descriptor = skins::ReadDescriptor(path).descriptor;
   if (!descriptor) {
     std::fprintf(stderr, "%s: not a descriptor\n", path.c_str());
     return 1;
   }
-  PictureBank bank;
-  const skins::SkinColors colors = LoadSkinPictures(bank, folder, *descriptor);
+  imaging::PictureBank bank;
+  const skins::SkinColors colors = imaging::LoadSkinPictures(bank, folder, *descriptor);
   const std::vector<std::string> names = skins::PictureFileNames(descriptor->ext);
 
   const int cell_w = 98, cell_h = 134, per_row = 11, margin = 12;
-  const int rows = (skins::kPictureCount - 1 + per_row - 1) / per_row;
+  const int rows = (board::kPictureCount - 1 + per_row - 1) / per_row;
   QImage sheet(margin * 2 + per_row * cell_w, margin * 3 + 350 + rows * cell_h,
                QImage::Format_RGB32);
   sheet.fill(QColor(0x80, 0x80, 0x80));

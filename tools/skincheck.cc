@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <string>
 
-#include "imaging/bitmap_plus.h"
-#include "skins/skin.h"
+#include "board/board.h"
+#include "imaging/picture_file.h"
+#include "skins/descriptor.h"
 #include "skins/skin_check.h"
+#include "skins/skin_paths.h"
 
 namespace {
 
@@ -75,9 +77,12 @@ struct Box {
   const char* what;
 };
 Box BoxOf(std::size_t index) {
-  if (index == 0) return {486, 350, "фон"};
-  if (index <= 14 || index == 37) return {73, 107, "место карты"};
-  return {89, 56, "место отметки столбца"};
+  const int picture = static_cast<int>(index);
+  if (picture == board::kBackgroundPicture) return {board::kWidth, board::kHeight, "фон"};
+  if (picture <= board::CardPicture(board::kJokerKind) || picture == board::kLockPicture) {
+    return {board::kSlotWidth, board::kSlotHeight, "место карты"};
+  }
+  return {board::kMarkWidth, board::kMarkHeight, "место отметки столбца"};
 }
 
 }  // namespace
@@ -98,17 +103,17 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const skins::Descriptor descriptor = skins::ReadDescriptor(path).value();
+  const skins::Descriptor descriptor = skins::ReadDescriptor(path).descriptor.value();
   const std::vector<std::string> names = skins::PictureFileNames(descriptor.ext);
   int warnings = 0;
   for (std::size_t n = 0; n < names.size(); ++n) {
     const std::string file = skins::SkinFilePath(folder, descriptor.folder, names[n]);
-    TBitmapPlus bitmap;
-    LoadPictureFile(bitmap, QFile::decodeName(file.c_str()));
+    imaging::Picture bitmap;
+    imaging::LoadPictureFile(bitmap, QFile::decodeName(file.c_str()));
     ++warnings;
     if (n == 0 && !QFile::exists(QFile::decodeName(file.c_str()))) {
       Say("Предупреждение: нет фона " + Quoted(names[0]) + ": фон будет пустым.");
-    } else if (bitmap.isEmpty()) {
+    } else if (bitmap.empty()) {
       Say("Предупреждение: картинка " + Quoted(names[n]) +
           " не читается (не BMP, JPEG, GIF или PNG, повреждена или больше 4096 точек по "
           "стороне): на её месте ничего не будет видно.");

@@ -30,7 +30,6 @@ bool InputBlocker::eventFilter(QObject*, QEvent* event) {
     case QEvent::Close:
       // A close that is dropped must also be refused, or the window would go anyway.
       event->ignore();
-      ++dropped_;
       return true;
     default:
       return false;

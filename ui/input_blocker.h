@@ -14,13 +14,8 @@ class InputBlocker : public QObject {
   InputBlocker();  // installs itself on the application
   ~InputBlocker() override;
 
-  int dropped() const { return dropped_; }
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  int dropped_ = 0;
 };
 
 // Waits the given time with the window's drawing going on and all input dropped.

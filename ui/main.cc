@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/dialogs.h"
-#include "ui/unit1.h"
+#include "ui/main_window.h"
 #include "ui/vimbo_application.h"
 
 int main(int argc, char** argv) {
@@ -19,15 +19,15 @@ int main(int argc, char** argv) {
   const std::string folder =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
   ui::QtDialogs dialogs;
-  std::unique_ptr<ui::TVimboForm> window;
+  std::unique_ptr<ui::MainWindow> window;
   try {
-    window = std::make_unique<ui::TVimboForm>(folder, dialogs);
+    window = std::make_unique<ui::MainWindow>(folder, dialogs);
   } catch (const std::bad_alloc&) {
     dialogs.Error(nullptr, QString::fromUtf8("Недостаточно системной памяти."));
     return 1;
   }
   window->setWindowIcon(icon);
   window->show();
-  if (window->startFailed()) return 1;  // no skin: the box has been shown
+  if (window->start_failed()) return 1;  // no skin: the box has been shown
   return app.exec();
 }

@@ -15,10 +15,11 @@ class TextElement : public QWidget {
  public:
   enum class Fit { kKeepLeftEdge, kKeepRightEdge, kFixedCentred };
 
-  // edge: x of the edge to keep (for kFixedCentred, the box's left); top: y of the box.
+  // pixel_height: the character height of the element's bold serif font.
   TextElement(const QString& name, Fit fit, int pixel_height, QWidget* parent);
 
-  // For kFixedCentred: the box. Otherwise the anchor; the size follows the text.
+  // For kFixedCentred: the box, edge being its left. Otherwise the anchor: x of the edge to keep
+  // and y of the top; the size follows the text.
   void Place(int edge, int top, int width = 0, int height = 0);
   void SetText(const QString& text);
   const QString& text() const { return text_; }

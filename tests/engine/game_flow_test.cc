@@ -4,10 +4,10 @@
 #include <cerrno>
 #include <climits>
 
-#include "engine/game_fixture.h"
 #include "storage/crypto.h"
 #include "storage/file_error.h"
 #include "storage/keys.h"
+#include "tests/engine/game_fixture.h"
 
 namespace engine::testing {
 namespace {
@@ -31,15 +31,15 @@ class GameFlowTest : public GameTest {
     game.EndGame();
   }
   void ExpectBoardOfFullReset() {
-    EXPECT_EQ(state().GameActive, 0);
+    EXPECT_EQ(state().game_active, 0);
     EXPECT_EQ(view.caption, kLevel1);
-    EXPECT_EQ(view.Shows("lbTime"), "3:00");
-    EXPECT_EQ(view.Shows("lbTotal"), "0");
-    EXPECT_EQ(view.Shows("Label7"), "0");
-    EXPECT_EQ(view.Shows("Image1"), "");
+    EXPECT_EQ(view.Shows("timeLeft"), "3:00");
+    EXPECT_EQ(view.Shows("score"), "0");
+    EXPECT_EQ(view.Shows("cardsLeft"), "0");
+    EXPECT_EQ(view.Shows("currentCard"), "");
     for (int c = 1; c <= 4; ++c) {
-      EXPECT_EQ(view.Shows(MarkName(c)), "bank 15");
-      for (int row = 1; row <= 5; ++row) EXPECT_EQ(view.Shows(SlotName(c, row)), "");
+      EXPECT_EQ(view.Shows(board::ColumnMarkName(c)), "bank 15");
+      for (int row = 1; row <= 5; ++row) EXPECT_EQ(view.Shows(board::ColumnCardName(c, row)), "");
     }
   }
 };
@@ -48,31 +48,31 @@ TEST_F(GameFlowTest, ScoreBiasNeverZeroAndHiddenFromTheTotal) {
   RecordingView other_view;
   ScriptedRandom other_random{{0, 0, 7}};
   Game other(other_view, other_random, folder.path());
-  EXPECT_EQ(other.state().ScoreBias, 7);
+  EXPECT_EQ(other.state().score_bias, 7);
   other.StartNewGame();
-  EXPECT_EQ(other.state().HeldScore, -7);
-  EXPECT_EQ(other_view.Shows("lbTotal"), "0");
+  EXPECT_EQ(other.state().held_score, -7);
+  EXPECT_EQ(other_view.Shows("score"), "0");
 
   engine::ClockRandom real;
   for (int n = 0; n < 200; ++n) {
     Game g(other_view, real, folder.path());
-    EXPECT_GE(g.state().ScoreBias, 1);
-    EXPECT_LE(g.state().ScoreBias, 499);
+    EXPECT_GE(g.state().score_bias, 1);
+    EXPECT_LE(g.state().score_bias, 499);
   }
 }
 
 TEST_F(GameFlowTest, NewGameIsReadyAtLevelOne) {
   StartWith({7});
   EXPECT_EQ(view.caption, kLevel1);
-  EXPECT_EQ(view.Shows("Label7"), "32");
-  EXPECT_EQ(view.Shows("Image1"), "bank 6");
-  EXPECT_EQ(view.Shows("lbTime"), "3:00");
-  EXPECT_EQ(view.Shows("lbTotal"), "0");
+  EXPECT_EQ(view.Shows("cardsLeft"), "32");
+  EXPECT_EQ(view.Shows("currentCard"), "bank 6");
+  EXPECT_EQ(view.Shows("timeLeft"), "3:00");
+  EXPECT_EQ(view.Shows("score"), "0");
   EXPECT_EQ(view.gauge, 0);
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().ClockArmed, 1);
-  EXPECT_EQ(state().GameActive, 1);
-  EXPECT_EQ(state().DealtCount, 2);
+  EXPECT_EQ(state().clock_armed, 1);
+  EXPECT_EQ(state().game_active, 1);
+  EXPECT_EQ(state().dealt_count, 2);
   EXPECT_EQ(random.reseeds, 2) << "once for the bias, once before the deal";
 }
 
@@ -80,21 +80,21 @@ TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
   StartWith({5, 6});
   game.PlaceCard(1);
   game.ClockTick();
-  EXPECT_EQ(view.Shows("lbTime"), "2:59");
+  EXPECT_EQ(view.Shows("timeLeft"), "2:59");
   EXPECT_EQ(view.gauge, 0);
   game.ClockTick();
-  EXPECT_EQ(view.Shows("lbTime"), "2:58");
+  EXPECT_EQ(view.Shows("timeLeft"), "2:58");
   EXPECT_EQ(view.gauge, 1);
   for (int tick = 3; tick <= 179; ++tick) game.ClockTick();
-  EXPECT_EQ(view.Shows("lbTime"), "0:01");
+  EXPECT_EQ(view.Shows("timeLeft"), "0:01");
   EXPECT_EQ(view.gauge, 178);
   EXPECT_TRUE(view.clock_running);
   EXPECT_TRUE(view.boxes.empty());
 
   game.ClockTick();
   // One card placed (50) and left on the board (200).
-  EXPECT_EQ(view.boxes, std::vector<std::string>{
-                            "info: Время игры вышло.\r\nВам удалось набрать 250 очков!"});
+  EXPECT_EQ(view.boxes,
+            std::vector<std::string>{"info: Время игры вышло.\r\nВам удалось набрать 250 очков!"});
   EXPECT_FALSE(view.clock_running);
   ExpectBoardOfFullReset();
 }
@@ -102,13 +102,13 @@ TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
 TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
   StartWith({10, 11, 12, 2, 3, 4});
   Place({1, 1, 1, 2, 2});
-  ASSERT_EQ(state().ColumnLocked[1], 1);
+  ASSERT_EQ(state().column_locked[1], 1);
   const int before = Total();
   game.FinishGame("");
   EXPECT_EQ(Total(), before + 1000);
-  EXPECT_EQ(view.Shows("lbTotal"), std::to_string(before + 1000));
-  EXPECT_EQ(view.Shows("lbTime"), "0:00");
-  EXPECT_EQ(view.Shows("Label7"), "0");
+  EXPECT_EQ(view.Shows("score"), std::to_string(before + 1000));
+  EXPECT_EQ(view.Shows("timeLeft"), "0:00");
+  EXPECT_EQ(view.Shows("cardsLeft"), "0");
   EXPECT_FALSE(view.clock_running);
   EXPECT_TRUE(view.boxes.empty());
 }
@@ -116,27 +116,28 @@ TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
 TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
   game.StartNewGame();
   for (int left = 32; left >= 1; --left) {
-    ASSERT_EQ(view.Shows("Label7"), std::to_string(left));
-    ASSERT_EQ(state().Level, 1);
+    ASSERT_EQ(view.Shows("cardsLeft"), std::to_string(left));
+    ASSERT_EQ(state().level, 1);
     game.PlaceCard(CarefulColumn());
   }
   ASSERT_EQ(view.boxes.size(), 1u);
   const std::string total = std::to_string(Total());
   EXPECT_EQ(view.boxes[0],
             "info: Карты кончились!\r\nИгра автоматически сохранена.\r\n"
-            "Вы переходите на следущий уровень!\r\nВам удалось набрать " + total + " очков!");
+            "Вы переходите на следущий уровень!\r\nВам удалось набрать " +
+                total + " очков!");
   EXPECT_EQ(SaveText(), total + "\r\n2\r\n");
   EXPECT_TRUE(view.names_asked.empty());
   // Ready at level 2 with the score kept.
   EXPECT_EQ(view.caption, kLevel2);
-  EXPECT_EQ(view.Shows("Label7"), "45");
-  EXPECT_EQ(view.Shows("lbTime"), "3:00");
-  EXPECT_EQ(view.Shows("lbTotal"), total);
-  EXPECT_NE(view.Shows("Image1"), "");
+  EXPECT_EQ(view.Shows("cardsLeft"), "45");
+  EXPECT_EQ(view.Shows("timeLeft"), "3:00");
+  EXPECT_EQ(view.Shows("score"), total);
+  EXPECT_NE(view.Shows("currentCard"), "");
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().ClockArmed, 1);
-  EXPECT_EQ(state().GameActive, 1);
-  EXPECT_EQ(state().SuperHard, 0);
+  EXPECT_EQ(state().clock_armed, 1);
+  EXPECT_EQ(state().game_active, 1);
+  EXPECT_EQ(state().super_hard, 0);
 }
 
 TEST_F(GameFlowTest, CaptionsOfLoadedLevels) {
@@ -149,9 +150,9 @@ TEST_F(GameFlowTest, CaptionsOfLoadedLevels) {
     WriteSave("12000\r\n" + std::to_string(c.level) + "\r\n");
     game.LoadSavedGame();
     EXPECT_EQ(view.caption, c.caption);
-    EXPECT_EQ(view.Shows("Label7"), std::to_string(c.cards));
-    EXPECT_EQ(view.Shows("lbTotal"), "12000");
-    EXPECT_EQ(state().SuperHard, c.level == 4 ? 1 : 0);
+    EXPECT_EQ(view.Shows("cardsLeft"), std::to_string(c.cards));
+    EXPECT_EQ(view.Shows("score"), "12000");
+    EXPECT_EQ(state().super_hard, c.level == 4 ? 1 : 0);
   }
 }
 
@@ -176,8 +177,8 @@ TEST_F(GameFlowTest, LevelThreeDeckLeadsToTheSuperHardLevel) {
   for (int kind : EasyDeck()) Deal({kind});
   WriteSave("500\r\n3\r\n");
   game.LoadSavedGame();
-  while (state().Level == 3 && state().GameActive == 1) game.PlaceCard(1);
-  ASSERT_EQ(state().Level, 4) << LastBox();
+  while (state().level == 3 && state().game_active == 1) game.PlaceCard(1);
+  ASSERT_EQ(state().level, 4) << LastBox();
   EXPECT_EQ(view.caption, kLevel4);
   EXPECT_EQ(SaveText(), std::to_string(Total()) + "\r\n4\r\n");
 }
@@ -187,10 +188,11 @@ TEST_F(GameFlowTest, SuperHardDeckEndsTheWholeGame) {
   WriteSave("500\r\n4\r\n");
   game.LoadSavedGame();
   ASSERT_FALSE(folder.Exists("save.21"));
-  while (state().GameActive == 1) game.PlaceCard(1);
+  while (state().game_active == 1) game.PlaceCard(1);
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].rfind("info: Карты кончились!\r\nВы прошли все уровни сложности!\r\n"
-                                "Вам удалось набрать ", 0),
+                                "Вам удалось набрать ",
+                                0),
             0u)
       << view.boxes[0];
   EXPECT_EQ(view.names_asked.size(), 1u);
@@ -214,12 +216,12 @@ TEST_F(GameFlowTest, NewAndEndCommands) {
   EXPECT_TRUE(view.names_asked.empty());
   EXPECT_EQ(Total(), 0);
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().ClockArmed, 1);
+  EXPECT_EQ(state().clock_armed, 1);
 
   // End right after New: 0 points, so no name is asked.
   game.EndGame();
-  EXPECT_EQ(view.boxes, std::vector<std::string>{
-                            "info: Игра отменена.\r\nВам удалось набрать 0 очков!"});
+  EXPECT_EQ(view.boxes,
+            std::vector<std::string>{"info: Игра отменена.\r\nВам удалось набрать 0 очков!"});
   EXPECT_TRUE(view.names_asked.empty());
   ExpectBoardOfFullReset();
 }
@@ -264,10 +266,10 @@ TEST_F(GameFlowTest, LoadedGameIsReadyAndTheFileIsUsedOnce) {
   WriteSave("12000\r\n2\r\n");
   game.LoadSavedGame();
   EXPECT_EQ(view.caption, kLevel2);
-  EXPECT_EQ(view.Shows("lbTotal"), "12000");
-  EXPECT_NE(view.Shows("Image1"), "");
+  EXPECT_EQ(view.Shows("score"), "12000");
+  EXPECT_NE(view.Shows("currentCard"), "");
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().ClockArmed, 1);
+  EXPECT_EQ(state().clock_armed, 1);
   EXPECT_FALSE(folder.Exists("save.21"));
   EXPECT_TRUE(view.boxes.empty());
 
@@ -291,7 +293,7 @@ TEST_F(GameFlowTest, ExtremeTotalsLoadWithoutOverflow) {
     WriteSave(std::to_string(total) + "\r\n3\r\n");
     game.LoadSavedGame();
     EXPECT_EQ(Total(), total);
-    EXPECT_EQ(view.Shows("lbTotal"), std::to_string(total));
+    EXPECT_EQ(view.Shows("score"), std::to_string(total));
   }
 }
 
@@ -299,9 +301,9 @@ TEST_F(GameFlowTest, BadSavedGameChangesNothing) {
   StartWith({5, 6});
   const GameState before = state();
   const std::string caption = view.caption;
-  const char* contents[] = {"12000\r\n",         "12000\r\n5\r\n",      "12000\r\n1\r\n",
-                            "abc\r\n2\r\n",      "12000x\r\n2\r\n",     "12000\r\n2 \r\n",
-                            " 12000\r\n2\r\n",   "99999999999\r\n2\r\n", "12000\r\n258\r\n",
+  const char* contents[] = {"12000\r\n",       "12000\r\n5\r\n",       "12000\r\n1\r\n",
+                            "abc\r\n2\r\n",    "12000x\r\n2\r\n",      "12000\r\n2 \r\n",
+                            " 12000\r\n2\r\n", "99999999999\r\n2\r\n", "12000\r\n258\r\n",
                             "\r\n2\r\n"};
   for (const char* plain : contents) {
     view.boxes.clear();
@@ -310,8 +312,8 @@ TEST_F(GameFlowTest, BadSavedGameChangesNothing) {
     game.LoadSavedGame();
     EXPECT_EQ(view.boxes, std::vector<std::string>{"error: Нет сохраненной игры."}) << plain;
     EXPECT_EQ(folder.Read("save.21"), bytes) << plain;
-    EXPECT_EQ(state().HeldScore, before.HeldScore) << plain;
-    EXPECT_EQ(state().Level, before.Level) << plain;
+    EXPECT_EQ(state().held_score, before.held_score) << plain;
+    EXPECT_EQ(state().level, before.level) << plain;
     EXPECT_EQ(view.caption, caption) << plain;
   }
   folder.Write("save.21", "");
@@ -322,15 +324,16 @@ TEST_F(GameFlowTest, BadSavedGameChangesNothing) {
 
 TEST_F(GameFlowTest, FailedSaveStopsTheLevelChange) {
   game.StartNewGame();
-  fs.fail_rename_with = ENOSPC;
+  fs.fail_call = "rename";
+  fs.fail_errno = ENOSPC;
   try {
     PlayLevelOut();
     FAIL() << "the saved game was not written";
   } catch (const storage::FileError& error) {
     EXPECT_EQ(error.code().value(), ENOSPC);
   }
-  EXPECT_EQ(state().Level, 1);
-  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_EQ(state().level, 1);
+  EXPECT_EQ(state().game_active, 1);
   EXPECT_FALSE(view.clock_running);
   EXPECT_FALSE(folder.Exists("save.21"));
 }
@@ -340,10 +343,11 @@ TEST_F(GameFlowTest, FailedRecordLeavesTheGameStoppedAndTheTableAsItWas) {
   game.PlaceCard(1);
   game.results().Append("Борис", 9000);
   const std::string before = folder.Read("result.21");
-  fs.fail_rename_with = EIO;
+  fs.fail_call = "rename";
+  fs.fail_errno = EIO;
   EXPECT_THROW(game.EndGame(), storage::FileError);
   EXPECT_EQ(folder.Read("result.21"), before);
-  EXPECT_EQ(state().GameActive, 1);
+  EXPECT_EQ(state().game_active, 1);
   EXPECT_FALSE(view.clock_running);
 }
 

@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "engine/game_fixture.h"
+#include "tests/engine/game_fixture.h"
 
 namespace engine::testing {
 namespace {
 
 struct PlacementCase {
   const char* name;
-  std::vector<int> kinds;    // dealt in this order; the first goes into the column first
+  std::vector<int> kinds;  // dealt in this order; the first goes into the column first
   int column;
   int total, cards, aces, locked;
-  int score;                 // total score after the placements
-  const char* mark;          // what sm<column> shows
+  int score;         // total score after the placements
+  const char* mark;  // what sm<column> shows
 };
 
 class PlacementTest : public GameTest, public ::testing::WithParamInterface<PlacementCase> {};
@@ -28,13 +28,13 @@ TEST_P(PlacementTest, ColumnAfterPlacements) {
   for (std::size_t n = 0; n < p.kinds.size(); ++n) game.PlaceCard(p.column);
 
   const int c = p.column;
-  EXPECT_EQ(state().ColumnTotal[c], p.total);
-  EXPECT_EQ(state().CardsInColumn[c], p.cards);
-  EXPECT_EQ(state().AceElevens[c], p.aces);
-  EXPECT_EQ(state().ColumnLocked[c], p.locked);
+  EXPECT_EQ(state().column_total[c], p.total);
+  EXPECT_EQ(state().cards_in_column[c], p.cards);
+  EXPECT_EQ(state().ace_elevens[c], p.aces);
+  EXPECT_EQ(state().column_locked[c], p.locked);
   EXPECT_EQ(Total(), p.score);
-  EXPECT_EQ(view.Shows("lbTotal"), std::to_string(p.score));
-  EXPECT_EQ(view.Shows(MarkName(c)), p.mark);
+  EXPECT_EQ(view.Shows("score"), std::to_string(p.score));
+  EXPECT_EQ(view.Shows(board::ColumnMarkName(c)), p.mark);
   for (int row = 1; row <= 5; ++row) {
     std::string expected;
     if (p.locked) {
@@ -42,7 +42,7 @@ TEST_P(PlacementTest, ColumnAfterPlacements) {
     } else if (row <= p.cards) {
       expected = "bank " + std::to_string(p.kinds[row - 1] - 1);
     }
-    EXPECT_EQ(view.Shows(SlotName(c, row)), expected) << "row " << row;
+    EXPECT_EQ(view.Shows(board::ColumnCardName(c, row)), expected) << "row " << row;
   }
 }
 
@@ -64,8 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"JokerOnPartColumn", {5, 6, 15}, 2, 0, 0, 0, 0, 350, "bank 15"},
         PlacementCase{"FiveCardsUnder21", {2, 3, 4, 5, 6}, 1, 0, 0, 0, 0, 350, "bank 15"},
         PlacementCase{"FifthCardBusts", {2, 3, 4, 5, 10}, 1, 0, 5, 0, 1, 250, "bank 36"},
-        PlacementCase{"FifthCardMakes21OneBonus", {2, 3, 4, 5, 7}, 3, 0, 0, 0, 0, 550,
-                      "bank 15"},
+        PlacementCase{"FifthCardMakes21OneBonus", {2, 3, 4, 5, 7}, 3, 0, 0, 0, 0, 550, "bank 15"},
         PlacementCase{"FourCardsWait", {2, 3, 4, 5}, 1, 14, 4, 0, 0, 200, "bank 28"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -75,7 +74,7 @@ TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringThePause) {
   std::vector<std::string> seen;
   bool clock_during_pause = true;
   view.on_pause = [&] {
-    seen = {view.Shows("col1_1"), view.Shows("col1_2"), view.Shows("sm1")};
+    seen = {view.Shows("column1_card1"), view.Shows("column1_card2"), view.Shows("column1_mark")};
     clock_during_pause = view.clock_running;
   };
   view.events.clear();
@@ -84,8 +83,8 @@ TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringThePause) {
   EXPECT_EQ(seen, (std::vector<std::string>{"bank 9", "bank 13", "bank 35"}));
   EXPECT_FALSE(clock_during_pause);
   EXPECT_EQ(view.events, (std::vector<std::string>{"stop", "pause 200", "start"}));
-  EXPECT_EQ(view.Shows("col1_1"), "");
-  EXPECT_EQ(view.Shows("sm1"), "bank 15");
+  EXPECT_EQ(view.Shows("column1_card1"), "");
+  EXPECT_EQ(view.Shows("column1_mark"), "bank 15");
   EXPECT_TRUE(view.clock_running);
 }
 
@@ -102,47 +101,47 @@ TEST_F(PlacementFlowTest, AnimationSpeedSetsThePause) {
     view.events.clear();
     game.PlaceCard(1);  // starts the clock, then the joker completes the column
     EXPECT_EQ(view.events, c.events) << "speed " << c.speed;
-    EXPECT_EQ(state().CardsInColumn[1], 0);
+    EXPECT_EQ(state().cards_in_column[1], 0);
   }
 }
 
 TEST_F(PlacementFlowTest, ClicksThatChangeNothing) {
   // Before any game.
   game.PlaceCard(1);
-  EXPECT_EQ(state().HeldScore, 0);
-  EXPECT_EQ(view.Shows("col1_1"), "");
+  EXPECT_EQ(state().held_score, 0);
+  EXPECT_EQ(view.Shows("column1_card1"), "");
   EXPECT_FALSE(view.clock_running);
 
   // On a locked column: the card stays, the score stays.
   StartWith({10, 11, 12, 5});
   Place({1, 1, 1});
-  ASSERT_EQ(state().ColumnLocked[1], 1);
+  ASSERT_EQ(state().column_locked[1], 1);
   const int score = Total();
-  const std::string waiting = view.Shows("Image1");
+  const std::string waiting = view.Shows("currentCard");
   game.PlaceCard(1);
   EXPECT_EQ(Total(), score);
-  EXPECT_EQ(view.Shows("Image1"), waiting);
-  EXPECT_EQ(view.Shows("col1_4"), "");
-  EXPECT_EQ(state().DealtCount, 5);
+  EXPECT_EQ(view.Shows("currentCard"), waiting);
+  EXPECT_EQ(view.Shows("column1_card4"), "");
+  EXPECT_EQ(state().dealt_count, 5);
 }
 
 TEST_F(PlacementFlowTest, FirstPlacementStartsTheClockAndShowsTheCard) {
   StartWith({7, 3});
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(view.Shows("Image1"), "bank 6");
+  EXPECT_EQ(view.Shows("currentCard"), "bank 6");
   game.PlaceCard(3);
   EXPECT_TRUE(view.clock_running);
-  EXPECT_EQ(state().ClockArmed, 0);
-  EXPECT_EQ(view.Shows("col3_1"), "bank 6");
-  EXPECT_EQ(view.Shows("sm3"), "bank 21");
-  EXPECT_EQ(view.Shows("Image1"), "bank 2");
+  EXPECT_EQ(state().clock_armed, 0);
+  EXPECT_EQ(view.Shows("column3_card1"), "bank 6");
+  EXPECT_EQ(view.Shows("column3_mark"), "bank 21");
+  EXPECT_EQ(view.Shows("currentCard"), "bank 2");
 }
 
 TEST_F(PlacementFlowTest, FourthLockedColumnEndsTheGameAtOnce) {
   // Three cards of ten points lock a column; the deck holds two of each face, so mix them.
   StartWith({10, 11, 12, 13, 10, 11, 12, 13, 9, 9, 8, 8, 2});
   Place({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4});
-  ASSERT_EQ(state().LockedColumns, 3);
+  ASSERT_EQ(state().locked_columns, 3);
   const int reseeds_before = random.reseeds;
   game.PlaceCard(4);  // 9 + 8 + 8: the fourth lock
 
@@ -153,10 +152,10 @@ TEST_F(PlacementFlowTest, FourthLockedColumnEndsTheGameAtOnce) {
             "info: Игра закончена. Все столбцы заблокированны.\r\nВам удалось набрать 3000 очков!");
   EXPECT_EQ(view.names_asked, std::vector<int>{3000});
   EXPECT_EQ(game.results().ReadAll(), (std::vector<storage::ResultsFile::Row>{{"Анна", "3000"}}));
-  EXPECT_EQ(state().GameActive, 0);
+  EXPECT_EQ(state().game_active, 0);
   EXPECT_EQ(Total(), 0);
-  EXPECT_EQ(view.Shows("Image1"), "");
-  EXPECT_EQ(view.Shows("Label7"), "0");
+  EXPECT_EQ(view.Shows("currentCard"), "");
+  EXPECT_EQ(view.Shows("cardsLeft"), "0");
 }
 
 }  // namespace

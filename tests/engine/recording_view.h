@@ -2,30 +2,28 @@
 // answers to the name dialog.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/board_view.h"
-#include "engine/random_source.h"
 
 namespace engine::testing {
 
 struct RecordingView : BoardView {
-  std::map<std::string, std::string, std::less<>> shows;  // "col2_3" -> "bank 37", "lbTotal" -> "450"
+  std::map<std::string, std::string, std::less<>>
+      shows;  // "column2_card3" -> "bank 37", "score" -> "450"
   std::string caption = "Vimbo 21";
   int gauge = 0;
   bool clock_running = false;
-  std::vector<std::string> boxes;    // "info: ..." / "error: ..."
-  std::vector<std::string> events;   // clock and pause calls in order: "start", "stop", "pause 200"
-  std::vector<int> names_asked;      // the total at each name dialog (the lbTotal shown then)
+  std::vector<std::string> boxes;   // "info: ..." / "error: ..."
+  std::vector<std::string> events;  // clock and pause calls in order: "start", "stop", "pause 200"
+  std::vector<int> names_asked;     // the total at each name dialog (the score shown then)
   std::optional<std::string> next_name = "Анна";
   bool records_below_15000 = true;
-  std::function<void()> on_pause;    // runs inside Pause, to look at the board then
+  std::function<void()> on_pause;  // runs inside Pause, to look at the board then
 
   std::string Shows(std::string_view element) const {
     const auto it = shows.find(element);
@@ -43,7 +41,7 @@ struct RecordingView : BoardView {
     shows[std::string(element)] = std::string(text);
   }
   void SetCaption(std::string_view text) override { caption = std::string(text); }
-  void SetGaugeProgress(int progress) override { gauge = progress; }
+  void SetTimeBarProgress(int progress) override { gauge = progress; }
   void Repaint() override {}
   void StartClock() override {
     clock_running = true;
@@ -61,31 +59,10 @@ struct RecordingView : BoardView {
   void ShowInfo(std::string_view text) override { boxes.push_back("info: " + std::string(text)); }
   void ShowError(std::string_view text) override { boxes.push_back("error: " + std::string(text)); }
   std::optional<std::string> AskName() override {
-    names_asked.push_back(std::stoi(Shows("lbTotal")));
+    names_asked.push_back(std::stoi(Shows("score")));
     return next_name;
   }
   bool RecordsBelow15000() const override { return records_below_15000; }
-};
-
-// Deals the scripted kinds first (values the deal rejects are skipped as the deal skips them),
-// then numbers from a seeded generator. Counts the re-seeds.
-struct ScriptedRandom : RandomSource {
-  std::deque<int> script;
-  std::mt19937 fallback;
-  int reseeds = 0;
-
-  explicit ScriptedRandom(std::deque<int> kinds = {}, unsigned seed = 1)
-      : script(std::move(kinds)), fallback(seed) {}
-
-  void Reseed() override { ++reseeds; }
-  int Uniform(int bound) override {
-    if (!script.empty()) {
-      const int next = script.front();
-      script.pop_front();
-      return next;
-    }
-    return std::uniform_int_distribution<int>(0, bound - 1)(fallback);
-  }
 };
 
 }  // namespace engine::testing

@@ -8,26 +8,28 @@
 #include <random>
 
 #include "engine/game.h"
-#include "engine/recording_view.h"
-#include "support/temp_folder.h"
+#include "tests/engine/recording_view.h"
+#include "tests/support/careful_player.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_folder.h"
 
 namespace engine::testing {
 namespace {
 
 // Watches the deals and the closing boxes of each level.
 struct WatchingView : RecordingView {
-  std::vector<int> deals;        // kinds dealt in the level under way
-  std::vector<std::string> counts;  // what Label7 showed in it
+  std::vector<int> deals;           // kinds dealt in the level under way
+  std::vector<std::string> counts;  // what cardsLeft showed in it
   std::vector<std::vector<int>> finished_decks;
   std::vector<std::vector<std::string>> finished_counts;
 
   void ShowBankPicture(std::string_view element, int bank_index) override {
     RecordingView::ShowBankPicture(element, bank_index);
-    if (element == "Image1") deals.push_back(bank_index + 1);
+    if (element == "currentCard") deals.push_back(bank_index + 1);
   }
   void SetText(std::string_view element, std::string_view text) override {
     RecordingView::SetText(element, text);
-    if (element == "Label7") counts.emplace_back(text);
+    if (element == "cardsLeft") counts.emplace_back(text);
   }
   void ShowInfo(std::string_view text) override {
     RecordingView::ShowInfo(text);
@@ -85,46 +87,34 @@ struct Tally {
     for (int c = 1; c <= 4; ++c) score += 200 * columns[c].cards;
     columns = {};
   }
-  // The column a careful player picks for a kind: one it completes, else the fullest one it
-  // fits, else any open one.
   int CarefulColumn(int kind) const {
-    int best = 0, best_total = -1;
-    for (int c = 1; c <= 4; ++c) {
-      const Column& col = columns[c];
-      if (col.locked) continue;
-      const int total = kind == 15 ? 21 : col.total + KindValue(kind);
-      if (total == 21 || (total < 21 && col.cards == 4)) return c;
-      if (total < 21 && total > best_total) {
-        best = c;
-        best_total = total;
-      }
+    ColumnsLook look;
+    for (int c = 1; c <= board::kColumns; ++c) {
+      look[c] = {columns[c].total, columns[c].cards, columns[c].locked};
     }
-    for (int c = 1; best == 0 && c <= 4; ++c) {
-      if (!columns[c].locked) best = c;
-    }
-    return best == 0 ? 1 : best;
+    return ::CarefulColumn(look, kind);
   }
 };
 
 void CheckBoard(const GameState& s, const Tally& tally) {
   for (int c = 1; c <= 4; ++c) {
-    if (s.ColumnLocked[c]) {
-      ASSERT_EQ(s.ColumnTotal[c], 0) << "column " << c;
+    if (s.column_locked[c]) {
+      ASSERT_EQ(s.column_total[c], 0) << "column " << c;
     } else {
-      ASSERT_LE(s.ColumnTotal[c], 20) << "column " << c;
-      ASSERT_LE(s.CardsInColumn[c], 4) << "column " << c;
-      ASSERT_LE(s.AceElevens[c], 1) << "column " << c;
+      ASSERT_LE(s.column_total[c], 20) << "column " << c;
+      ASSERT_LE(s.cards_in_column[c], 4) << "column " << c;
+      ASSERT_LE(s.ace_elevens[c], 1) << "column " << c;
     }
-    ASSERT_EQ(s.ColumnTotal[c], tally.columns[c].total) << "column " << c;
-    ASSERT_EQ(s.CardsInColumn[c], tally.columns[c].cards) << "column " << c;
-    ASSERT_EQ(s.ColumnLocked[c] == 1, tally.columns[c].locked) << "column " << c;
+    ASSERT_EQ(s.column_total[c], tally.columns[c].total) << "column " << c;
+    ASSERT_EQ(s.cards_in_column[c], tally.columns[c].cards) << "column " << c;
+    ASSERT_EQ(s.column_locked[c] == 1, tally.columns[c].locked) << "column " << c;
   }
   int dealt = 0;
   for (int kind = 2; kind <= 15; ++kind) {
-    ASSERT_LE(s.DealtOfKind[kind], kind == 15 ? 6 : s.CopiesPerKind) << "kind " << kind;
-    dealt += s.DealtOfKind[kind];
+    ASSERT_LE(s.dealt_of_kind[kind], kind == 15 ? 6 : s.copies_per_kind) << "kind " << kind;
+    dealt += s.dealt_of_kind[kind];
   }
-  ASSERT_EQ(dealt, s.DealtCount - 1);
+  ASSERT_EQ(dealt, s.dealt_count - 1);
 }
 
 void CheckFinishedDeck(const std::vector<int>& deck, const std::vector<std::string>& counts,
@@ -164,18 +154,18 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
   game.StartNewGame();
   const GameState& s = game.state();
 
-  for (int event = 0; s.GameActive == 1; ++event) {
+  for (int event = 0; s.game_active == 1; ++event) {
     ASSERT_LT(event, 100000);
     const std::size_t decks_before = view.finished_decks.size();
     const std::size_t boxes_before = view.boxes.size();
-    const int copies = s.CopiesPerKind;
+    const int copies = s.copies_per_kind;
 
     if (view.clock_running && tick(player)) {
       game.ClockTick();
     } else {
       const int kind = view.deals.empty() ? 0 : view.deals.back();
       const int c = careful(player) ? tally.CarefulColumn(kind) : column(player);
-      const bool taken = (s.ClockArmed == 1 || view.clock_running) && s.ColumnLocked[c] == 0;
+      const bool taken = (s.clock_armed == 1 || view.clock_running) && s.column_locked[c] == 0;
       if (taken) tally.Place(c, kind);
       game.PlaceCard(c);
     }
@@ -189,20 +179,20 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
         CheckFinishedDeck(view.finished_decks.back(), view.finished_counts.back(), copies);
         ++endings.decks[copies];
       }
-      if (s.GameActive == 0) {
+      if (s.game_active == 0) {
         const std::string& box = view.boxes.back();
         if (box.starts_with("info: Время")) ++endings.timed_out;
         if (box.starts_with("info: Игра закончена")) ++endings.all_locked;
         if (box.starts_with("info: Карты")) ++endings.all_levels;
-        ASSERT_EQ(view.Shows("Label7"), "0");
+        ASSERT_EQ(view.Shows("cardsLeft"), "0");
         ASSERT_EQ(s.Total(), 0);
-        ASSERT_EQ(view.Shows("lbTime"), "3:00");
+        ASSERT_EQ(view.Shows("timeLeft"), "3:00");
         return;
       }
     }
     CheckBoard(s, tally);
     ASSERT_EQ(s.Total(), tally.score);
-    ASSERT_EQ(view.Shows("lbTotal"), std::to_string(tally.score));
+    ASSERT_EQ(view.Shows("score"), std::to_string(tally.score));
   }
 }
 

@@ -1,12 +1,14 @@
-// Loading a whole skin into the PictureBank.
+// Loading a whole skin into the picture bank.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <QImage>
 
 #include "imaging/picture_bank.h"
-#include "support/temp_folder.h"
+#include "skins/skin_paths.h"
+#include "tests/support/temp_folder.h"
 
+namespace imaging {
 namespace {
 
 TEST(LoadSkinPictures, FillsTheBankInOrderAndReadsTheColours) {
@@ -29,14 +31,15 @@ TEST(LoadSkinPictures, FillsTheBankInOrderAndReadsTheColours) {
 
   PictureBank bank;
   const skins::SkinColors colors = LoadSkinPictures(bank, temp.path(), {"Skin", "PNG"});
-  EXPECT_TRUE(bank[0].isEmpty());  // no field picture
+  EXPECT_TRUE(bank[0].empty());  // no field picture
   for (std::size_t n = 1; n < bank.size(); ++n) EXPECT_EQ(bank[n].width(), int(n) + 1) << n;
   EXPECT_EQ(colors.time, 0xFFu);
   EXPECT_EQ(colors.point, skins::SkinColors{}.point);
 
   // A skin whose folder has gone: every entry empty, every colour its default.
   LoadSkinPictures(bank, temp.path(), {"gone", "png"});
-  for (const TBitmapPlus& bitmap : bank) EXPECT_TRUE(bitmap.isEmpty());
+  for (const Picture& picture : bank) EXPECT_TRUE(picture.empty());
 }
 
 }  // namespace
+}  // namespace imaging

@@ -1,8 +1,8 @@
 // Colour numbers from text and from a skin's color.ini.
 #include <gtest/gtest.h>
 
-#include "skins/skin.h"
-#include "support/temp_folder.h"
+#include "skins/colors.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

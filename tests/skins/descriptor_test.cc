@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "skins/skin.h"
+#include "skins/descriptor.h"
 #include "skins/skin_check.h"
 #include "tests/skins/skin_fixture.h"
 
@@ -53,14 +53,15 @@ TEST(ReadDescriptorLines, ReadsOnlyRegularFiles) {
 TEST(ReadDescriptor, DropsTheFirstCharacterOfLinesFourAndFive) {
   TempFolder temp;
   EXPECT_EQ(skins::ReadDescriptor(temp.Write("a.skn", DescriptorText("#my skin ", "*png")))
-                .value_or(skins::Descriptor{})
+                .descriptor.value_or(skins::Descriptor{})
                 .folder,
             "my skin ");
-  const auto empty_lines = skins::ReadDescriptor(temp.Write("b.skn", DescriptorText("", "")));
+  const auto empty_lines =
+      skins::ReadDescriptor(temp.Write("b.skn", DescriptorText("", ""))).descriptor;
   ASSERT_TRUE(empty_lines);
   EXPECT_EQ(empty_lines->folder, "");
   EXPECT_EQ(empty_lines->ext, "");
-  EXPECT_EQ(skins::ReadDescriptor(temp.Write("c.skn", "1\n2\n3\n4\n")), std::nullopt);
+  EXPECT_EQ(skins::ReadDescriptor(temp.Write("c.skn", "1\n2\n3\n4\n")).descriptor, std::nullopt);
 }
 
 TEST(SkinName, IsTheFileNameWithoutItsLastFourCharacters) {

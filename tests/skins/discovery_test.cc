@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "skins/skin.h"
+#include "skins/discovery.h"
 #include "tests/skins/skin_fixture.h"
 
 namespace {

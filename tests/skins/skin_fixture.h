@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "skins/skin_check.h"
-#include "support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 inline std::string DescriptorText(std::string_view folder_line, std::string_view ext_line,
                                   std::string_view eol = "\r\n") {

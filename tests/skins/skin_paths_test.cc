@@ -1,8 +1,8 @@
 // Skin file names and where they are found on this file system.
 #include <gtest/gtest.h>
 
-#include "skins/skin.h"
-#include "support/temp_folder.h"
+#include "skins/skin_paths.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

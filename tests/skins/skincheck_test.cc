@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "skins/skin.h"
-#include "support/temp_folder.h"
+#include "skins/descriptor.h"
+#include "skins/discovery.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

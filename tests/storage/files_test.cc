@@ -10,43 +10,12 @@
 #include "storage/file_error.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
-#include "support/temp_folder.h"
+#include "storage/text.h"
+#include "tests/support/scripted_file_system.h"
+#include "tests/support/temp_folder.h"
 
 namespace storage {
 namespace {
-
-// The real file system, with a log of the calls that change things and a failure to inject.
-struct ScriptedFileSystem : FileSystem {
-  std::vector<std::string> calls;
-  std::string fail_call;  // "mkstemp", "write", "fdatasync", "close", "rename", "fsync"
-  int fail_errno = EIO;
-
-  bool Fails(const std::string& call) {
-    calls.push_back(call);
-    if (call != fail_call) return false;
-    errno = fail_errno;
-    return true;
-  }
-  int MakeTemp(std::string& path_template) override {
-    return Fails("mkstemp") ? -1 : FileSystem::MakeTemp(path_template);
-  }
-  ssize_t Write(int fd, const void* buffer, std::size_t size) override {
-    return Fails("write") ? -1 : FileSystem::Write(fd, buffer, size);
-  }
-  int Fdatasync(int fd) override { return Fails("fdatasync") ? -1 : FileSystem::Fdatasync(fd); }
-  int Close(int fd) override {
-    const int result = FileSystem::Close(fd);  // the descriptor is gone either way
-    return Fails("close") ? -1 : result;
-  }
-  int Rename(const char* from, const char* to) override {
-    return Fails("rename") ? -1 : FileSystem::Rename(from, to);
-  }
-  int Fsync(int fd) override { return Fails("fsync") ? -1 : FileSystem::Fsync(fd); }
-  int Unlink(const char* path) override {
-    calls.push_back("unlink");
-    return FileSystem::Unlink(path);
-  }
-};
 
 class StoredFilesTest : public ::testing::Test {
  protected:
@@ -57,7 +26,9 @@ class StoredFilesTest : public ::testing::Test {
 
   using Rows = std::vector<ResultsFile::Row>;
 
-  std::string PlainResults() { return CryptBytes(folder.Read("result.21"), "Rz7Kq2VbN4mW8xTp3LdY"); }
+  std::string PlainResults() {
+    return CryptBytes(folder.Read("result.21"), "Rz7Kq2VbN4mW8xTp3LdY");
+  }
   std::vector<std::string> FolderEntries() {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
@@ -79,7 +50,8 @@ TEST_F(StoredFilesTest, ResultsRoundTrip) {
 }
 
 TEST_F(StoredFilesTest, ResultLinesSplitAtTheFirstEquals) {
-  folder.Write("result.21", CryptBytes("a=b=c\r\nno equals\r\n=5\nlone\rlast", "Rz7Kq2VbN4mW8xTp3LdY"));
+  folder.Write("result.21",
+               CryptBytes("a=b=c\r\nno equals\r\n=5\nlone\rlast", "Rz7Kq2VbN4mW8xTp3LdY"));
   EXPECT_EQ(results.ReadAll(),
             (Rows{{"a", "b=c"}, {"", "no equals"}, {"", "5"}, {"", "lone"}, {"", "last"}}));
 }
@@ -119,11 +91,18 @@ TEST_F(StoredFilesTest, SavedGameRoundTrip) {
 }
 
 TEST_F(StoredFilesTest, ParseInt32TakesOnlyWholeDecimalNumbers) {
-  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {
-      {"0", 0},          {"12000", 12000},        {"-2147483648", INT32_MIN},
-      {"+5", 5},         {"2147483648", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"12 ", std::nullopt},    {" 12", std::nullopt},
-      {"1e3", std::nullopt}, {"0x10", std::nullopt}, {"++5", std::nullopt}};
+  const std::pair<const char*, std::optional<std::int32_t>> cases[] = {{"0", 0},
+                                                                       {"12000", 12000},
+                                                                       {"-2147483648", INT32_MIN},
+                                                                       {"+5", 5},
+                                                                       {"2147483648", std::nullopt},
+                                                                       {"", std::nullopt},
+                                                                       {"-", std::nullopt},
+                                                                       {"12 ", std::nullopt},
+                                                                       {" 12", std::nullopt},
+                                                                       {"1e3", std::nullopt},
+                                                                       {"0x10", std::nullopt},
+                                                                       {"++5", std::nullopt}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt32(text), value) << text;
 }
 
@@ -133,8 +112,11 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
   const struct {
     const char* call;
     int error;
-  } cases[] = {{"mkstemp", EACCES}, {"write", ENOSPC}, {"fdatasync", EIO},
-               {"close", EIO},      {"rename", EXDEV}};
+  } cases[] = {{"mkstemp", EACCES},
+               {"write", ENOSPC},
+               {"fdatasync", EIO},
+               {"close", EIO},
+               {"rename", EXDEV}};
   results.Append("Анна", 15200);
   saved.Write(12000, 2);
   const std::string old_results = folder.Read("result.21");
@@ -164,9 +146,8 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
 
 TEST_F(StoredFilesTest, ReplaceFlushesDataBeforeTheRenameAndTheFolderAfter) {
   saved.Write(12000, 2);
-  EXPECT_EQ(fs.calls,
-            (std::vector<std::string>{"mkstemp", "write", "fdatasync", "close", "rename", "fsync",
-                                      "close"}));
+  EXPECT_EQ(fs.calls, (std::vector<std::string>{"mkstemp", "write", "fdatasync", "close", "rename",
+                                                "fsync", "close"}));
 }
 
 TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {

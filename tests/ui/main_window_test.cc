@@ -9,35 +9,37 @@
 #include <filesystem>
 #include <memory>
 
-#include "skins/skin.h"
+#include "board/board.h"
+#include "imaging/color.h"
+#include "skins/colors.h"
+#include "skins/descriptor.h"
+#include "skins/discovery.h"
+#include "skins/skin_paths.h"
 #include "storage/keys.h"
 #include "storage/saved_game_file.h"
-#include "ui/gauge.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/main_window.h"
 #include "ui/picture_element.h"
-#include "ui/points.h"
+#include "ui/results_window.h"
 #include "ui/rules_window.h"
 #include "ui/text_element.h"
-#include "ui/unit1.h"
+#include "ui/time_bar.h"
 #include "ui/vimbo_application.h"
-#include "ui_test_support.h"
 
 using ui_testing::ProgramFolder;
 using ui_testing::RecordingDialogs;
-using ui_testing::ScriptedRandom;
 
 namespace {
 
 constexpr char kLevel1Caption[] = "Vimbo 21. Уровень сложности: Простой (32 карты)";
 
 // A point inside each column's slot area, in board coordinates, to click a column by.
-QPoint ColumnPoint(int column) { return QPoint(114 + 95 * (column - 1) + 36, 200); }
+QPoint ColumnPoint(int column) { return QPoint(board::ColumnLeft(column) + 36, 200); }
 
-QColor ColorOf(std::uint32_t number) {
-  return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
+using imaging::ColorFromNumber;
 
 skins::SkinColors ColorsOfSkin(const std::string& folder, const std::string& descriptor_path) {
-  const skins::Descriptor descriptor = skins::ReadDescriptor(descriptor_path).value();
+  const skins::Descriptor descriptor = skins::ReadDescriptor(descriptor_path).descriptor.value();
   return skins::ReadColors(skins::SkinFilePath(folder, descriptor.folder, "color.ini"));
 }
 
@@ -53,18 +55,18 @@ class MainWindowTest : public QObject {
     dialogs_ = std::make_unique<RecordingDialogs>();
     random_ = std::make_unique<ScriptedRandom>();
     ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
-    window_ = std::make_unique<ui::TVimboForm>(folder_->str(), *dialogs_, random_.get());
+    window_ = std::make_unique<ui::MainWindow>(folder_->str(), *dialogs_, random_.get());
     window_->show();
   }
 
-  ui::TVimboForm& W() { return *window_; }
+  ui::MainWindow& W() { return *window_; }
   const engine::GameState& S() { return window_->game().state(); }
   QAction* Item(const char* name) { return window_->findChild<QAction*>(name); }
   ui::PictureElement* Pic(const char* name) {
     return window_->findChild<ui::PictureElement*>(name);
   }
   QString Text(const char* name) { return window_->findChild<ui::TextElement*>(name)->text(); }
-  const QImage& Bank(int index) { return window_->pictureBank()[index].image(); }
+  const QImage& Bank(int index) { return window_->picture_bank()[index].image(); }
 
   // A real click of the left button at a point of the board, hit-tested by the toolkit.
   void ClickBoard(QPoint point) {
@@ -76,7 +78,7 @@ class MainWindowTest : public QObject {
   std::unique_ptr<ProgramFolder> folder_;
   std::unique_ptr<RecordingDialogs> dialogs_;
   std::unique_ptr<ScriptedRandom> random_;
-  std::unique_ptr<ui::TVimboForm> window_;
+  std::unique_ptr<ui::MainWindow> window_;
 
  private slots:
   void initTestCase() {
@@ -97,29 +99,31 @@ class MainWindowTest : public QObject {
     Open();
     const std::vector<std::string> found = skins::DiscoverSkins(folder_->str());
 
-    auto* skin_menu = W().findChild<QMenu*>("N17");
+    auto* skin_menu = W().findChild<QMenu*>("skinMenu");
     QCOMPARE(skin_menu->actions().size(), static_cast<qsizetype>(found.size()));
     for (std::size_t i = 0; i < found.size(); ++i) {
       QAction* item = skin_menu->actions()[static_cast<qsizetype>(i)];
-      QCOMPARE(item->objectName(), QString("_%1").arg(i + 1));
+      QCOMPARE(item->objectName(), QString("skin%1").arg(i + 1));
       QCOMPARE(item->text(), QString::fromStdString(skins::SkinName(found[i])).replace("&", "&&"));
       QCOMPARE(item->isChecked(), i == 0);
     }
     QVERIFY(!Bank(0).isNull());
-    QCOMPARE(Pic("Image2")->picture(), Bank(0));
-    QCOMPARE(Pic("Image2")->size(), Bank(0).size());
-    for (const char* mark : {"sm1", "sm2", "sm3", "sm4"}) QCOMPARE(Pic(mark)->picture(), Bank(15));
+    QCOMPARE(Pic("background")->picture(), Bank(0));
+    QCOMPARE(Pic("background")->size(), Bank(0).size());
+    for (const char* mark : {"column1_mark", "column2_mark", "column3_mark", "column4_mark"})
+      QCOMPARE(Pic(mark)->picture(), Bank(15));
     const skins::SkinColors colors = ColorsOfSkin(folder_->str(), found[0]);
-    QCOMPARE(W().findChild<ui::TextElement*>("lbTime")->color(), ColorOf(colors.time));
-    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->foreColor(), ColorOf(colors.progress_front));
+    QCOMPARE(W().findChild<ui::TextElement*>("timeLeft")->color(), ColorFromNumber(colors.time));
+    QCOMPARE(W().findChild<ui::TimeBar*>("timeBar")->fore_color(),
+             ColorFromNumber(colors.progress_front));
 
     // The board before any game.
     QCOMPARE(W().windowTitle(), QString("Vimbo 21"));
-    QCOMPARE(Text("lbTotal"), QString("0"));
-    QCOMPARE(Text("lbTime"), QString("0:00"));
-    QCOMPARE(Text("Label7"), QString("0"));
-    QVERIFY(Pic("Image1")->picture().isNull());
-    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(Text("score"), QString("0"));
+    QCOMPARE(Text("timeLeft"), QString("0:00"));
+    QCOMPARE(Text("cardsLeft"), QString("0"));
+    QVERIFY(Pic("currentCard")->picture().isNull());
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
     QCOMPARE(W().centralWidget()->size(), QSize(486, 350));
     QCOMPARE(W().minimumSize(), W().maximumSize());
     QVERIFY(!(W().windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -133,11 +137,11 @@ class MainWindowTest : public QObject {
     random_->script = {7};
     QTest::keyClick(&W(), Qt::Key_F2);
     QCOMPARE(W().windowTitle(), QString::fromUtf8(kLevel1Caption));
-    QCOMPARE(Text("Label7"), QString("32"));
-    QCOMPARE(Text("lbTime"), QString("3:00"));
-    QCOMPARE(Text("lbTotal"), QString("0"));
-    QCOMPARE(Pic("Image1")->picture(), Bank(7 - 1));
-    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());  // the first placement starts it
+    QCOMPARE(Text("cardsLeft"), QString("32"));
+    QCOMPARE(Text("timeLeft"), QString("3:00"));
+    QCOMPARE(Text("score"), QString("0"));
+    QCOMPARE(Pic("currentCard")->picture(), Bank(7 - 1));
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());  // the first placement starts it
   }
 
   void aClickInASlotAreaPlacesIntoItsColumn_data() {
@@ -159,100 +163,106 @@ class MainWindowTest : public QObject {
     QFETCH(int, column);
     Open();
     random_->script = {5};
-    W().N2Click();
+    W().NewGame();
     ClickBoard(point);
     for (int c = 1; c <= 4; ++c) {
-      QCOMPARE(S().CardsInColumn[c], c == column ? 1 : 0);
-      QCOMPARE(S().ColumnTotal[c], c == column ? 5 : 0);
+      QCOMPARE(S().cards_in_column[c], c == column ? 1 : 0);
+      QCOMPARE(S().column_total[c], c == column ? 5 : 0);
     }
     if (column != 0) {
-      QCOMPARE(Pic(engine::SlotName(column, 1).c_str())->picture(), Bank(5 - 1));
-      QCOMPARE(Pic(engine::MarkName(column).c_str())->picture(), Bank(5 + 14));
-      QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+      QCOMPARE(Pic(board::ColumnCardName(column, 1).c_str())->picture(), Bank(5 - 1));
+      QCOMPARE(Pic(board::ColumnMarkName(column).c_str())->picture(), Bank(5 + 14));
+      QVERIFY(W().findChild<QTimer*>("clock")->isActive());
     }
   }
 
   void aDoubleClickPlacesOneCard() {
     Open();
     random_->script = {3, 4};
-    W().N2Click();
+    W().NewGame();
     const QPoint in_window = W().centralWidget()->mapTo(&W(), ColumnPoint(2));
     QTest::mouseDClick(W().windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
-    QCOMPARE(S().CardsInColumn[2], 1);
-    QCOMPARE(S().ColumnTotal[2], 3);
+    QCOMPARE(S().cards_in_column[2], 1);
+    QCOMPARE(S().column_total[2], 3);
     // A press on one slot and a release over another column is no click either.
     QTest::mousePress(W().windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
     QTest::mouseRelease(W().windowHandle(), Qt::LeftButton, Qt::NoModifier,
                         W().centralWidget()->mapTo(&W(), ColumnPoint(4)));
-    QCOMPARE(S().CardsInColumn[2] + S().CardsInColumn[4], 1);
+    QCOMPARE(S().cards_in_column[2] + S().cards_in_column[4], 1);
   }
 
   void noClickCountsBeforeANewGame() {
     Open();
     for (int column = 1; column <= 4; ++column) ClickColumn(column);
-    for (int column = 1; column <= 4; ++column) QCOMPARE(S().CardsInColumn[column], 0);
-    QVERIFY(Pic("col1_1")->picture().isNull());
-    QCOMPARE(Text("lbTotal"), QString("0"));
-    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+    for (int column = 1; column <= 4; ++column) QCOMPARE(S().cards_in_column[column], 0);
+    QVERIFY(Pic("column1_card1")->picture().isNull());
+    QCOMPARE(Text("score"), QString("0"));
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
   }
 
   void speedItemsKeepExactlyOneCheck() {
     Open();
-    QVERIFY(Item("speed2")->isChecked());
-    QCOMPARE(S().AnimationDelay, 200);
-    const std::pair<const char*, int> choices[] = {
-        {"speed3", 500}, {"speed3", 500}, {"speed1", 0}, {"speed2", 200}, {"speed1", 0}};
+    QVERIFY(Item("speedNormal")->isChecked());
+    QCOMPARE(S().animation_delay, 200);
+    const std::pair<const char*, int> choices[] = {{"speedSlow", 500},
+                                                   {"speedSlow", 500},
+                                                   {"speedVeryFast", 0},
+                                                   {"speedNormal", 200},
+                                                   {"speedVeryFast", 0}};
     for (const auto& [name, delay] : choices) {
       Item(name)->trigger();
-      for (const char* item : {"speed1", "speed2", "speed3"}) {
+      for (const char* item : {"speedVeryFast", "speedNormal", "speedSlow"}) {
         QCOMPARE(Item(item)->isChecked(), QString(item) == name);
       }
-      QCOMPARE(S().AnimationDelay, delay);
+      QCOMPARE(S().animation_delay, delay);
     }
   }
 
   void theResultsOptionFlips() {
     Open();
-    QVERIFY(Item("N200001")->isChecked());
+    QVERIFY(Item("recordLowResults")->isChecked());
     QVERIFY(W().RecordsBelow15000());
-    Item("N200001")->trigger();
-    QVERIFY(!Item("N200001")->isChecked());
+    Item("recordLowResults")->trigger();
+    QVERIFY(!Item("recordLowResults")->isChecked());
     QVERIFY(!W().RecordsBelow15000());
-    Item("N200001")->trigger();
+    Item("recordLowResults")->trigger();
     QVERIFY(W().RecordsBelow15000());
   }
 
   void theSecondSkinChangesTheLookButNotTheBoard() {
     Open();
     random_->script = {9};
-    W().N2Click();
+    W().NewGame();
     ClickColumn(1);
-    const QImage card = Pic("col1_1")->picture();
-    const QImage mark = Pic("sm1")->picture();
-    const QImage current = Pic("Image1")->picture();
-    const QImage background = Pic("Image2")->picture();
+    const QImage card = Pic("column1_card1")->picture();
+    const QImage mark = Pic("column1_mark")->picture();
+    const QImage current = Pic("currentCard")->picture();
+    const QImage background = Pic("background")->picture();
 
-    Item("_2")->trigger();
+    Item("skin2")->trigger();
     QVERIFY(dialogs_->boxes.isEmpty());
-    QVERIFY(!Item("_1")->isChecked());
-    QVERIFY(Item("_2")->isChecked());
-    QCOMPARE(Pic("Image2")->picture(), Bank(0));
-    QVERIFY(Pic("Image2")->picture() != background);
+    QVERIFY(!Item("skin1")->isChecked());
+    QVERIFY(Item("skin2")->isChecked());
+    QCOMPARE(Pic("background")->picture(), Bank(0));
+    QVERIFY(Pic("background")->picture() != background);
     const skins::SkinColors colors =
         ColorsOfSkin(folder_->str(), skins::DiscoverSkins(folder_->str())[1]);
-    QCOMPARE(W().findChild<ui::TextElement*>("lbTime")->color(), ColorOf(colors.time));
-    QCOMPARE(W().findChild<ui::TextElement*>("lbTotal")->color(), ColorOf(colors.point));
-    QCOMPARE(W().findChild<ui::TextElement*>("Label7")->color(), ColorOf(colors.amount_cards));
-    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->backColor(), ColorOf(colors.progress_back));
-    QCOMPARE(W().findChild<ui::TGauge*>("Gauge1")->foreColor(), ColorOf(colors.progress_front));
+    QCOMPARE(W().findChild<ui::TextElement*>("timeLeft")->color(), ColorFromNumber(colors.time));
+    QCOMPARE(W().findChild<ui::TextElement*>("score")->color(), ColorFromNumber(colors.point));
+    QCOMPARE(W().findChild<ui::TextElement*>("cardsLeft")->color(),
+             ColorFromNumber(colors.amount_cards));
+    QCOMPARE(W().findChild<ui::TimeBar*>("timeBar")->back_color(),
+             ColorFromNumber(colors.progress_back));
+    QCOMPARE(W().findChild<ui::TimeBar*>("timeBar")->fore_color(),
+             ColorFromNumber(colors.progress_front));
     // The pictures already on the board stay until the game sets them again.
-    QCOMPARE(Pic("col1_1")->picture(), card);
-    QCOMPARE(Pic("sm1")->picture(), mark);
-    QCOMPARE(Pic("Image1")->picture(), current);
+    QCOMPARE(Pic("column1_card1")->picture(), card);
+    QCOMPARE(Pic("column1_mark")->picture(), mark);
+    QCOMPARE(Pic("currentCard")->picture(), current);
     random_->script = {2};
     ClickColumn(2);
-    QCOMPARE(Pic("col1_1")->picture(), card);
-    QCOMPARE(Pic("Image1")->picture(), Bank(2 - 1));
+    QCOMPARE(Pic("column1_card1")->picture(), card);
+    QCOMPARE(Pic("currentCard")->picture(), Bank(2 - 1));
   }
 
   void aBrokenOrMissingSkinChangesNothing_data() {
@@ -275,12 +285,12 @@ class MainWindowTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\r\n>x\r\n");
     }
-    const QImage background = Pic("Image2")->picture();
-    Item("_2")->trigger();
+    const QImage background = Pic("background")->picture();
+    Item("skin2")->trigger();
     QCOMPARE(dialogs_->boxes, QStringList{box});
-    QVERIFY(Item("_1")->isChecked());
-    QVERIFY(!Item("_2")->isChecked());
-    QCOMPARE(Pic("Image2")->picture(), background);
+    QVERIFY(Item("skin1")->isChecked());
+    QVERIFY(!Item("skin2")->isChecked());
+    QCOMPARE(Pic("background")->picture(), background);
   }
 
   void anOddlyNamedSkinIsListedAndApplied_data() {
@@ -299,10 +309,10 @@ class MainWindowTest : public QObject {
     const std::string first = skins::DiscoverSkins(folder_->str())[0];
     std::filesystem::copy_file(first, folder_->str() + file.toStdString());
     dialogs_ = std::make_unique<RecordingDialogs>();
-    window_ = std::make_unique<ui::TVimboForm>(folder_->str(), *dialogs_);
+    window_ = std::make_unique<ui::MainWindow>(folder_->str(), *dialogs_);
     window_->show();
     QAction* item = nullptr;
-    for (QAction* skin_item : W().skinItems()) {
+    for (QAction* skin_item : W().skin_items()) {
       if (skin_item->text() == caption) item = skin_item;
     }
     QVERIFY(item != nullptr);
@@ -316,12 +326,12 @@ class MainWindowTest : public QObject {
     // Three cards bust each column: 10 + 10 + 9 or 8. The twelfth placement locks the fourth.
     random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
     dialogs_->names = {QString::fromUtf8("Анна")};
-    W().N2Click();
+    W().NewGame();
     for (int column = 1; column <= 3; ++column) {
       for (int card = 0; card < 3; ++card) ClickColumn(column);
-      QCOMPARE(Pic(engine::MarkName(column).c_str())->picture(), Bank(36));
+      QCOMPARE(Pic(board::ColumnMarkName(column).c_str())->picture(), Bank(36));
       for (int row = 1; row <= 3; ++row) {
-        QCOMPARE(Pic(engine::SlotName(column, row).c_str())->picture(), Bank(37));
+        QCOMPARE(Pic(board::ColumnCardName(column, row).c_str())->picture(), Bank(37));
       }
     }
     ClickColumn(4);
@@ -334,101 +344,101 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs_->names_asked, 1);
     // Back to the board of no game.
     QCOMPARE(W().windowTitle(), QString::fromUtf8(kLevel1Caption));
-    QCOMPARE(Text("lbTotal"), QString("0"));
-    QCOMPARE(Text("lbTime"), QString("3:00"));
-    QVERIFY(Pic("col1_1")->picture().isNull());
-    QCOMPARE(S().GameActive, 0);
+    QCOMPARE(Text("score"), QString("0"));
+    QCOMPARE(Text("timeLeft"), QString("3:00"));
+    QVERIFY(Pic("column1_card1")->picture().isNull());
+    QCOMPARE(S().game_active, 0);
 
-    ui::TForm2& results = W().form2();
+    ui::ResultsWindow& results = W().results_window();
     results.show();
-    QTableWidget* list = results.ValueListEditor1();
+    QTableWidget* list = results.table();
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->item(0, 0)->text(), QString::fromUtf8("Анна"));
     QCOMPARE(list->item(0, 1)->text(), QString("3000"));
     QCOMPARE(list->horizontalHeaderItem(0)->text(), QString::fromUtf8("Имя"));
     QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Результат"));
 
-    QTest::mouseClick(results.findChild<QWidget*>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(results.findChild<QWidget*>("clearButton"), Qt::LeftButton);
     QCOMPARE(list->rowCount(), 0);
     QCOMPARE(QFileInfo(folder_->File("result.21")).size(), 0);
     results.hide();
     results.show();  // read afresh: still empty
     QCOMPARE(list->rowCount(), 0);
-    QTest::mouseClick(results.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(results.findChild<QWidget*>("okButton"), Qt::LeftButton);
     QVERIFY(!results.isVisible());
   }
 
-  void theClockEndsTheGameThroughTimer1() {
+  void theClockEndsTheGameWhenTimeRunsOut() {
     Open();
     random_->script = {4};
     dialogs_->names = {QString::fromUtf8("Борис")};
-    W().N2Click();
+    W().NewGame();
     ClickColumn(3);
-    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
-    W().Timer1Timer();
-    QCOMPARE(Text("lbTime"), QString("2:59"));
-    for (int tick = 2; tick < 180; ++tick) W().Timer1Timer();
+    QVERIFY(W().findChild<QTimer*>("clock")->isActive());
+    W().OnClockTick();
+    QCOMPARE(Text("timeLeft"), QString("2:59"));
+    for (int tick = 2; tick < 180; ++tick) W().OnClockTick();
     QVERIFY(dialogs_->boxes.isEmpty());
-    W().Timer1Timer();
+    W().OnClockTick();
     QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8(
                                   "info: Время игры вышло.\r\nВам удалось набрать 250 очков!")});
-    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
-    W().form2().show();
-    QCOMPARE(W().form2().ValueListEditor1()->item(0, 1)->text(), QString("250"));
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
+    W().results_window().show();
+    QCOMPARE(W().results_window().table()->item(0, 1)->text(), QString("250"));
   }
 
   void aSavedGameLoadsAtItsLevelAndTotal() {
     Open();
     storage::SavedGameFile(folder_->str(), std::string(storage::kSaveKey)).Write(12000, 2);
-    Item("N13")->trigger();
+    Item("loadGame")->trigger();
     QVERIFY(dialogs_->boxes.isEmpty());
     QCOMPARE(W().windowTitle(),
              QString::fromUtf8("Vimbo 21. Уровень сложности: Средний (45 карт)"));
-    QCOMPARE(Text("lbTotal"), QString("12000"));
-    QCOMPARE(Text("Label7"), QString("45"));
-    QVERIFY(!Pic("Image1")->picture().isNull());
+    QCOMPARE(Text("score"), QString("12000"));
+    QCOMPARE(Text("cardsLeft"), QString("45"));
+    QVERIFY(!Pic("currentCard")->picture().isNull());
     QVERIFY(!QFileInfo::exists(folder_->File("save.21")));
-    Item("N13")->trigger();
+    Item("loadGame")->trigger();
     QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8("error: Нет сохраненной игры.")});
   }
 
   void noValidSkinEndsTheProgram() {
     Open(/*with_skins=*/false);
     QCOMPARE(dialogs_->boxes, QStringList{QString::fromUtf8("error: Ни одного скина не найдено!")});
-    QVERIFY(W().startFailed());
+    QVERIFY(W().start_failed());
     QTRY_VERIFY(!W().isVisible());
   }
 
   void thePauseDropsInputAndKeepsTheColumnInView() {
     Open();
-    Item("speed3")->trigger();  // 500 ms
-    random_->script = {15, 6};  // a joker completes column 1
-    W().N2Click();
+    Item("speedSlow")->trigger();  // 500 ms
+    random_->script = {15, 6};     // a joker completes column 1
+    W().NewGame();
     bool checked_during_pause = false;
     QTimer::singleShot(150, this, [&] {
       checked_during_pause = true;
       // The completed column and the mark of 21 stay in view; the clock stands still.
-      QCOMPARE(Pic("col1_1")->picture(), Bank(15 - 1));
-      QCOMPARE(Pic("sm1")->picture(), Bank(21 + 14));
-      QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
+      QCOMPARE(Pic("column1_card1")->picture(), Bank(15 - 1));
+      QCOMPARE(Pic("column1_mark")->picture(), Bank(21 + 14));
+      QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
       // A click, a shortcut, a menu command, a tick and closing the window all come to nothing.
       ClickColumn(2);
       QTest::keyClick(&W(), Qt::Key_F2);
-      W().N3Click();
-      W().Timer1Timer();
+      W().EndGame();
+      W().OnClockTick();
       QVERIFY(!W().close());
     });
     ClickColumn(1);
     QVERIFY(checked_during_pause);
     QVERIFY(W().isVisible());
-    QCOMPARE(S().GameActive, 1);
-    QCOMPARE(S().CardsInColumn[2], 0);
-    QCOMPARE(Text("lbTotal"), QString("150"));  // 50 for the card, 100 for column 1
-    QCOMPARE(Text("lbTime"), QString("3:00"));
-    QCOMPARE(Text("Label7"), QString("31"));
-    QVERIFY(Pic("col1_1")->picture().isNull());
-    QCOMPARE(Pic("sm1")->picture(), Bank(15));
-    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+    QCOMPARE(S().game_active, 1);
+    QCOMPARE(S().cards_in_column[2], 0);
+    QCOMPARE(Text("score"), QString("150"));  // 50 for the card, 100 for column 1
+    QCOMPARE(Text("timeLeft"), QString("3:00"));
+    QCOMPARE(Text("cardsLeft"), QString("31"));
+    QVERIFY(Pic("column1_card1")->picture().isNull());
+    QCOMPARE(Pic("column1_mark")->picture(), Bank(15));
+    QVERIFY(W().findChild<QTimer*>("clock")->isActive());
     QVERIFY(dialogs_->boxes.isEmpty());
   }
 
@@ -438,65 +448,65 @@ class MainWindowTest : public QObject {
     QVERIFY(QDir().mkdir(folder_->File("result.21")));
     dialogs_->names = {QString::fromUtf8("Анна")};
     random_->script = {5};
-    W().N2Click();
+    W().NewGame();
     ClickColumn(1);
-    Item("N3")->trigger();
+    Item("endGame")->trigger();
     QTRY_COMPARE(dialogs_->boxes.size(), 2);
     QCOMPARE(dialogs_->boxes[0],
              QString::fromUtf8("info: Игра отменена.\r\nВам удалось набрать 250 очков!"));
     QVERIFY(dialogs_->boxes[1].startsWith("error: "));
     QVERIFY2(dialogs_->boxes[1].contains("result.21"), qPrintable(dialogs_->boxes[1]));
     // The game-over sequence stopped at the failing step: the game is still there, clock stopped.
-    QCOMPARE(S().GameActive, 1);
-    QVERIFY(!W().findChild<QTimer*>("Timer1")->isActive());
-    Item("N2")->trigger();
-    QCOMPARE(Text("Label7"), QString("32"));
+    QCOMPARE(S().game_active, 1);
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
+    Item("newGame")->trigger();
+    QCOMPARE(Text("cardsLeft"), QString("32"));
   }
 
-  void theGaugeAndTheLabelsKeepTheirShape() {
+  void theTimeBarAndTheLabelsKeepTheirShape() {
     Open();
-    auto* gauge = W().findChild<ui::TGauge*>("Gauge1");
-    QCOMPARE(gauge->geometry(), QRect(11, 11, 219, 33));
+    auto* time_bar = W().findChild<ui::TimeBar*>("timeBar");
+    QCOMPARE(time_bar->geometry(), QRect(11, 11, 219, 33));
     const std::pair<int, int> bars[] = {{0, 0}, {1, 0}, {90, 109}, {179, 216}, {180, 219}};
     for (const auto& [progress, width] : bars) {
-      W().SetGaugeProgress(progress);
-      QCOMPARE(gauge->BarWidth(), width);
+      W().SetTimeBarProgress(progress);
+      QCOMPARE(time_bar->BarWidth(), width);
     }
-    W().SetGaugeProgress(90);
-    const QImage drawn = gauge->grab().toImage();
-    QCOMPARE(QColor(drawn.pixel(108, 16)), gauge->foreColor());
-    QCOMPARE(QColor(drawn.pixel(109, 16)), gauge->backColor());
+    W().SetTimeBarProgress(90);
+    const QImage drawn = time_bar->grab().toImage();
+    QCOMPARE(QColor(drawn.pixel(108, 16)), time_bar->fore_color());
+    QCOMPARE(QColor(drawn.pixel(109, 16)), time_bar->back_color());
 
-    auto* total = W().findChild<ui::TextElement*>("lbTotal");
-    auto* time = W().findChild<ui::TextElement*>("lbTime");
+    auto* total = W().findChild<ui::TextElement*>("score");
+    auto* time = W().findChild<ui::TextElement*>("timeLeft");
     // The sizes of the first texts in the bold serif (Liberation Serif standing in for Times).
     QCOMPARE(total->geometry(), QRect(453, 7, 18, 40));
     QCOMPARE(time->geometry(), QRect(89, 7, 66, 40));
     const int narrow = total->width();
-    W().SetText("lbTotal", "123450");
+    W().SetText("score", "123450");
     QVERIFY(total->width() > narrow);
     QCOMPARE(total->geometry().right() + 1, 471);
-    W().SetText("lbTime", "10:00");
+    W().SetText("timeLeft", "10:00");
     QCOMPARE(time->geometry().topLeft(), QPoint(89, 7));
-    QCOMPARE(W().findChild<ui::TextElement*>("Label7")->geometry(), QRect(15, 232, 74, 72));
+    QCOMPARE(W().findChild<ui::TextElement*>("cardsLeft")->geometry(), QRect(15, 232, 74, 72));
   }
 
   void rulesAndAboutLeaveTheClockRunning() {
     Open();
     random_->script = {2};
-    W().N2Click();
+    W().NewGame();
     ClickColumn(1);
-    Item("N11")->trigger();
-    QVERIFY(W().rulesWindow().isVisible());
-    QVERIFY(W().rulesWindow().text().contains(QString::fromUtf8("Джокер")));
-    QCOMPARE(Item("N11")->shortcut(), QKeySequence(Qt::Key_F1));
-    Item("N10")->trigger();
+    Item("showRules")->trigger();
+    QVERIFY(W().rules_window().isVisible());
+    QVERIFY(W().rules_window().text().contains(QString::fromUtf8("Джокер")));
+    QCOMPARE(Item("showRules")->shortcut(), QKeySequence(Qt::Key_F1));
+    Item("showAbout")->trigger();
     QCOMPARE(dialogs_->boxes.size(), 1);
     const QStringList about = dialogs_->boxes[0].mid(6).split("\r\n");
     QCOMPARE(about.size(), 3);
     QVERIFY(about[1].startsWith(QString::fromUtf8("Сайт: ")));
     QVERIFY(about[2].startsWith("E-mail: "));
-    QVERIFY(W().findChild<QTimer*>("Timer1")->isActive());
+    QVERIFY(W().findChild<QTimer*>("clock")->isActive());
   }
 };
 

@@ -9,11 +9,10 @@
 #include <QStringList>
 #include <deque>
 #include <optional>
-#include <random>
 #include <string>
 
-#include "engine/random_source.h"
-#include "support/temp_folder.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/temp_folder.h"
 #include "ui/dialogs.h"
 
 namespace ui_testing {
@@ -35,25 +34,6 @@ class RecordingDialogs : public ui::Dialogs {
   QStringList boxes;
   std::deque<QString> names;
   int names_asked = 0;
-};
-
-// Deals the scripted kinds first, then a fixed pseudo-random sequence.
-class ScriptedRandom : public engine::RandomSource {
- public:
-  void Reseed() override {}
-  int Uniform(int bound) override {
-    if (!script.empty() && bound == 16) {
-      const int kind = script.front();
-      script.pop_front();
-      return kind;
-    }
-    return static_cast<int>(generator_() % static_cast<unsigned>(bound));
-  }
-
-  std::deque<int> script;
-
- private:
-  std::mt19937 generator_{2126};
 };
 
 // A program folder of the test's own, with copies of the default skins (everything in the game

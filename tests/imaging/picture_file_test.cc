@@ -1,5 +1,5 @@
-// Decoding picture files into TBitmapPlus: formats by content, depths and palettes, transparency,
-// first frames, and the files that must give an empty bitmap.
+// Decoding picture files into pictures: formats by content, depths and palettes, transparency,
+// first frames, and the files that must give an empty picture.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -7,10 +7,11 @@
 #include <QFile>
 #include <QImageWriter>
 
-#include "imaging/bitmap_plus.h"
-#include "support/temp_folder.h"
+#include "imaging/picture_file.h"
 #include "tests/imaging/picture_files.h"
+#include "tests/support/temp_folder.h"
 
+namespace imaging {
 namespace {
 
 QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
@@ -28,8 +29,8 @@ QString Put(const TempFolder& temp, const std::string& name, const QByteArray& b
       temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size()))).c_str());
 }
 
-TBitmapPlus Load(const QString& path) {
-  TBitmapPlus bitmap;
+Picture Load(const QString& path) {
+  Picture bitmap;
   LoadPictureFile(bitmap, path);
   return bitmap;
 }
@@ -51,7 +52,7 @@ TEST(LoadPictureFile, AlphaIsBlendedOverAFreshWhiteCanvas) {
   image.setPixel(1, 0, qRgba(255, 0, 0, 128));
   image.setPixel(2, 0, qRgba(0, 0, 255, 255));
 
-  TBitmapPlus bitmap;
+  Picture bitmap;
   QImage black(3, 1, QImage::Format_RGB32);
   black.fill(kBlack);
   LoadPictureFile(bitmap, Put(temp, "black.png", Encode(black, "png")));
@@ -115,7 +116,7 @@ TEST(LoadPictureFile, ChoosesTheDepthByTheStoredPixelFormat) {
       {"JPEG, colour", Encode(rgb, "jpeg", 100), 24, 0, kGreen, kGreen},
   };
   for (const Case& c : cases) {
-    const TBitmapPlus bitmap = Load(Put(temp, "picture", c.bytes));
+    const Picture bitmap = Load(Put(temp, "picture", c.bytes));
     EXPECT_EQ(bitmap.depth(), c.depth) << c.what;
     EXPECT_EQ(bitmap.image().colorCount(), c.colors) << c.what;
     ASSERT_EQ(bitmap.image().size(), QSize(4, 2)) << c.what;
@@ -133,7 +134,7 @@ TEST(LoadPictureFile, TransparencyInAPaletteGivesThePaletteColourNearestWhite) {
   png.setPixel(1, 0, 1);
   const QByteArray gif = MakeGif(2, 1, {kBlack, kRed, pale, kBlue}, {{0, 1}}, 0);
   for (const QByteArray& bytes : {Encode(png, "png"), gif}) {
-    const TBitmapPlus bitmap = Load(Put(temp, "p", bytes));
+    const Picture bitmap = Load(Put(temp, "p", bytes));
     EXPECT_EQ(bitmap.depth(), 8);
     EXPECT_EQ(bitmap.image().pixel(0, 0), pale);
     EXPECT_EQ(bitmap.image().pixel(1, 0), kRed);
@@ -143,7 +144,7 @@ TEST(LoadPictureFile, TransparencyInAPaletteGivesThePaletteColourNearestWhite) {
 
 TEST(LoadPictureFile, AnimatedGifGivesItsFirstFrame) {
   TempFolder temp;
-  const TBitmapPlus bitmap =
+  const Picture bitmap =
       Load(Put(temp, "a.gif",
                MakeGif(3, 1, {kRed, kGreen, kBlue, kWhite}, {{0, 1, 2}, {2, 2, 2}, {3, 3, 3}})));
   ASSERT_EQ(bitmap.image().size(), QSize(3, 1));
@@ -156,10 +157,10 @@ TEST(LoadPictureFile, RecognisesTheFormatByContentNotByName) {
   TempFolder temp;
   QImage image(8, 8, QImage::Format_RGB32);
   image.fill(qRgb(200, 30, 40));
-  const TBitmapPlus jpeg_as_png = Load(Put(temp, "2.png", Encode(image, "jpeg", 95)));
+  const Picture jpeg_as_png = Load(Put(temp, "2.png", Encode(image, "jpeg", 95)));
   EXPECT_EQ(jpeg_as_png.depth(), 24);
   ExpectNear(jpeg_as_png.image().pixel(4, 4), qRgb(200, 30, 40), 6, "JPEG in .png");
-  const TBitmapPlus png_as_bmp = Load(Put(temp, "2.bmp", Encode(image, "png")));
+  const Picture png_as_bmp = Load(Put(temp, "2.bmp", Encode(image, "png")));
   EXPECT_EQ(png_as_bmp.image().pixel(4, 4), qRgb(200, 30, 40));
 }
 
@@ -170,12 +171,12 @@ TEST(LoadPictureFile, KeepsThePixelSizeAndThePixelsAsStored) {
   image.setDotsPerMeterX(11811);                  // 300 dpi
   image.setDotsPerMeterY(3937);                   // 100 dpi
   image.setColorSpace(QColorSpace::ProPhotoRgb);  // an embedded profile, not to be applied
-  const TBitmapPlus bitmap = Load(Put(temp, "hires.png", Encode(image, "png")));
+  const Picture bitmap = Load(Put(temp, "hires.png", Encode(image, "png")));
   EXPECT_EQ(bitmap.image().size(), QSize(30, 20));
   EXPECT_EQ(bitmap.image().pixel(5, 5), qRgb(10, 120, 200));
 }
 
-TEST(LoadPictureFile, GivesAnEmptyBitmapForWhatItCannotOrMustNotDecode) {
+TEST(LoadPictureFile, GivesAnEmptyPictureForWhatItCannotOrMustNotDecode) {
   TempFolder temp;
   QImage image(16, 16, QImage::Format_RGB32);
   image.fill(kRed);
@@ -199,16 +200,16 @@ TEST(LoadPictureFile, GivesAnEmptyBitmapForWhatItCannotOrMustNotDecode) {
       {"FIFO", QFile::decodeName(temp.MakeFifo("fifo.png").c_str())},  // must not block
   };
   for (const Case& c : cases) {
-    TBitmapPlus bitmap;
+    Picture bitmap;
     LoadPictureFile(bitmap, good);
-    ASSERT_FALSE(bitmap.isEmpty());
+    ASSERT_FALSE(bitmap.empty());
     LoadPictureFile(bitmap, c.path);
-    EXPECT_TRUE(bitmap.isEmpty()) << c.what;
+    EXPECT_TRUE(bitmap.empty()) << c.what;
     EXPECT_EQ(bitmap.width(), 0) << c.what;
     EXPECT_EQ(bitmap.height(), 0) << c.what;
     EXPECT_EQ(bitmap.depth(), 0) << c.what;
   }
-  const TBitmapPlus widest =
+  const Picture widest =
       Load(Put(temp, "widest.bmp", MakeBmp(4096, 1, 24, {}, [](int, int) { return 0u; })));
   EXPECT_EQ(widest.width(), 4096);
 }
@@ -218,7 +219,7 @@ TEST(LoadPictureFile, ReloadingLeavesEarlierCopiesAsTheyWere) {
   QImage red(2, 2, QImage::Format_RGB32), blue(3, 3, QImage::Format_RGB32);
   red.fill(kRed);
   blue.fill(kBlue);
-  TBitmapPlus bitmap;
+  Picture bitmap;
   LoadPictureFile(bitmap, Put(temp, "red.png", Encode(red, "png")));
   const QImage shown = bitmap.image();  // what a picture element keeps
   LoadPictureFile(bitmap, Put(temp, "blue.png", Encode(blue, "png")));
@@ -228,3 +229,4 @@ TEST(LoadPictureFile, ReloadingLeavesEarlierCopiesAsTheyWere) {
 }
 
 }  // namespace
+}  // namespace imaging

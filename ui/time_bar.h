@@ -1,5 +1,5 @@
-// The clock's gauge: a plain horizontal bar, no border and no text. The bar covers the whole
-// percentage (rounded down) of progress over the maximum.
+// The time bar: a plain horizontal gauge, no border and no text, filling as the level's time
+// goes. The bar covers the whole percentage (rounded down) of progress over the maximum.
 #pragma once
 
 #include <QColor>
@@ -7,19 +7,19 @@
 
 namespace ui {
 
-class TGauge : public QWidget {
+class TimeBar : public QWidget {
   Q_OBJECT
 
  public:
-  TGauge(const QString& name, QWidget* parent);
+  TimeBar(const QString& name, QWidget* parent);
 
   void SetMaxValue(int max_value);
   void SetProgress(int progress);
   int progress() const { return progress_; }
   void SetBackColor(const QColor& color);
   void SetForeColor(const QColor& color);
-  const QColor& backColor() const { return back_; }
-  const QColor& foreColor() const { return fore_; }
+  const QColor& back_color() const { return back_; }
+  const QColor& fore_color() const { return fore_; }
   // Width of the bar in pixels.
   int BarWidth() const;
 

@@ -1,5 +1,5 @@
-// LoadPictureFile: decodes a BMP, JPEG, GIF or PNG file into a TBitmapPlus.
-#include "imaging/bitmap_plus.h"
+// LoadPictureFile: decodes a BMP, JPEG, GIF or PNG file into a Picture.
+#include "imaging/picture_file.h"
 
 #include <unistd.h>
 
@@ -10,6 +10,8 @@
 #include <unordered_map>
 
 #include "skins/file_access.h"
+
+namespace imaging {
 
 namespace {
 
@@ -221,10 +223,10 @@ bool SizeAllowed(QSize size) {
 
 }  // namespace
 
-void LoadPictureFile(TBitmapPlus& bitmap, const QString& path) {
-  // Each load starts from an empty bitmap, so nothing of an earlier picture shows through.
-  bitmap.image_ = QImage();
-  bitmap.depth_ = 0;
+void LoadPictureFile(Picture& picture, const QString& path) {
+  // Each load starts from an empty picture, so nothing of an earlier one shows through.
+  picture.image_ = QImage();
+  picture.depth_ = 0;
 
   const std::optional<QByteArray> bytes = ReadPictureFile(path);
   if (!bytes) return;
@@ -256,9 +258,11 @@ void LoadPictureFile(TBitmapPlus& bitmap, const QString& path) {
         palette.push_back(qRgb(grey, grey, grey));
       }
     }
-    bitmap.image_ = ToIndexed(decoded, palette, depth);
+    picture.image_ = ToIndexed(decoded, palette, depth);
   } else {
-    bitmap.image_ = ToDirect(decoded, depth);
+    picture.image_ = ToDirect(decoded, depth);
   }
-  bitmap.depth_ = depth;
+  picture.depth_ = depth;
 }
+
+}  // namespace imaging

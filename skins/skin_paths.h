@@ -1,0 +1,33 @@
+// Where a skin's files are on this file system: both "\" and "/" separate folders, and names
+// that do not exist as written are matched without regard to letter case, as skins made on a
+// case-insensitive system expect.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "skins/file_access.h"
+
+namespace skins {
+
+// The names in folder (a path ending with "/", or empty for the current folder) that equal name
+// without regard to letter case (ASCII and Cyrillic), in the order the folder lists them.
+std::vector<std::string> CaseInsensitiveMatches(const std::string& folder, std::string_view name,
+                                                FileAccess& files = FileAccess::Default());
+
+// program_folder ends with "/". The full path of a skin file "<folder>\<name>": each component
+// that does not exist as written is looked up without regard to letter case in its folder.
+// Returns the path as written when nothing matches.
+std::string SkinFilePath(const std::string& program_folder, std::string_view folder,
+                         std::string_view name, FileAccess& files = FileAccess::Default());
+
+// program_folder followed by a skin's folder line, resolved the same way.
+std::string SkinFolderPath(const std::string& program_folder, std::string_view folder,
+                           FileAccess& files = FileAccess::Default());
+
+// The 38 picture file names in picture-bank order (board/board.h): "field.<ext>", "2.<ext>" ..
+// "15.<ext>", "point_0.<ext>", "point_2.<ext>" .. "point_21.<ext>", "point_x.<ext>", "lock.<ext>".
+std::vector<std::string> PictureFileNames(std::string_view ext);
+
+}  // namespace skins

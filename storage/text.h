@@ -1,0 +1,22 @@
+// Text helpers of the stored files: paths, line splitting and the decimal numbers they hold.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace storage {
+
+// The folder joined with a file name; an empty folder is the current one.
+std::string JoinPath(const std::string& folder, std::string_view name);
+
+// Splits text into lines: CR LF, lone CR and lone LF each end a line; a line end at the very
+// end of the text adds no empty line.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// A signed 32-bit decimal integer filling the whole text (an optional sign, then digits).
+std::optional<std::int32_t> ParseInt32(std::string_view text);
+
+}  // namespace storage

@@ -1,0 +1,102 @@
+// The board's elements at their places.
+#include "ui/board_widget.h"
+
+#include <QPalette>
+#include <stdexcept>
+
+#include "board/board.h"
+#include "engine/game_state.h"
+#include "ui/picture_element.h"
+#include "ui/text_element.h"
+#include "ui/time_bar.h"
+
+namespace ui {
+
+namespace {
+
+// Colours of the time bar until a skin sets them.
+const QColor kDefaultTimeBarBack(0x44, 0x11, 0x11);
+const QColor kDefaultTimeBarFront(0x74, 0x22, 0x22);
+
+QRect Rect(board::Box box) { return QRect(box.left, box.top, box.width, box.height); }
+
+}  // namespace
+
+BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+  setObjectName("board");
+  setFixedSize(board::kWidth, board::kHeight);
+  // The button-face colour shows wherever the background picture does not cover the board.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+  setPalette(palette);
+  setAutoFillBackground(true);
+
+  // Created bottom to top: a later element is drawn over an earlier one and takes the click.
+  auto picture = [&](const std::string& name, PictureElement::Placement placement, QRect box) {
+    auto* element = new PictureElement(QString::fromStdString(name), placement, this);
+    element->setGeometry(box);
+    pictures_.emplace(name, element);
+    return element;
+  };
+  auto slot = [&](int column, int row) {
+    PictureElement* element =
+        picture(board::ColumnCardName(column, row), PictureElement::Placement::kCentred,
+                Rect(board::CardSlot(column, row)));
+    element->SetClickable(true);
+    connect(element, &PictureElement::clicked, this,
+            [this, column] { emit columnClicked(column); });
+  };
+  auto text = [&](const std::string& name, TextElement::Fit fit, int pixel_height) {
+    auto* element = new TextElement(QString::fromStdString(name), fit, pixel_height, this);
+    texts_.emplace(name, element);
+    return element;
+  };
+
+  picture(board::kBackground, PictureElement::Placement::kTopLeft,
+          QRect(0, 0, board::kWidth, board::kHeight))
+      ->SetAutoSize(true);
+
+  time_bar_ = new TimeBar(board::kTimeBar, this);
+  time_bar_->setGeometry(Rect(board::kTimeBarBox));
+  time_bar_->SetMaxValue(engine::kLevelSeconds);
+  time_bar_->SetBackColor(kDefaultTimeBarBack);
+  time_bar_->SetForeColor(kDefaultTimeBarFront);
+
+  slot(1, 1);
+  TextElement* cards_left =
+      text(board::kCardsLeft, TextElement::Fit::kFixedCentred, board::kCardsLeftPixels);
+  const board::Box box = board::kCardsLeftBox;
+  cards_left->Place(box.left, box.top, box.width, box.height);
+  cards_left->SetText("0");
+  picture(board::kCurrentCard, PictureElement::Placement::kCentred, Rect(board::kCurrentCardBox));
+  for (int row = 2; row <= board::kCardsPerColumn; ++row) slot(1, row);
+  for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(2, row);
+  TextElement* score = text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels);
+  score->Place(board::kScoreRightEdge, board::kScoreTop);
+  score->SetText("0");
+  for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(3, row);
+  for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(4, row);
+  TextElement* time = text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels);
+  time->Place(board::kTimeLeftEdge, board::kTimeTop);
+  time->SetText("0:00");
+  for (int column = 1; column <= board::kColumns; ++column) {
+    picture(board::ColumnMarkName(column), PictureElement::Placement::kTopLeft,
+            Rect(board::ColumnMark(column)));
+  }
+}
+
+PictureElement& BoardWidget::Picture(std::string_view name) const {
+  const auto found = pictures_.find(name);
+  if (found == pictures_.end()) {
+    throw std::invalid_argument("no picture element " + std::string(name));
+  }
+  return *found->second;
+}
+
+TextElement& BoardWidget::Text(std::string_view name) const {
+  const auto found = texts_.find(name);
+  if (found == texts_.end()) throw std::invalid_argument("no text element " + std::string(name));
+  return *found->second;
+}
+
+}  // namespace ui

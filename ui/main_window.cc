@@ -1,0 +1,332 @@
+// The main window: the menus, the clock, the skins, and the display the rules engine draws on.
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "board/board.h"
+#include "imaging/color.h"
+#include "skins/colors.h"
+#include "skins/descriptor.h"
+#include "skins/discovery.h"
+#include "storage/file_error.h"
+#include "ui/board_widget.h"
+#include "ui/input_blocker.h"
+#include "ui/picture_element.h"
+#include "ui/results_window.h"
+#include "ui/rules_window.h"
+#include "ui/text_element.h"
+#include "ui/time_bar.h"
+#include "ui/vimbo_application.h"
+
+namespace ui {
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Skin names are file names: bytes of the file system's encoding.
+QString FileNameText(const std::string& name) { return QFile::decodeName(name.c_str()); }
+std::string FileNameBytes(const QString& name) { return QFile::encodeName(name).toStdString(); }
+
+}  // namespace
+
+MainWindow::MainWindow(std::string folder, Dialogs& dialogs, engine::RandomSource* random,
+                       QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      folder_(std::move(folder)),
+      dialogs_(dialogs),
+      bank_(std::make_unique<imaging::PictureBank>()) {
+  setObjectName("mainWindow");
+  setWindowTitle(QString::fromUtf8(kCaption));
+  board_ = new BoardWidget(this);
+  setCentralWidget(board_);
+  connect(board_, &BoardWidget::columnClicked, this, &MainWindow::ColumnClick);
+  CreateMenus();
+  // The window takes exactly the size of the menu bar and the board: it cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  clock_ = new QTimer(this);
+  clock_->setObjectName("clock");
+  clock_->setInterval(1000);
+  clock_->setTimerType(Qt::PreciseTimer);
+  connect(clock_, &QTimer::timeout, this, &MainWindow::OnClockTick);
+
+  if (random == nullptr) {
+    own_random_ = std::make_unique<engine::ClockRandom>();
+    random = own_random_.get();
+  }
+  game_ = std::make_unique<engine::Game>(*this, *random, folder_);
+  results_window_ = new ResultsWindow(game_->results(), this);
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::AddItem(QMenu* menu, const char* name, const char* caption,
+                             std::function<void()> handler, bool checkable) {
+  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  item->setObjectName(name);
+  item->setCheckable(checkable);
+  connect(item, &QAction::triggered, this,
+          [item, checkable, handler = std::move(handler)](bool now) {
+            // Qt flips a check mark on a click by itself; the marks are the handlers' to set.
+            if (checkable) item->setChecked(!now);
+            handler();
+          });
+  return item;
+}
+
+void MainWindow::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName("menuBar");
+  auto submenu = [](QMenu* menu, const char* name) {
+    menu->setObjectName(name);
+    return menu;
+  };
+
+  QMenu* game = submenu(bar->addMenu(QString::fromUtf8("Игра")), "gameMenu");
+  AddItem(game, "newGame", "Новая", [this] { NewGame(); })->setShortcut(QKeySequence(Qt::Key_F2));
+  AddItem(game, "endGame", "Закончить", [this] { EndGame(); });
+  game->addSeparator();
+  AddItem(game, "loadGame", "Загрузить", [this] { LoadGame(); });
+  game->addSeparator();
+  AddItem(game, "showResults", "Результаты...", [this] { ShowResults(); });
+  game->addSeparator();
+  AddItem(game, "quit", "Выход", [this] { Quit(); });
+
+  QMenu* settings = submenu(bar->addMenu(QString::fromUtf8("Настройки")), "settingsMenu");
+  QMenu* animation = submenu(settings->addMenu(QString::fromUtf8("Анимация")), "animationMenu");
+  const std::pair<const char*, const char*> speeds[] = {
+      {"speedVeryFast", "Очень быстро"}, {"speedNormal", "Нормально"}, {"speedSlow", "Медленно"}};
+  for (int speed = 1; speed <= 3; ++speed) {
+    const auto [name, caption] = speeds[speed - 1];
+    speed_items_.push_back(AddItem(
+        animation, name, caption, [this, speed] { SetSpeed(speed); }, true));
+  }
+  speed_items_[1]->setChecked(true);
+  skin_menu_ = submenu(settings->addMenu(QString::fromUtf8("Скин")), "skinMenu");
+  record_low_results_ = AddItem(
+      settings, "recordLowResults", "Заносить в таблицу результаты меньше 15000",
+      [this] { ToggleLowResults(); }, true);
+  record_low_results_->setChecked(true);
+
+  QMenu* help = submenu(bar->addMenu(QString::fromUtf8("Справка")), "helpMenu");
+  AddItem(help, "showRules", "&Правила игры...", [this] {
+    ShowRules();
+  })->setShortcut(QKeySequence(Qt::Key_F1));
+  help->addSeparator();
+  AddItem(help, "showAbout", "&Об игре...", [this] { ShowAbout(); });
+}
+
+RulesWindow& MainWindow::rules_window() {
+  if (rules_window_ == nullptr) rules_window_ = new RulesWindow(this);
+  return *rules_window_;
+}
+
+// ---- Start-up and shut-down ----
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;  // restoring from minimised is not a first show
+  shown_ = true;
+  FirstShow();
+}
+
+void MainWindow::FirstShow() {
+  // The middle of the primary screen, never off its top-left corner.
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  const QSize size = frameGeometry().size().expandedTo(sizeHint());
+  move(std::max(0, screen.x() + (screen.width() - size.width()) / 2),
+       std::max(0, screen.y() + (screen.height() - size.height()) / 2));
+
+  std::vector<std::string> found;
+  CatchForDispatch([&] { found = skins::DiscoverSkins(folder_); });
+  if (found.empty()) {
+    dialogs_.Error(this, QString::fromUtf8("Ни одного скина не найдено!"));
+    start_failed_ = true;
+    // Closing the only window ends the program once its event loop runs (or at once, if it is
+    // running already).
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
+  if (found.size() > static_cast<std::size_t>(kMaxSkinItems)) found.resize(kMaxSkinItems);
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    QString caption = FileNameText(skins::SkinName(found[i]));
+    caption.replace("&", "&&");  // a literal "&" in a skin's name shows as written
+    QAction* item = skin_menu_->addAction(caption);
+    item->setObjectName(QString("skin%1").arg(i + 1));
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, item](bool now) {
+      item->setChecked(!now);  // the marks are ApplySkin's to set
+      ApplySkin(item);
+    });
+    skin_items_.push_back(item);
+  }
+  skin_items_.front()->setChecked(true);
+  ApplySkin(skin_items_.front());
+
+  for (int column = 1; column <= board::kColumns; ++column) {
+    ShowBankPicture(board::ColumnMarkName(column), board::kEmptyMarkPicture);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (rules_window_ != nullptr) rules_window_->close();
+  QMainWindow::closeEvent(event);
+}
+
+// ---- Skins ----
+
+void MainWindow::ApplySkin(QAction* item) {
+  if (engine_depth_ > 0) return;
+  CatchForDispatch([&] {
+    // The caption may carry a mark of an access key (ours escapes a literal "&" as "&&").
+    QString name = item->text();
+    if (const qsizetype amp = name.indexOf('&'); amp >= 0) name.remove(amp, 1);
+    const std::optional<std::string> path = skins::FindDescriptor(folder_, FileNameBytes(name));
+    if (!path) {
+      dialogs_.Error(this, QString::fromUtf8("Скина не существует."));
+      return;
+    }
+    // A descriptor that exists but cannot be read is an unexpected error, not a broken skin.
+    const skins::DescriptorReading reading = skins::ReadDescriptor(*path);
+    if (reading.error != 0) {
+      throw storage::FileError(reading.error, storage::FileError::Operation::kRead, *path);
+    }
+    if (!reading.descriptor) {
+      dialogs_.Error(this, QString::fromUtf8("Ошибка в скине."));
+      return;
+    }
+
+    for (QAction* skin_item : skin_items_) skin_item->setChecked(skin_item == item);
+    const skins::SkinColors colors =
+        imaging::LoadSkinPictures(*bank_, folder_, *reading.descriptor);
+    ShowBankPicture(board::kBackground, board::kBackgroundPicture);
+    using imaging::ColorFromNumber;
+    board_->Text(board::kTimeLeft).SetColor(ColorFromNumber(colors.time));
+    board_->Text(board::kScore).SetColor(ColorFromNumber(colors.point));
+    board_->Text(board::kCardsLeft).SetColor(ColorFromNumber(colors.amount_cards));
+    board_->time_bar().SetBackColor(ColorFromNumber(colors.progress_back));
+    board_->time_bar().SetForeColor(ColorFromNumber(colors.progress_front));
+  });
+}
+
+// ---- Commands ----
+
+template <typename Operation>
+void MainWindow::RunEngine(Operation operation) {
+  // A placement that waits out its pause or shows a box must not be re-entered.
+  if (engine_depth_ > 0) return;
+  ++engine_depth_;
+  CatchForDispatch(operation);
+  --engine_depth_;
+}
+
+void MainWindow::ColumnClick(int column) {
+  RunEngine([&] { game_->PlaceCard(column); });
+}
+
+void MainWindow::OnClockTick() {
+  RunEngine([&] { game_->ClockTick(); });
+}
+
+void MainWindow::NewGame() {
+  RunEngine([&] { game_->StartNewGame(); });
+}
+
+void MainWindow::EndGame() {
+  RunEngine([&] { game_->EndGame(); });
+}
+
+void MainWindow::LoadGame() {
+  RunEngine([&] { game_->LoadSavedGame(); });
+}
+
+void MainWindow::SetSpeed(int speed) {
+  if (engine_depth_ > 0 || speed < 1 || speed > 3) return;
+  for (int n = 1; n <= 3; ++n) speed_items_[n - 1]->setChecked(n == speed);
+  game_->SetAnimationSpeed(speed);
+}
+
+void MainWindow::ToggleLowResults() {
+  record_low_results_->setChecked(!record_low_results_->isChecked());
+}
+
+void MainWindow::ShowResults() {
+  if (engine_depth_ > 0) return;
+  results_window_->exec();  // modal; the clock goes on meanwhile
+}
+
+void MainWindow::Quit() { close(); }
+
+void MainWindow::ShowRules() {
+  RulesWindow& rules = rules_window();
+  rules.show();
+  rules.raise();
+  rules.activateWindow();
+}
+
+void MainWindow::ShowAbout() {
+  if (engine_depth_ > 0) return;
+  dialogs_.Info(this, QString::fromUtf8(VIMBO21_CREDITS "\r\nСайт: " VIMBO21_SITE
+                                                        "\r\nE-mail: " VIMBO21_EMAIL));
+}
+
+// ---- engine::BoardView ----
+
+void MainWindow::ShowBankPicture(std::string_view element, int bank_index) {
+  board_->Picture(element).SetPicture(bank_->at(static_cast<std::size_t>(bank_index)).image());
+}
+
+void MainWindow::CopyPicture(std::string_view from, std::string_view to) {
+  board_->Picture(to).SetPicture(board_->Picture(from).picture());
+}
+
+void MainWindow::ClearPicture(std::string_view element) {
+  board_->Picture(element).SetPicture(QImage());
+}
+
+void MainWindow::SetText(std::string_view element, std::string_view text) {
+  board_->Text(element).SetText(FromUtf8(text));
+}
+
+void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }
+
+void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgress(progress); }
+
+void MainWindow::Repaint() { repaint(); }
+
+void MainWindow::StartClock() { clock_->start(); }
+
+void MainWindow::StopClock() { clock_->stop(); }
+
+bool MainWindow::ClockRunning() const { return clock_->isActive(); }
+
+void MainWindow::Pause(int milliseconds) { PauseWithoutInput(milliseconds); }
+
+void MainWindow::ShowInfo(std::string_view text) { dialogs_.Info(this, FromUtf8(text)); }
+
+void MainWindow::ShowError(std::string_view text) { dialogs_.Error(this, FromUtf8(text)); }
+
+std::optional<std::string> MainWindow::AskName() {
+  const std::optional<QString> name = dialogs_.AskName(this);
+  if (!name) return std::nullopt;
+  return name->toUtf8().toStdString();
+}
+
+bool MainWindow::RecordsBelow15000() const { return record_low_results_->isChecked(); }
+
+}  // namespace ui

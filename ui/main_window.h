@@ -1,0 +1,121 @@
+// The main window: the board, the menus, the clock and the skins, and the display the rules
+// engine draws on. It owns the game and the picture bank for the whole run.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/board_view.h"
+#include "engine/game.h"
+#include "engine/random_source.h"
+#include "imaging/picture_bank.h"
+#include "ui/dialogs.h"
+
+class QAction;
+class QMenu;
+class QTimer;
+
+namespace ui {
+
+class BoardWidget;
+class ResultsWindow;
+class RulesWindow;
+
+// At most this many skins are listed in the skin menu; further ones are ignored.
+inline constexpr int kMaxSkinItems = 100;
+
+class MainWindow : public QMainWindow, public engine::BoardView {
+  Q_OBJECT
+
+ public:
+  // folder: the program folder, ending with "/". random: the deal's random source, the clock's
+  // own one when null. Neither dialogs nor random are owned.
+  MainWindow(std::string folder, Dialogs& dialogs, engine::RandomSource* random = nullptr,
+             QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  engine::Game& game() { return *game_; }
+  const imaging::PictureBank& picture_bank() const { return *bank_; }
+  ResultsWindow& results_window() { return *results_window_; }
+  RulesWindow& rules_window();
+  // True once start-up found no skin: the window has closed and the program is to end.
+  bool start_failed() const { return start_failed_; }
+  const std::vector<QAction*>& skin_items() const { return skin_items_; }
+
+  // engine::BoardView
+  void ShowBankPicture(std::string_view element, int bank_index) override;
+  void CopyPicture(std::string_view from, std::string_view to) override;
+  void ClearPicture(std::string_view element) override;
+  void SetText(std::string_view element, std::string_view text) override;
+  void SetCaption(std::string_view caption) override;
+  void SetTimeBarProgress(int progress) override;
+  void Repaint() override;
+  void StartClock() override;
+  void StopClock() override;
+  bool ClockRunning() const override;
+  void Pause(int milliseconds) override;
+  void ShowInfo(std::string_view text) override;
+  void ShowError(std::string_view text) override;
+  std::optional<std::string> AskName() override;
+  bool RecordsBelow15000() const override;
+
+ public slots:
+  // Menu commands.
+  void NewGame();
+  void EndGame();
+  void LoadGame();
+  void ShowResults();
+  void Quit();
+  // Animation speed: 1 very fast, 2 normal, 3 slow.
+  void SetSpeed(int speed);
+  void ToggleLowResults();
+  void ShowRules();
+  void ShowAbout();
+  // An item of the skin menu.
+  void ApplySkin(QAction* item);
+  // The clock's tick, every second while it runs.
+  void OnClockTick();
+  // A click anywhere in the card slots of column 1..4.
+  void ColumnClick(int column);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateMenus();
+  // A menu item that runs handler, whose check mark (if it has one) only the handler sets.
+  QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                   std::function<void()> handler, bool checkable = false);
+  // The first show: the window is centred, the skins are found and the first one applied.
+  void FirstShow();
+  // Runs one engine operation unless another is still under way (during the pause of a
+  // completed column or a box shown by the rules): then the input is dropped.
+  template <typename Operation>
+  void RunEngine(Operation operation);
+
+  std::string folder_;
+  Dialogs& dialogs_;
+  std::unique_ptr<engine::RandomSource> own_random_;
+  std::unique_ptr<imaging::PictureBank> bank_;
+  BoardWidget* board_ = nullptr;
+  QTimer* clock_ = nullptr;
+  QAction* record_low_results_ = nullptr;
+  std::vector<QAction*> speed_items_;
+  QMenu* skin_menu_ = nullptr;
+  std::vector<QAction*> skin_items_;
+  ResultsWindow* results_window_ = nullptr;
+  RulesWindow* rules_window_ = nullptr;
+  std::unique_ptr<engine::Game> game_;
+  bool shown_ = false;
+  bool start_failed_ = false;
+  int engine_depth_ = 0;
+};
+
+}  // namespace ui
