@@ -64,26 +64,16 @@ void Game::SetAnimationSpeed(int speed) {
 }
 
 void Game::SetLevel(int level) {
-  switch (level) {
-    case 1:
-      state_.copies_per_kind = 2;
-      state_.deck_limit = 33;
-      break;
-    case 2:
-      state_.copies_per_kind = 3;
-      state_.deck_limit = 46;
-      break;
-    case 3:
-      state_.copies_per_kind = 4;
-      state_.deck_limit = 59;
-      break;
-    case 4:
-      state_.copies_per_kind = 4;
-      state_.deck_limit = 59;
-      state_.super_hard = 1;
-      break;
-    default:
-      break;
+  // Copies of each kind but the joker, and the deck's size plus one.
+  struct LevelDeck {
+    std::uint8_t copies_per_kind;
+    std::uint8_t deck_limit;
+  };
+  static constexpr LevelDeck kDecks[] = {{2, 33}, {3, 46}, {4, 59}, {4, 59}};
+  if (level >= 1 && level <= 4) {
+    state_.copies_per_kind = kDecks[level - 1].copies_per_kind;
+    state_.deck_limit = kDecks[level - 1].deck_limit;
+    if (level == 4) state_.super_hard = 1;
   }
   // The caption follows the deck, not the level number.
   switch (state_.copies_per_kind) {

@@ -61,23 +61,12 @@ class LineSplitter {
 std::optional<std::vector<std::string>> ReadDescriptorLines(const std::string& path,
                                                             std::size_t max_lines,
                                                             FileAccess& files) {
-  const int fd = OpenRegularFile(path, files);
-  if (fd < 0) return std::nullopt;
   LineSplitter splitter(max_lines);
   // Small reads: a descriptor's five lines are short, and whatever follows them is never needed.
-  char buffer[256];
-  for (;;) {
-    const ssize_t got = files.Read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      files.Close(fd);
-      errno = error;
-      return std::nullopt;
-    }
-    if (got == 0 || !splitter.Feed(buffer, static_cast<std::size_t>(got))) break;
-  }
-  files.Close(fd);
+  const bool read = ReadRegularFileInPieces(
+      path, 256, [&](std::string_view piece) { return splitter.Feed(piece.data(), piece.size()); },
+      files);
+  if (!read) return std::nullopt;
   return splitter.Finish();
 }
 
@@ -103,6 +92,11 @@ std::optional<std::string> FindDescriptor(const std::string& folder, std::string
     if (IsRegularFile(folder + match, files)) return folder + match;
   }
   return std::nullopt;
+}
+
+std::string FolderOf(const std::string& descriptor_path) {
+  const auto slash = descriptor_path.rfind('/');
+  return slash == std::string::npos ? "./" : descriptor_path.substr(0, slash + 1);
 }
 
 std::string SkinName(const std::string& descriptor_path) {

@@ -43,6 +43,10 @@ DescriptorReading ReadDescriptor(const std::string& path,
 std::optional<std::string> FindDescriptor(const std::string& folder, std::string_view name,
                                           FileAccess& files = FileAccess::Default());
 
+// The folder a descriptor is in, ending with "/" ("./" for a bare file name): the folder its
+// skin's folder line is relative to.
+std::string FolderOf(const std::string& descriptor_path);
+
 // The skin's name as the menu shows it: the descriptor's file name without its last four
 // characters.
 std::string SkinName(const std::string& descriptor_path);

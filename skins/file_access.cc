@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -59,26 +58,40 @@ int OpenRegularFile(const std::string& path, FileAccess& files) {
   return -1;
 }
 
-std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t max_bytes,
-                                           FileAccess& files) {
+bool ReadRegularFileInPieces(const std::string& path, std::size_t piece_size,
+                             const std::function<bool(std::string_view)>& consume,
+                             FileAccess& files) {
   const int fd = OpenRegularFile(path, files);
-  if (fd < 0) return std::nullopt;
-  std::string content;
-  char buffer[8192];
-  while (content.size() < max_bytes) {
-    const std::size_t want = std::min(sizeof buffer, max_bytes - content.size());
-    const ssize_t got = files.Read(fd, buffer, want);
+  if (fd < 0) return false;
+  std::vector<char> buffer(piece_size);
+  for (;;) {
+    const ssize_t got = files.Read(fd, buffer.data(), buffer.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       const int error = errno;
       files.Close(fd);
       errno = error;
-      return std::nullopt;
+      return false;
     }
-    if (got == 0) break;
-    content.append(buffer, static_cast<std::size_t>(got));
+    if (got == 0 || !consume(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+      break;
+    }
   }
   files.Close(fd);
+  return true;
+}
+
+std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t max_bytes,
+                                           FileAccess& files) {
+  std::string content;
+  const bool read = ReadRegularFileInPieces(
+      path, 8192,
+      [&](std::string_view piece) {
+        content.append(piece.substr(0, max_bytes - content.size()));
+        return content.size() < max_bytes;
+      },
+      files);
+  if (!read) return std::nullopt;
   return content;
 }
 

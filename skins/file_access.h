@@ -7,8 +7,10 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skins {
@@ -38,6 +40,13 @@ bool IsFolder(const std::string& path, FileAccess& files = FileAccess::Default()
 // Opens path for reading only when it is a regular file; -1 otherwise, with errno set (EINVAL
 // for something that is not a regular file). The caller closes it through files.
 int OpenRegularFile(const std::string& path, FileAccess& files = FileAccess::Default());
+
+// Reads the regular file at path in pieces of at most piece_size bytes, handing each to consume
+// until consume returns false or the file ends. False, with errno set, when path is not a regular
+// file or cannot be opened or read.
+bool ReadRegularFileInPieces(const std::string& path, std::size_t piece_size,
+                             const std::function<bool(std::string_view)>& consume,
+                             FileAccess& files = FileAccess::Default());
 
 // At most max_bytes of the regular file at path; nullopt when it is not one or cannot be read.
 std::optional<std::string> ReadRegularFile(const std::string& path, std::size_t max_bytes,

@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string path = argv[1];
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  const std::string folder = skins::FolderOf(path);
   const auto descriptor = skins::ReadDescriptor(path).descriptor;
   if (!descriptor) {
     std::fprintf(stderr, "%s: not a descriptor\n", path.c_str());

@@ -94,8 +94,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string path = argv[1];
-  const auto slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  const std::string folder = skins::FolderOf(path);
 
   const skins::SkinReport report = skins::CheckSkin(path, folder);
   if (!report.ok()) {

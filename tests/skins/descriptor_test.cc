@@ -3,7 +3,9 @@
 
 #include <functional>
 
+#include "skins/colors.h"
 #include "skins/descriptor.h"
+#include "skins/discovery.h"
 #include "skins/skin_check.h"
 #include "tests/skins/skin_fixture.h"
 
@@ -192,6 +194,61 @@ TEST(CheckSkin, ReportsWhereTheFaultIs) {
   const auto short_file = skins::CheckSkin(temp.Write("c.skn", ">VIMBO21\n>CARDS\n"), temp.path());
   EXPECT_EQ(short_file.fault, SkinFault::kTooFewLines);
   EXPECT_EQ(short_file.line_count, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The real file system with one call made to fail.
+struct FailingFileAccess : skins::FileAccess {
+  std::string fail;  // "read" or "list"
+  int error = EIO;
+  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+    if (fail != "read") return FileAccess::Read(fd, buffer, size);
+    errno = error;
+    return -1;
+  }
+  std::optional<std::vector<std::string>> ListFolder(const char* folder) override {
+    if (fail != "list") return FileAccess::ListFolder(folder);
+    errno = error;
+    return std::nullopt;
+  }
+};
+
+TEST(FindDescriptor, FindsTheNameAsWrittenOrInAnyLetterCase) {
+  TempFolder temp;
+  temp.Write("Ночь.SKN", "");
+  temp.Write("day.skn", "");
+  temp.MakeFolder("dusk.skn");
+  temp.Write("DUSK.skn", "");
+  EXPECT_EQ(skins::FindDescriptor(temp.path(), "day"), temp / "day.skn");
+  EXPECT_EQ(skins::FindDescriptor(temp.path(), "ночь"), temp / "Ночь.SKN");
+  EXPECT_EQ(skins::FindDescriptor(temp.path(), "dusk"), temp / "DUSK.skn");  // not the folder
+  EXPECT_EQ(skins::FindDescriptor(temp.path(), "dawn"), std::nullopt);
+}
+
+TEST(SkinFileAccess, FailuresAreReportedNotTakenForContent) {
+  TempFolder temp;
+  MakeSkinFolder(temp, "skin", "png");
+  const std::string descriptor = temp.Write("a.skn", DescriptorText(">skin", ">png"));
+  temp.Write("skin/color.ini", "[COLOR]\nTime=00123456\n");
+  FailingFileAccess files;
+  ASSERT_EQ(skins::ReadDescriptor(descriptor, files).error, 0);
+  ASSERT_EQ(skins::DiscoverSkins(temp.path(), files), std::vector<std::string>{descriptor});
+
+  files.fail = "read";
+  files.error = EACCES;
+  const skins::DescriptorReading reading = skins::ReadDescriptor(descriptor, files);
+  EXPECT_EQ(reading.error, EACCES);
+  EXPECT_EQ(reading.descriptor, std::nullopt);
+  EXPECT_EQ(skins::ReadColors(temp / "skin/color.ini", files), skins::SkinColors{});
+  EXPECT_EQ(skins::DiscoverSkins(temp.path(), files), std::vector<std::string>{});
+
+  files.fail = "list";
+  EXPECT_EQ(skins::DiscoverSkins(temp.path(), files), std::vector<std::string>{});
+  // A name that only exists in another letter case cannot be found without the listing.
+  EXPECT_EQ(skins::FindDescriptor(temp.path(), "A", files), std::nullopt);
 }
 
 }  // namespace

@@ -78,6 +78,31 @@ TEST_F(StoredFilesTest, ClearEmptiesAnExistingTableOnly) {
   EXPECT_EQ(PlainResults(), "Борис=9000\r\n");
 }
 
+// A file that is there but cannot be opened or read is an error with the system's own reason,
+// never taken for a missing file, and an append then leaves it alone.
+TEST_F(StoredFilesTest, AnUnreadableFileRaisesTheSystemsReason) {
+  results.Append("Анна", 15200);
+  saved.Write(12000, 2);
+  const std::string old_results = folder.Read("result.21");
+  const std::pair<const char*, int> cases[] = {{"open", EACCES}, {"read", EIO}};
+  for (const auto& [call, error] : cases) {
+    fs.fail_call = call;
+    fs.fail_errno = error;
+    const auto code_of = [](auto&& operation) {
+      try {
+        operation();
+      } catch (const FileError& raised) {
+        return raised.code().value();
+      }
+      return 0;
+    };
+    EXPECT_EQ(code_of([&] { results.ReadAll(); }), error) << call;
+    EXPECT_EQ(code_of([&] { saved.Read(); }), error) << call;
+    EXPECT_EQ(code_of([&] { results.Append("Борис", 9000); }), error) << call;
+    EXPECT_EQ(folder.Read("result.21"), old_results) << call;
+  }
+}
+
 TEST_F(StoredFilesTest, SavedGameRoundTrip) {
   EXPECT_EQ(saved.Read(), std::nullopt);
   saved.Write(12000, 2);

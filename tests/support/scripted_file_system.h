@@ -1,5 +1,6 @@
 // The real file system of storage, with a log of the calls that change things and one failure a
-// test can arm: the named call fails with the given errno every time it is made.
+// test can arm: the named call fails with the given errno every time it is made. Opens and reads
+// can fail too but are not logged.
 #pragma once
 
 #include <cerrno>
@@ -18,6 +19,16 @@ struct ScriptedFileSystem : storage::FileSystem {
     if (call != fail_call) return false;
     errno = fail_errno;
     return true;
+  }
+  int Open(const char* path, int flags, mode_t mode) override {
+    if (fail_call != "open") return FileSystem::Open(path, flags, mode);
+    errno = fail_errno;
+    return -1;
+  }
+  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+    if (fail_call != "read") return FileSystem::Read(fd, buffer, size);
+    errno = fail_errno;
+    return -1;
   }
   int MakeTemp(std::string& path_template) override {
     return Fails("mkstemp") ? -1 : FileSystem::MakeTemp(path_template);
