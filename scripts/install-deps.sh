@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that building, playing and testing need, only those missing.
 # Works as root and, for another user, through sudo.
+#   install-deps.sh          everything
+#   install-deps.sh --play   only what building and playing need
 set -euo pipefail
 
+with_tests=1
+case "${1:-}" in
+  "") ;;
+  --play) with_tests=0 ;;
+  *) echo "usage: $0 [--play]" >&2; exit 2 ;;
+esac
+
+# Building and playing.
 packages=(
-  g++ cmake ninja-build pkg-config clang-format python3
+  g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev libinih-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
 )
+# The tests and benchmarks, the format check, the package's checks (lintian and the desktop
+# validators) and the game started on a virtual screen.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
+  lintian desktop-file-utils appstream dpkg-dev file man-db
+  xvfb xauth x11-utils xdotool imagemagick
+)
+[[ $with_tests -eq 1 ]] && packages+=("${test_packages[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

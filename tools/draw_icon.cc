@@ -1,5 +1,6 @@
-// Draws the program's icon at 16, 32 and 48 pixels (24-bit colour, no transparency) into the
-// folder given on the command line: two cards on green felt, the front one marked "21".
+// Draws the program's icon into the folder given on the command line, as vimbo21_<size>.png at
+// every size the desktop's icon theme asks for: two cards on a rounded square of green felt, the
+// front one marked "21", transparent outside the felt. The program embeds 16, 32 and 48.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +9,16 @@
 #include <cstdio>
 
 namespace {
+
+void FillDiamond(QPainter& painter, QPointF c, double w, double h, const QColor& colour) {
+  QPainterPath diamond;
+  diamond.moveTo(c.x(), c.y() - h);
+  diamond.lineTo(c.x() + w, c.y());
+  diamond.lineTo(c.x(), c.y() + h);
+  diamond.lineTo(c.x() - w, c.y());
+  diamond.closeSubpath();
+  painter.fillPath(diamond, colour);
+}
 
 void DrawCard(QPainter& painter, const QRectF& card, double angle, double radius) {
   painter.save();
@@ -20,18 +31,33 @@ void DrawCard(QPainter& painter, const QRectF& card, double angle, double radius
   painter.restore();
 }
 
+constexpr int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 QImage DrawIcon(int size) {
-  QImage image(size, size, QImage::Format_RGB888);
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
   const double s = size;
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
-  // Felt with a lighter centre.
+  // Felt with a lighter centre on a rounded square; the cards stay inside it.
+  QPainterPath table;
+  const double corner = s * 0.16;
+  table.addRoundedRect(QRectF(0, 0, s, s), corner, corner);
   QRadialGradient felt(s / 2, s / 2, s * 0.75);
   felt.setColorAt(0, QColor(34, 139, 70));
   felt.setColorAt(1, QColor(12, 80, 38));
-  painter.fillRect(image.rect(), felt);
+  painter.fillPath(table, felt);
+  if (size >= 48) {
+    // A thin darker rim keeps the square's edge on light backgrounds.
+    const double rim = s / 48.0;
+    painter.setPen(QPen(QColor(8, 56, 26), rim));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rim / 2, rim / 2, s - rim, s - rim), corner - rim / 2,
+                            corner - rim / 2);
+  }
+  painter.setClipPath(table);
 
   const QRectF back(s * 0.10, s * 0.08, s * 0.48, s * 0.66);
   const QRectF front(s * 0.38, s * 0.18, s * 0.48, s * 0.66);
@@ -51,18 +77,17 @@ QImage DrawIcon(int size) {
     painter.setFont(font);
     painter.setPen(red);
     painter.drawText(front, Qt::AlignCenter, "21");
+    if (size >= 64) {
+      // Large enough for corner pips, as on a real card.
+      const double w = front.width() * 0.07;
+      const double h = front.height() * 0.07;
+      const QPointF inset(front.width() * 0.16, front.height() * 0.13);
+      FillDiamond(painter, front.topLeft() + inset, w, h, red);
+      FillDiamond(painter, front.bottomRight() - inset, w, h, red);
+    }
   } else {
     // Too small for digits: a red diamond reads better.
-    QPainterPath diamond;
-    const QPointF c = front.center();
-    const double w = front.width() * 0.30;
-    const double h = front.height() * 0.30;
-    diamond.moveTo(c.x(), c.y() - h);
-    diamond.lineTo(c.x() + w, c.y());
-    diamond.lineTo(c.x(), c.y() + h);
-    diamond.lineTo(c.x() - w, c.y());
-    diamond.closeSubpath();
-    painter.fillPath(diamond, red);
+    FillDiamond(painter, front.center(), front.width() * 0.30, front.height() * 0.30, red);
   }
   painter.restore();
   return image;
@@ -77,7 +102,7 @@ int main(int argc, char** argv) {
   }
   QGuiApplication app(argc, argv);  // fonts need it
   const QString folder = QString::fromLocal8Bit(argv[1]);
-  for (int size : {16, 32, 48}) {
+  for (int size : kSizes) {
     const QString path = QString("%1/vimbo21_%2.png").arg(folder).arg(size);
     if (!DrawIcon(size).save(path, "PNG")) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(path));

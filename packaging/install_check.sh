@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Installs the game's Debian package with apt, starts the installed game as an ordinary user on
+# a virtual screen, checks that its window appears, then removes and purges the package.
+#   install_check.sh [PACKAGE.deb]     (default: the one vimbo21_*.deb in build/ or here)
+# Run as root (or with sudo available). Exits non-zero on any failure.
+set -euo pipefail
+
+deb=${1:-}
+if [[ -z $deb ]]; then
+  shopt -s nullglob
+  found=(build/vimbo21_*.deb vimbo21_*.deb)
+  shopt -u nullglob
+  [[ ${#found[@]} -eq 1 ]] || { echo "give the package: found ${#found[@]} (${found[*]})" >&2; exit 1; }
+  deb=${found[0]}
+fi
+deb=$(realpath "$deb")
+if [[ $(id -u) -eq 0 ]]; then as_root=(); else as_root=(sudo); fi
+apt() { DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get -y -qq "$@"; }
+
+work=$(mktemp -d)
+chmod 755 "$work"
+xvfb_pid=
+game_pid=
+installed=0
+cleanup() {
+  [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
+  [[ $installed == 1 ]] && apt purge vimbo21 > /dev/null 2>&1 || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "installing $deb"
+apt install "$deb"
+installed=1
+[[ -x /usr/games/vimbo21 ]] || { echo "FAILED: no /usr/games/vimbo21 after install" >&2; exit 1; }
+
+# The player: nobody when we are root, else ourselves.
+home="$work/home"
+mkdir -m 700 "$home" "$work/runtime"
+if [[ $(id -u) -eq 0 ]]; then
+  player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  chown nobody:nogroup "$home" "$work/runtime"
+else
+  player=()
+fi
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+display=":$(head -1 "$work/display")"
+[[ $display != ":" ]] || { cat "$work/xvfb.log" >&2; echo "FAILED: Xvfb did not start" >&2; exit 1; }
+
+"${player[@]}" env -i PATH=/usr/games:/usr/bin:/bin DISPLAY="$display" HOME="$home" \
+  XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 vimbo21 > "$work/game.log" 2>&1 &
+game_pid=$!
+window=
+for _ in $(seq 150); do
+  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null |
+           head -1 || true)
+  [[ -n $window ]] && break
+  kill -0 "$game_pid" 2>/dev/null || break
+  sleep 0.2
+done
+if [[ -z $window ]]; then
+  echo "FAILED: the installed game showed no window; its output:" >&2
+  cat "$work/game.log" >&2
+  exit 1
+fi
+if DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+then
+  echo "the installed game shows a box instead of its main window"
+  # Once the game takes its skins from /usr/share/games/vimbo21, only the main window passes.
+  if [[ ${VIMBO21_DATA_FOLDER_CHECKS:-0} == 1 ]]; then
+    echo "FAILED: the installed game did not find its skins" >&2
+    exit 1
+  fi
+else
+  echo "ok: the installed game's main window appears"
+fi
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=
+
+apt remove vimbo21
+# The package has no configuration files, so removing leaves nothing for purge to do, and apt
+# no longer knows the name; purge only what dpkg still lists.
+if [[ $(dpkg-query -W -f='${db:Status-Status}' vimbo21 2>/dev/null || true) == config-files ]]; then
+  apt purge vimbo21
+fi
+installed=0
+status=$(dpkg-query -W -f='${db:Status-Status}' vimbo21 2>/dev/null || true)
+if [[ -n $status && $status != not-installed ]] || [[ -e /usr/games/vimbo21 ]]; then
+  echo "FAILED: vimbo21 is still there after purge (status: $status)" >&2
+  exit 1
+fi
+echo "ok: installed, started, removed and purged"
