@@ -71,12 +71,8 @@ if [[ -z $window ]]; then
 fi
 if DISPLAY=$display xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
 then
-  echo "the installed game shows a box instead of its main window"
-  # Once the game takes its skins from /usr/share/games/vimbo21, only the main window passes.
-  if [[ ${VIMBO21_DATA_FOLDER_CHECKS:-0} == 1 ]]; then
-    echo "FAILED: the installed game did not find its skins" >&2
-    exit 1
-  fi
+  echo "FAILED: the installed game shows a box instead of its main window (no skins?)" >&2
+  exit 1
 else
   echo "ok: the installed game's main window appears"
 fi

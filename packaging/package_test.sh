@@ -120,9 +120,11 @@ home="$work/home"
 mkdir -m 700 "$home" "$work/runtime"
 if [[ $(id -u) -eq 0 ]]; then
   player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  player_name=nobody
   chown -R nobody:nogroup "$home" "$work/runtime" "$root"
 else
   player=()
+  player_name=$(id -un)
 fi
 listing() { (cd "$root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort); }
 listing > "$work/before"
@@ -193,17 +195,79 @@ echo "the player's home after the game:"
 (cd "$home" && find . -mindepth 1 | sed 's/^/  /')
 
 # --- The player's data folder ------------------------------------------------------------------
-# These need the game to take its default skins from /usr/share/games/vimbo21 and to keep the
-# player's files in $XDG_DATA_HOME/vimbo21. Turned on with VIMBO21_DATA_FOLDER_CHECKS=1 (make
-# that the default once the game does so).
-if [[ ${VIMBO21_DATA_FOLDER_CHECKS:-0} == 1 ]]; then
-  check "the installed game finds its default skins (main window, no error box)" \
-    test "$window_kind" = main
-  # TODO(data folder): play as the player (F2, then drop cards until the game ends, or load a
-  # saved game placed in $home/.local/share/vimbo21), record a result, and check that
-  # $home/.local/share/vimbo21/result.21 exists and is owned by the player.
-else
-  echo "skipped: the player's data folder checks (VIMBO21_DATA_FOLDER_CHECKS is not 1)"
+# The installed game takes its default skins from the unpacked tree and keeps the player's files
+# in $XDG_DATA_HOME/vimbo21: a game is played and ended as a player would (F2, a card dropped
+# into column 1, Игра → Закончить, the name typed), and the result must land there.
+check "the installed game finds its default skins (main window, no error box)" \
+  test "$window_kind" = main
+
+data="$home/.local/share/vimbo21"
+if [[ $window_kind == main ]]; then
+  listing > "$work/before"
+  "${player[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$display" HOME="$home" \
+    XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    "$usr/games/vimbo21" > "$work/game.log" 2>&1 &
+  game_pid=$!
+  window=
+  for _ in $(seq 150); do
+    window=$(xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null | head -1 || true)
+    [[ -n $window ]] && break
+    sleep 0.2
+  done
+  if [[ -n $window ]]; then
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool windowfocus --sync "$window" key F2
+    sleep 0.5
+    # Column 1's slots span x 114..187 and y 126..333 of the board, under a menu bar.
+    xdotool mousemove --sync $((X + 150)) $((Y + 290)) click 1
+    sleep 0.5
+    xdotool mousemove --sync $((X + 25)) $((Y + 9)) click 1  # Игра
+    sleep 0.5
+    xdotool key Down Down Return  # Новая, Закончить
+    sleep 1
+    xdotool key Return  # the box with the total
+    sleep 1
+    xdotool type --delay 50 Tester
+    xdotool key Return  # the name dialog
+    sleep 1
+    import -window root "$build/package_test_result_screenshot.png"
+    xdotool mousemove --sync $((X + 25)) $((Y + 9)) click 1
+    sleep 0.5
+    xdotool key Up Return  # Выход
+  fi
+  for _ in $(seq 50); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.2; done
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  game_pid=
+
+  results_key=$(sed -n 's/^ResultsKey:STRING=//p' "$build/CMakeCache.txt")
+  table=$(python3 - "$data/result.21" "$results_key" <<'PY' 2>&1 || true
+import base64, sys
+data = open(sys.argv[1], "rb").read()
+key = base64.b64encode(sys.argv[2].encode())
+s = list(range(256)); j = 0
+for i in range(256):
+    j = (j + s[i] + key[i % len(key)]) % 256
+    s[i], s[j] = s[j], s[i]
+i = j = 0; out = bytearray()
+for byte in data:
+    i = (i + 1) % 256; j = (j + s[i]) % 256
+    s[i], s[j] = s[j], s[i]
+    out.append(byte ^ s[(s[i] + s[j]) % 256])
+sys.stdout.write(out.decode("utf-8"))
+PY
+  )
+  echo "the player's results table: $(printf '%q' "$table")"
+  check "the result lands in the player's data folder as name=total" \
+    grep -qE $'^Tester=[1-9][0-9]*\r$' <<< "$table"
+  check "the data folder has mode 0700" test "$(stat -c %a "$data" 2>/dev/null)" = 700
+  check "the result belongs to the player" \
+    test "$(stat -c %U "$data/result.21" 2>/dev/null)" = "$player_name"
+  listing > "$work/after"
+  written=$(diff "$work/before" "$work/after" || true)
+  check "a played game wrote nothing inside the installed tree${written:+: $written}" \
+    test -z "$written"
 fi
 
 echo "$passed passed, $failed failed"

@@ -1,6 +1,9 @@
 // Finding the skin descriptors in the program folder.
 #include "skins/discovery.h"
 
+#include <algorithm>
+
+#include "skins/descriptor.h"
 #include "skins/skin_check.h"
 
 namespace skins {
@@ -33,6 +36,18 @@ std::vector<std::string> DiscoverSkins(const std::string& folder, FileAccess& fi
     if (ValidateSkin(path, folder, files)) skins.push_back(std::move(path));
   }
   return skins;
+}
+
+std::vector<FoundSkin> DiscoverSkinsIn(const std::vector<std::string>& folders, FileAccess& files) {
+  std::vector<FoundSkin> found;
+  for (const std::string& folder : folders) {
+    for (std::string& descriptor : DiscoverSkins(folder, files)) {
+      std::string name = SkinName(descriptor);
+      std::erase_if(found, [&](const FoundSkin& earlier) { return earlier.name == name; });
+      found.push_back({std::move(name), folder, std::move(descriptor)});
+    }
+  }
+  return found;
 }
 
 }  // namespace skins

@@ -16,6 +16,8 @@ std::string EnglishMessage(FileError::Operation operation, const std::string& pa
       return "cannot write " + path;
     case FileError::Operation::kCreate:
       return "cannot create a file beside " + path;
+    case FileError::Operation::kCreateFolder:
+      return "cannot create the folder " + path;
     case FileError::Operation::kFlush:
       return "cannot flush " + path;
     case FileError::Operation::kRename:
@@ -80,6 +82,9 @@ std::string FileError::RussianMessage() const {
       break;
     case Operation::kCreate:
       what = "Не удалось создать файл рядом с файлом";
+      break;
+    case Operation::kCreateFolder:
+      what = "Не удалось создать папку";
       break;
     case Operation::kFlush:
       what = "Не удалось сохранить на диск файл";

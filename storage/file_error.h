@@ -8,7 +8,7 @@ namespace storage {
 
 class FileError : public std::system_error {
  public:
-  enum class Operation { kRead, kWrite, kCreate, kFlush, kRename, kRemove };
+  enum class Operation { kRead, kWrite, kCreate, kCreateFolder, kFlush, kRename, kRemove };
 
   FileError(int error_number, Operation operation, std::string path);
 

@@ -31,6 +31,7 @@ int FileSystem::Close(int fd) { return ::close(fd); }
 int FileSystem::Rename(const char* from, const char* to) { return ::rename(from, to); }
 int FileSystem::Unlink(const char* path) { return ::unlink(path); }
 int FileSystem::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
+int FileSystem::Mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 
 FileSystem& FileSystem::Default() {
   static FileSystem real;
@@ -146,6 +147,19 @@ void ReplaceFile(FileSystem& fs, const std::string& path, std::string_view conte
     throw FileError(error, FileError::Operation::kFlush, folder);
   }
   fs.Close(folder_fd);
+}
+
+void MakeFolders(FileSystem& fs, const std::string& folder) {
+  struct stat info {};
+  if (folder.empty() || fs.Stat(folder.c_str(), &info) == 0) return;
+  // Each folder on the way, shortest first: "/a", "/a/b", ...
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (fs.Stat(part.c_str(), &info) != 0 && fs.Mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+      throw FileError(errno, FileError::Operation::kCreateFolder, part);
+    }
+    if (slash == std::string::npos || slash + 1 == folder.size()) break;
+  }
 }
 
 void RemoveFile(FileSystem& fs, const std::string& path) {

@@ -28,6 +28,7 @@ class FileSystem {
   virtual int Rename(const char* from, const char* to);
   virtual int Unlink(const char* path);
   virtual int Stat(const char* path, struct stat* info);
+  virtual int Mkdir(const char* path, mode_t mode);
 
   // The real file system.
   static FileSystem& Default();
@@ -49,6 +50,11 @@ std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path
 // temporary file is removed, the old file stays byte for byte, and FileError is thrown. An
 // existing file's permission bits are kept.
 void ReplaceFile(FileSystem& fs, const std::string& path, std::string_view content);
+
+// Creates the folder (a path ending with "/" or not) and every missing folder on its way, each
+// with mode 0700 (less the umask), as the desktop's data folders are made. Throws FileError when
+// one cannot be created.
+void MakeFolders(FileSystem& fs, const std::string& folder);
 
 // Removes the file at path; throws FileError when that fails.
 void RemoveFile(FileSystem& fs, const std::string& path);

@@ -7,7 +7,10 @@
 namespace storage {
 
 ResultsFile::ResultsFile(std::string folder, std::string key_text, FileSystem& fs)
-    : path_(JoinPath(folder, kResultsFileName)), key_text_(std::move(key_text)), fs_(fs) {}
+    : folder_(std::move(folder)),
+      path_(JoinPath(folder_, kResultsFileName)),
+      key_text_(std::move(key_text)),
+      fs_(fs) {}
 
 void ResultsFile::Append(std::string_view name, std::int32_t total) {
   std::string plain = ReadDeciphered(fs_, path_, key_text_).value_or("");
@@ -15,6 +18,7 @@ void ResultsFile::Append(std::string_view name, std::int32_t total) {
   plain += '=';
   plain += std::to_string(total);
   plain += "\r\n";
+  MakeFolders(fs_, folder_);
   ReplaceFile(fs_, path_, CryptBytes(std::move(plain), key_text_));
 }
 

@@ -20,13 +20,15 @@ class ResultsFile {
     bool operator==(const Row&) const = default;
   };
 
-  // folder: the program folder, with or without a trailing "/"; key_text: the results key.
+  // folder: where the file lives, with or without a trailing "/" (created on the first append
+  // when it is missing); key_text: the results key.
   ResultsFile(std::string folder, std::string key_text, FileSystem& fs = FileSystem::Default());
 
   const std::string& path() const { return path_; }
 
   // Appends "name=total" CR LF. The file is deciphered, extended and enciphered in memory and
-  // replaced atomically; a missing file is created. Throws FileError, leaving the file as it was.
+  // replaced atomically; a missing file (and folder) is created. Throws FileError, leaving the
+  // file as it was.
   void Append(std::string_view name, std::int32_t total);
 
   // Every line in file order; empty when the file does not exist. Never writes the file.
@@ -37,6 +39,7 @@ class ResultsFile {
   void Clear();
 
  private:
+  std::string folder_;
   std::string path_;
   std::string key_text_;
   FileSystem& fs_;

@@ -7,10 +7,14 @@
 namespace storage {
 
 SavedGameFile::SavedGameFile(std::string folder, std::string key_text, FileSystem& fs)
-    : path_(JoinPath(folder, kSavedGameFileName)), key_text_(std::move(key_text)), fs_(fs) {}
+    : folder_(std::move(folder)),
+      path_(JoinPath(folder_, kSavedGameFileName)),
+      key_text_(std::move(key_text)),
+      fs_(fs) {}
 
 void SavedGameFile::Write(std::int32_t total, int level) {
   std::string plain = std::to_string(total) + "\r\n" + std::to_string(level) + "\r\n";
+  MakeFolders(fs_, folder_);
   ReplaceFile(fs_, path_, CryptBytes(std::move(plain), key_text_));
 }
 

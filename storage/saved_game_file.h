@@ -21,6 +21,7 @@ struct SavedGame {
 
 class SavedGameFile {
  public:
+  // folder: where the file lives (created on the first write when it is missing).
   SavedGameFile(std::string folder, std::string key_text, FileSystem& fs = FileSystem::Default());
 
   const std::string& path() const { return path_; }
@@ -37,6 +38,7 @@ class SavedGameFile {
   void Remove();
 
  private:
+  std::string folder_;
   std::string path_;
   std::string key_text_;
   FileSystem& fs_;

@@ -42,12 +42,12 @@ std::string FileNameBytes(const QString& name) { return QFile::encodeName(name).
 
 }  // namespace
 
-MainWindow::MainWindow(std::string folder, Dialogs& dialogs, engine::RandomSource* random,
+MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::RandomSource* random,
                        QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      folder_(std::move(folder)),
+      locations_(std::move(locations)),
       dialogs_(dialogs),
       bank_(std::make_unique<imaging::PictureBank>()) {
   setObjectName("mainWindow");
@@ -69,7 +69,7 @@ MainWindow::MainWindow(std::string folder, Dialogs& dialogs, engine::RandomSourc
     own_random_ = std::make_unique<engine::ClockRandom>();
     random = own_random_.get();
   }
-  game_ = std::make_unique<engine::Game>(*this, *random, folder_);
+  game_ = std::make_unique<engine::Game>(*this, *random, locations_.data_folder);
   results_window_ = new ResultsWindow(game_->results(), this);
 }
 
@@ -152,9 +152,8 @@ void MainWindow::FirstShow() {
   move(std::max(0, screen.x() + (screen.width() - size.width()) / 2),
        std::max(0, screen.y() + (screen.height() - size.height()) / 2));
 
-  std::vector<std::string> found;
-  CatchForDispatch([&] { found = skins::DiscoverSkins(folder_); });
-  if (found.empty()) {
+  CatchForDispatch([&] { skins_ = skins::DiscoverSkinsIn(locations_.skin_folders); });
+  if (skins_.empty()) {
     dialogs_.Error(this, QString::fromUtf8("Ни одного скина не найдено!"));
     start_failed_ = true;
     // Closing the only window ends the program once its event loop runs (or at once, if it is
@@ -162,9 +161,9 @@ void MainWindow::FirstShow() {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  if (found.size() > static_cast<std::size_t>(kMaxSkinItems)) found.resize(kMaxSkinItems);
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    QString caption = FileNameText(skins::SkinName(found[i]));
+  if (skins_.size() > static_cast<std::size_t>(kMaxSkinItems)) skins_.resize(kMaxSkinItems);
+  for (std::size_t i = 0; i < skins_.size(); ++i) {
+    QString caption = FileNameText(skins_[i].name);
     caption.replace("&", "&&");  // a literal "&" in a skin's name shows as written
     QAction* item = skin_menu_->addAction(caption);
     item->setObjectName(QString("skin%1").arg(i + 1));
@@ -196,7 +195,12 @@ void MainWindow::ApplySkin(QAction* item) {
     // The caption may carry a mark of an access key (ours escapes a literal "&" as "&&").
     QString name = item->text();
     if (const qsizetype amp = name.indexOf('&'); amp >= 0) name.remove(amp, 1);
-    const std::optional<std::string> path = skins::FindDescriptor(folder_, FileNameBytes(name));
+    // Each item looks in the folder its skin was found in.
+    const auto position = std::find(skin_items_.begin(), skin_items_.end(), item);
+    if (position == skin_items_.end()) return;
+    const std::string& folder =
+        skins_[static_cast<std::size_t>(position - skin_items_.begin())].folder;
+    const std::optional<std::string> path = skins::FindDescriptor(folder, FileNameBytes(name));
     if (!path) {
       dialogs_.Error(this, QString::fromUtf8("Скина не существует."));
       return;
@@ -212,8 +216,7 @@ void MainWindow::ApplySkin(QAction* item) {
     }
 
     for (QAction* skin_item : skin_items_) skin_item->setChecked(skin_item == item);
-    const skins::SkinColors colors =
-        imaging::LoadSkinPictures(*bank_, folder_, *reading.descriptor);
+    const skins::SkinColors colors = imaging::LoadSkinPictures(*bank_, folder, *reading.descriptor);
     ShowBankPicture(board::kBackground, board::kBackgroundPicture);
     using imaging::ColorFromNumber;
     board_->Text(board::kTimeLeft).SetColor(ColorFromNumber(colors.time));

@@ -15,6 +15,8 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "imaging/picture_bank.h"
+#include "skins/discovery.h"
+#include "storage/locations.h"
 #include "ui/dialogs.h"
 
 class QAction;
@@ -34,9 +36,9 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   Q_OBJECT
 
  public:
-  // folder: the program folder, ending with "/". random: the deal's random source, the clock's
-  // own one when null. Neither dialogs nor random are owned.
-  MainWindow(std::string folder, Dialogs& dialogs, engine::RandomSource* random = nullptr,
+  // locations: the folders of the skins and of the stored files. random: the deal's random
+  // source, the clock's own one when null. Neither dialogs nor random are owned.
+  MainWindow(storage::Locations locations, Dialogs& dialogs, engine::RandomSource* random = nullptr,
              QWidget* parent = nullptr);
   ~MainWindow() override;
 
@@ -100,7 +102,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   template <typename Operation>
   void RunEngine(Operation operation);
 
-  std::string folder_;
+  storage::Locations locations_;
   Dialogs& dialogs_;
   std::unique_ptr<engine::RandomSource> own_random_;
   std::unique_ptr<imaging::PictureBank> bank_;
@@ -110,6 +112,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   std::vector<QAction*> speed_items_;
   QMenu* skin_menu_ = nullptr;
   std::vector<QAction*> skin_items_;
+  std::vector<skins::FoundSkin> skins_;  // what each skin item stands for
   ResultsWindow* results_window_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   std::unique_ptr<engine::Game> game_;

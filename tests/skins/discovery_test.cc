@@ -45,4 +45,30 @@ TEST(DiscoverSkins, FindsNothingInAMissingOrEmptyFolder) {
   EXPECT_TRUE(skins::DiscoverSkins(temp / "missing/").empty());
 }
 
+// The installed game's menu: the shared skins, then the player's own; a skin of the player's with
+// a shared skin's name replaces it, and each skin's folder line is relative to its own folder.
+TEST(DiscoverSkinsIn, ListsEachFolderInTurnAndThePlayersOwnWins) {
+  TempFolder shared, player;
+  for (const TempFolder* folder : {&shared, &player}) MakeSkinFolder(*folder, "art", "png");
+  for (const char* name : {"Классика.skn", "Полночь.skn"}) {
+    shared.Write(name, DescriptorText(">art", ">png"));
+  }
+  player.Write("Полночь.skn", DescriptorText(">art", ">png"));
+  player.Write("Мой.skn", DescriptorText(">art", ">png"));
+  player.Write("Broken.skn", DescriptorText(">missing", ">png"));
+
+  std::vector<skins::FoundSkin> expected;
+  for (const std::string& name : ListingOrder(shared.path())) {
+    if (name == "Классика.skn") expected.push_back({"Классика", shared.path(), shared / name});
+  }
+  for (const std::string& name : ListingOrder(player.path())) {
+    if (name == "Полночь.skn" || name == "Мой.skn") {
+      expected.push_back({name.substr(0, name.size() - 4), player.path(), player / name});
+    }
+  }
+  EXPECT_EQ(skins::DiscoverSkinsIn({shared.path(), player.path()}), expected);
+  // A player's folder that does not exist yet adds nothing.
+  EXPECT_EQ(skins::DiscoverSkinsIn({shared.path(), player / "missing/"}).size(), 2u);
+}
+
 }  // namespace

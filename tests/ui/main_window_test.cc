@@ -16,6 +16,7 @@
 #include "skins/discovery.h"
 #include "skins/skin_paths.h"
 #include "storage/keys.h"
+#include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/main_window.h"
@@ -55,7 +56,7 @@ class MainWindowTest : public QObject {
     dialogs_ = std::make_unique<RecordingDialogs>();
     random_ = std::make_unique<ScriptedRandom>();
     ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
-    window_ = std::make_unique<ui::MainWindow>(folder_->str(), *dialogs_, random_.get());
+    window_ = std::make_unique<ui::MainWindow>(folder_->Locations(), *dialogs_, random_.get());
     window_->show();
   }
 
@@ -309,7 +310,7 @@ class MainWindowTest : public QObject {
     const std::string first = skins::DiscoverSkins(folder_->str())[0];
     std::filesystem::copy_file(first, folder_->str() + file.toStdString());
     dialogs_ = std::make_unique<RecordingDialogs>();
-    window_ = std::make_unique<ui::MainWindow>(folder_->str(), *dialogs_);
+    window_ = std::make_unique<ui::MainWindow>(folder_->Locations(), *dialogs_);
     window_->show();
     QAction* item = nullptr;
     for (QAction* skin_item : W().skin_items()) {
@@ -385,6 +386,47 @@ class MainWindowTest : public QObject {
     QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
     W().results_window().show();
     QCOMPARE(W().results_window().table()->item(0, 1)->text(), QString("250"));
+  }
+
+  // The installed layout: shared skins in one folder, the player's files and own skins in
+  // another, which the first result creates.
+  void theInstalledLayoutKeepsThePlayersFilesApart() {
+    folder_ = std::make_unique<ProgramFolder>();
+    ProgramFolder player_skins;  // the player's own copies of both skins, one recoloured
+    TempFolder home;
+    const std::string data = home / "share/vimbo21/";
+    QDir().mkpath(QString::fromStdString(data));
+    for (const QString& name : QDir(QString::fromStdString(player_skins.str()))
+                                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+      QVERIFY(QFile::rename(player_skins.File(name), QString::fromStdString(data) + name));
+    }
+    // The skin the menu lists first is the first of the player's folder.
+    const std::string first = skins::DiscoverSkins(data).at(0);
+    const skins::Descriptor descriptor = skins::ReadDescriptor(first).descriptor.value();
+    QFile colors(
+        QFile::decodeName(skins::SkinFilePath(data, descriptor.folder, "color.ini").c_str()));
+    QVERIFY(colors.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    colors.write("[COLOR]\r\nTime=00123456\r\n");
+    colors.close();
+
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    random_ = std::make_unique<ScriptedRandom>();
+    ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
+    window_ = std::make_unique<ui::MainWindow>(storage::Locations{{folder_->str(), data}, data},
+                                               *dialogs_, random_.get());
+    window_->show();
+    // Each name is listed once, and the player's copy is the one applied.
+    QCOMPARE(W().skin_items().size(), skins::DiscoverSkins(folder_->str()).size());
+    QCOMPARE(W().findChild<ui::TextElement*>("timeLeft")->color(), QColor(0x56, 0x34, 0x12));
+
+    random_->script = {5};
+    dialogs_->names = {QString::fromUtf8("Анна")};
+    W().NewGame();
+    ClickColumn(1);
+    W().EndGame();
+    QCOMPARE(storage::ResultsFile(data, std::string(storage::kResultsKey)).ReadAll(),
+             (std::vector<storage::ResultsFile::Row>{{"Анна", "250"}}));
+    QVERIFY(!QFileInfo::exists(folder_->File("result.21")));
   }
 
   void aSavedGameLoadsAtItsLevelAndTotal() {
@@ -504,6 +546,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(dialogs_->boxes.size(), 1);
     const QStringList about = dialogs_->boxes[0].mid(6).split("\r\n");
     QCOMPARE(about.size(), 3);
+    QVERIFY(about[0].startsWith("Vimbo 21 " VIMBO21_VERSION " "));
     QVERIFY(about[1].startsWith(QString::fromUtf8("Сайт: ")));
     QVERIFY(about[2].startsWith("E-mail: "));
     QVERIFY(W().findChild<QTimer*>("clock")->isActive());

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "storage/locations.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs.h"
@@ -60,6 +61,11 @@ class ProgramFolder {
   }
 
   const std::string str() const { return folder_.path(); }
+  // The portable layout in this folder: skins and stored files in one place.
+  storage::Locations Locations() const {
+    return storage::LocationsFor(storage::Layout::kPortable, str(),
+                                 [](const char*) { return static_cast<const char*>(nullptr); });
+  }
   QString File(const QString& name) const { return QString::fromStdString(folder_.path()) + name; }
 
  private:
