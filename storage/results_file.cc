@@ -23,10 +23,14 @@ void ResultsFile::Append(std::string_view name, std::int32_t total) {
 }
 
 std::vector<ResultsFile::Row> ResultsFile::ReadAll() const {
-  std::vector<Row> rows;
   const std::optional<std::string> plain = ReadDeciphered(fs_, path_, key_text_);
-  if (!plain) return rows;
-  for (std::string& line : SplitLines(*plain)) {
+  if (!plain) return {};
+  return ParseResultsTable(*plain);
+}
+
+std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
+  std::vector<ResultsFile::Row> rows;
+  for (std::string& line : SplitLines(plain)) {
     const auto equals = line.find('=');
     if (equals == std::string::npos) {
       rows.push_back({"", std::move(line)});

@@ -45,4 +45,7 @@ class ResultsFile {
   FileSystem& fs_;
 };
 
+// The rows of a deciphered table, in file order.
+std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain);
+
 }  // namespace storage

@@ -21,7 +21,11 @@ void SavedGameFile::Write(std::int32_t total, int level) {
 std::optional<SavedGame> SavedGameFile::Read() const {
   const std::optional<std::string> plain = ReadDeciphered(fs_, path_, key_text_);
   if (!plain) return std::nullopt;
-  const auto lines = SplitLines(*plain);
+  return ParseSavedGame(*plain);
+}
+
+std::optional<SavedGame> ParseSavedGame(std::string_view plain) {
+  const auto lines = SplitLines(plain);
   if (lines.size() < 2) return std::nullopt;
   const auto total = ParseInt32(lines[0]);
   const auto level = ParseInt32(lines[1]);

@@ -44,4 +44,7 @@ class SavedGameFile {
   FileSystem& fs_;
 };
 
+// The saved game in deciphered text, or nullopt when it does not hold a valid one (see Read).
+std::optional<SavedGame> ParseSavedGame(std::string_view plain);
+
 }  // namespace storage
