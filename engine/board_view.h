@@ -24,6 +24,11 @@ class BoardView {
 
   // Text elements: score, timeLeft, cardsLeft.
   virtual void SetText(std::string_view element, std::string_view text) = 0;
+  // What the board holds, told in the game's own terms for those who cannot see the pictures:
+  // the kind of the current card (2 .. 15, 0 when there is none), and a column's points, cards
+  // and lock whenever its mark changes.
+  virtual void SetCurrentCard(int kind) = 0;
+  virtual void SetColumnState(int column, int points, int cards, bool locked) = 0;
   // The main window's caption.
   virtual void SetCaption(std::string_view caption) = 0;
   // The time bar's progress, 0..180 seconds gone.

@@ -112,6 +112,7 @@ void Game::DealNextCard() {
   ++state_.dealt_count;
   state_.current_card = state_.card_kinds[kind];
   view_.ShowBankPicture(board::kCurrentCard, board::CardPicture(kind));
+  view_.SetCurrentCard(kind);
 }
 
 void Game::PlaceCard(int c) {
@@ -152,12 +153,14 @@ void Game::PlaceCard(int c) {
   const std::string mark = board::ColumnMarkName(c);
   if (total <= 21) {
     view_.ShowBankPicture(mark, board::MarkPicture(total));
+    view_.SetColumnState(c, total, state_.cards_in_column[c], false);
     view_.Repaint();
   } else {
     total = 0;
     state_.column_locked[c] = 1;
     ++state_.locked_columns;
     view_.ShowBankPicture(mark, board::kLockedMarkPicture);
+    view_.SetColumnState(c, 0, state_.cards_in_column[c], true);
     view_.Repaint();
     for (int row = 1; row <= state_.cards_in_column[c]; ++row) {
       view_.ShowBankPicture(board::ColumnCardName(c, row), board::kLockPicture);
@@ -174,6 +177,7 @@ void Game::PlaceCard(int c) {
     ClearColumn(c);
     ShowTotal();
     view_.ShowBankPicture(mark, board::kEmptyMarkPicture);
+    view_.SetColumnState(c, 0, 0, false);
     view_.Repaint();
   }
   DealNextCard();
@@ -221,13 +225,16 @@ void Game::ResetBoard(bool full) {
     state_.super_hard = 0;
   }
   state_.locked_columns = 0;
-  for (int c = 1; c <= board::kColumns; ++c)
+  for (int c = 1; c <= board::kColumns; ++c) {
     view_.ShowBankPicture(board::ColumnMarkName(c), board::kEmptyMarkPicture);
+    view_.SetColumnState(c, 0, 0, false);
+  }
   for (int c = 1; c <= board::kColumns; ++c) {
     for (int row = 1; row <= board::kCardsPerColumn; ++row)
       view_.ClearPicture(board::ColumnCardName(c, row));
   }
   view_.ClearPicture(board::kCurrentCard);
+  view_.SetCurrentCard(0);
   ShowTotal();
 }
 
@@ -253,6 +260,7 @@ void Game::GameOver(std::string_view message) {
 
 void Game::EndOfDeck() {
   view_.ClearPicture(board::kCurrentCard);
+  view_.SetCurrentCard(0);
   view_.SetText(board::kCardsLeft, "0");
   if (state_.super_hard == 1) {
     GameOver(kAllLevelsText);

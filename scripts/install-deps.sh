@@ -24,6 +24,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
   lintian desktop-file-utils appstream dpkg-dev file man-db
   xvfb xauth x11-utils xdotool imagemagick
+  dbus-daemon at-spi2-core
 )
 [[ $with_tests -eq 1 ]] && packages+=("${test_packages[@]}")
 

@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "engine/game_state.h"
+#include "ui/board_accessibility.h"
 #include "ui/picture_element.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -23,7 +24,9 @@ QRect Rect(board::Box box) { return QRect(box.left, box.top, box.width, box.heig
 }  // namespace
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+  InstallBoardAccessibility();
   setObjectName("board");
+  setAccessibleName(QString::fromUtf8("Игровое поле"));
   setFixedSize(board::kWidth, board::kHeight);
   // The button-face colour shows wherever the background picture does not cover the board.
   QPalette palette = this->palette();
@@ -61,6 +64,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   time_bar_->SetMaxValue(engine::kLevelSeconds);
   time_bar_->SetBackColor(kDefaultTimeBarBack);
   time_bar_->SetForeColor(kDefaultTimeBarFront);
+  time_bar_->setAccessibleName(QString::fromUtf8("Прошло времени, секунд"));
 
   slot(1, 1);
   TextElement* cards_left =
@@ -68,21 +72,44 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   const board::Box box = board::kCardsLeftBox;
   cards_left->Place(box.left, box.top, box.width, box.height);
   cards_left->SetText("0");
+  cards_left->SetAccessibleLabel(QString::fromUtf8("В колоде"));
   picture(board::kCurrentCard, PictureElement::Placement::kCentred, Rect(board::kCurrentCardBox));
   for (int row = 2; row <= board::kCardsPerColumn; ++row) slot(1, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(2, row);
   TextElement* score = text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels);
   score->Place(board::kScoreRightEdge, board::kScoreTop);
   score->SetText("0");
+  score->SetAccessibleLabel(QString::fromUtf8("Счёт"));
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(3, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(4, row);
   TextElement* time = text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels);
   time->Place(board::kTimeLeftEdge, board::kTimeTop);
   time->SetText("0:00");
+  time->SetAccessibleLabel(QString::fromUtf8("Время"));
   for (int column = 1; column <= board::kColumns; ++column) {
     picture(board::ColumnMarkName(column), PictureElement::Placement::kTopLeft,
             Rect(board::ColumnMark(column)));
   }
+  // Over everything, letting clicks through: each column as one item for the keyboard focus and
+  // for screen readers, in the tab order of the columns.
+  for (int column = 1; column <= board::kColumns; ++column) {
+    auto* item = new ColumnItem(column, this);
+    const board::Box top = board::CardSlot(column, 1);
+    const board::Box bottom = board::CardSlot(column, board::kCardsPerColumn);
+    item->setGeometry(top.left, top.top, top.width, bottom.top + bottom.height - top.top);
+    connect(item, &ColumnItem::activated, this, [this, column] { emit columnClicked(column); });
+    column_items_.push_back(item);
+  }
+  SetCurrentCard(0);
+  for (int column = 1; column <= board::kColumns; ++column) SetColumnState(column, 0, 0, false);
+}
+
+void BoardWidget::SetCurrentCard(int kind) {
+  Picture(board::kCurrentCard).setAccessibleName(CurrentCardText(kind));
+}
+
+void BoardWidget::SetColumnState(int column, int points, int cards, bool locked) {
+  column_item(column).setAccessibleName(ColumnText(column, points, cards, locked));
 }
 
 PictureElement& BoardWidget::Picture(std::string_view name) const {

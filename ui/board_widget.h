@@ -6,9 +6,11 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
+class ColumnItem;
 class PictureElement;
 class TextElement;
 class TimeBar;
@@ -23,15 +25,21 @@ class BoardWidget : public QWidget {
   PictureElement& Picture(std::string_view name) const;
   TextElement& Text(std::string_view name) const;
   TimeBar& time_bar() const { return *time_bar_; }
+  ColumnItem& column_item(int column) const { return *column_items_.at(column - 1); }
+
+  // What the current card is and what each column holds, for screen readers.
+  void SetCurrentCard(int kind);
+  void SetColumnState(int column, int points, int cards, bool locked);
 
  signals:
-  // A click anywhere in the card slots of column 1..4.
+  // A click anywhere in the card slots of column 1..4, or a screen reader's press of the column.
   void columnClicked(int column);
 
  private:
   std::map<std::string, PictureElement*, std::less<>> pictures_;
   std::map<std::string, TextElement*, std::less<>> texts_;
   TimeBar* time_bar_ = nullptr;
+  std::vector<ColumnItem*> column_items_;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
@@ -55,6 +56,14 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   board_ = new BoardWidget(this);
   setCentralWidget(board_);
   connect(board_, &BoardWidget::columnClicked, this, &MainWindow::ColumnClick);
+  // Keys 1 to 4, on the main row or the keypad, drop the card as a click on that column does.
+  for (int column = 1; column <= board::kColumns; ++column) {
+    const auto key = static_cast<Qt::Key>(Qt::Key_1 + column - 1);
+    for (const QKeySequence& keys : {QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)}) {
+      connect(new QShortcut(keys, this), &QShortcut::activated, this,
+              [this, column] { ColumnClick(column); });
+    }
+  }
   CreateMenus();
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -304,6 +313,12 @@ void MainWindow::ClearPicture(std::string_view element) {
 
 void MainWindow::SetText(std::string_view element, std::string_view text) {
   board_->Text(element).SetText(FromUtf8(text));
+}
+
+void MainWindow::SetCurrentCard(int kind) { board_->SetCurrentCard(kind); }
+
+void MainWindow::SetColumnState(int column, int points, int cards, bool locked) {
+  board_->SetColumnState(column, points, cards, locked);
 }
 
 void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }

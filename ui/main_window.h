@@ -55,6 +55,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void CopyPicture(std::string_view from, std::string_view to) override;
   void ClearPicture(std::string_view element) override;
   void SetText(std::string_view element, std::string_view text) override;
+  void SetCurrentCard(int kind) override;
+  void SetColumnState(int column, int points, int cards, bool locked) override;
   void SetCaption(std::string_view caption) override;
   void SetTimeBarProgress(int progress) override;
   void Repaint() override;

@@ -77,6 +77,10 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   ok_->setFont(PixelFont("Tahoma", 11));
   ok_->setGeometry(244, 256, 75, 25);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+  // "OK" is the default: Enter closes the window, as Escape does. Emptying the table is never the
+  // default; it takes a click, or Tab and a deliberate press.
+  ok_->setDefault(true);
+  setTabOrder(ok_, clear_);
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
@@ -84,6 +88,8 @@ void ResultsWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     Centre();
     Reload();
+    // As if reached by the keyboard, so that the button shows its focus mark.
+    ok_->setFocus(Qt::TabFocusReason);
   }
 }
 

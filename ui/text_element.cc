@@ -30,8 +30,15 @@ void TextElement::Place(int edge, int top, int width, int height) {
   }
 }
 
+void TextElement::SetAccessibleLabel(const QString& label) {
+  accessible_label_ = label;
+  setAccessibleName(accessible_label_ + ": " + text_);
+}
+
 void TextElement::SetText(const QString& text) {
   text_ = text;
+  // Qt tells screen readers of the new name itself.
+  if (!accessible_label_.isEmpty()) setAccessibleName(accessible_label_ + ": " + text_);
   if (fit_ != Fit::kFixedCentred) FitToText();
   update();
 }

@@ -21,7 +21,9 @@ class TextElement : public QWidget {
   // For kFixedCentred: the box, edge being its left. Otherwise the anchor: x of the edge to keep
   // and y of the top; the size follows the text.
   void Place(int edge, int top, int width = 0, int height = 0);
+  // Also names the element for screen readers: "<label>: <text>" (see SetAccessibleLabel).
   void SetText(const QString& text);
+  void SetAccessibleLabel(const QString& label);
   const QString& text() const { return text_; }
   void SetColor(const QColor& color);
   const QColor& color() const { return color_; }
@@ -34,6 +36,7 @@ class TextElement : public QWidget {
 
   Fit fit_;
   QString text_;
+  QString accessible_label_;
   QColor color_ = Qt::white;
   int edge_ = 0;
 };

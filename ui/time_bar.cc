@@ -1,6 +1,7 @@
 // Drawing of the time bar.
 #include "ui/time_bar.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace ui {
@@ -16,8 +17,11 @@ void TimeBar::SetMaxValue(int max_value) {
 }
 
 void TimeBar::SetProgress(int progress) {
+  if (progress == progress_) return;
   progress_ = progress;
   update();
+  QAccessibleValueChangeEvent event(this, progress_);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TimeBar::SetBackColor(const QColor& color) {

@@ -16,6 +16,7 @@ class TimeBar : public QWidget {
   void SetMaxValue(int max_value);
   void SetProgress(int progress);
   int progress() const { return progress_; }
+  int max_value() const { return max_value_; }
   void SetBackColor(const QColor& color);
   void SetForeColor(const QColor& color);
   const QColor& back_color() const { return back_; }

@@ -2,6 +2,7 @@
 // answers to the name dialog.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -23,7 +24,9 @@ struct RecordingView : BoardView {
   std::vector<int> names_asked;     // the total at each name dialog (the score shown then)
   std::optional<std::string> next_name = "Анна";
   bool records_below_15000 = true;
-  std::function<void()> on_pause;  // runs inside Pause, to look at the board then
+  std::function<void()> on_pause;            // runs inside Pause, to look at the board then
+  int current_kind = 0;                      // what the view was told it shows
+  std::array<std::string, 5> column_states;  // "16 points, 2 cards", "locked, 3 cards"
 
   std::string Shows(std::string_view element) const {
     const auto it = shows.find(element);
@@ -39,6 +42,12 @@ struct RecordingView : BoardView {
   void ClearPicture(std::string_view element) override { shows[std::string(element)] = ""; }
   void SetText(std::string_view element, std::string_view text) override {
     shows[std::string(element)] = std::string(text);
+  }
+  void SetCurrentCard(int kind) override { current_kind = kind; }
+  void SetColumnState(int column, int points, int cards, bool locked) override {
+    column_states.at(static_cast<std::size_t>(column)) =
+        locked ? "locked, " + std::to_string(cards) + " cards"
+               : std::to_string(points) + " points, " + std::to_string(cards) + " cards";
   }
   void SetCaption(std::string_view text) override { caption = std::string(text); }
   void SetTimeBarProgress(int progress) override { gauge = progress; }

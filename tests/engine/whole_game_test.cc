@@ -96,8 +96,15 @@ struct Tally {
   }
 };
 
-void CheckBoard(const GameState& s, const Tally& tally) {
+void CheckBoard(const GameState& s, const Tally& tally, const RecordingView& view) {
   for (int c = 1; c <= 4; ++c) {
+    // What the view is told of each column is what the columns hold.
+    const Tally::Column& column = tally.columns[c];
+    ASSERT_EQ(view.column_states[c], column.locked
+                                         ? "locked, " + std::to_string(column.cards) + " cards"
+                                         : std::to_string(column.total) + " points, " +
+                                               std::to_string(column.cards) + " cards")
+        << "column " << c;
     if (s.column_locked[c]) {
       ASSERT_EQ(s.column_total[c], 0) << "column " << c;
     } else {
@@ -190,7 +197,8 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
         return;
       }
     }
-    CheckBoard(s, tally);
+    CheckBoard(s, tally, view);
+    ASSERT_EQ(view.current_kind, view.deals.empty() ? 0 : view.deals.back());
     ASSERT_EQ(s.Total(), tally.score);
     ASSERT_EQ(view.Shows("score"), std::to_string(tally.score));
   }

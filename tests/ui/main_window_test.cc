@@ -2,6 +2,7 @@
 // the results window, the saved game, the pause, and the error box.
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,31 @@ class MainWindowTest : public QObject {
       QCOMPARE(Pic(board::ColumnMarkName(column).c_str())->picture(), Bank(5 + 14));
       QVERIFY(W().findChild<QTimer*>("clock")->isActive());
     }
+  }
+
+  // Keys 1 to 4 (main row or keypad) place as a click on that column does; no other key does.
+  void keysOneToFourPlaceTheCard() {
+    Open();
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    random_->script = {5, 6, 7, 8, 9};
+    W().NewGame();
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down,
+                              Qt::Key_Right, Qt::Key_5, Qt::Key_0, Qt::Key_Enter}) {
+      QTest::keyClick(&W(), key);
+    }
+    for (int c = 1; c <= 4; ++c) QCOMPARE(S().cards_in_column[c], 0);
+    QTest::keyClick(&W(), Qt::Key_1);
+    QTest::keyClick(&W(), Qt::Key_2, Qt::KeypadModifier);
+    QTest::keyClick(&W(), Qt::Key_3);
+    QTest::keyClick(&W(), Qt::Key_4, Qt::KeypadModifier);
+    for (int c = 1; c <= 4; ++c) {
+      QCOMPARE(S().cards_in_column[c], 1);
+      QCOMPARE(S().column_total[c], 4 + c);
+      QCOMPARE(Pic(board::ColumnCardName(c, 1).c_str())->picture(), Bank(4 + c - 1));
+    }
+    QCOMPARE(Text("score"), QString("200"));
+    QVERIFY(W().findChild<QTimer*>("clock")->isActive());
   }
 
   void aDoubleClickPlacesOneCard() {
@@ -369,6 +395,35 @@ class MainWindowTest : public QObject {
     QVERIFY(!results.isVisible());
   }
 
+  // The results window opens with the focus on "OK": Space and Enter close it and never empty
+  // the table.
+  void theResultsWindowKeepsTheTableFromStrayKeys() {
+    Open();
+    storage::ResultsFile file(folder_->str(), std::string(storage::kResultsKey));
+    file.Append("Анна", 15200);
+    file.Append("Борис", 9000);
+    ui::ResultsWindow& results = W().results_window();
+    results.show();
+    QVERIFY(QTest::qWaitForWindowActive(&results));
+    QCOMPARE(results.focusWidget(), results.findChild<QWidget*>("okButton"));
+    QVERIFY(results.findChild<QPushButton*>("okButton")->isDefault());
+    QVERIFY(!results.findChild<QPushButton*>("clearButton")->isDefault());
+    // Keys go where a real key press goes: to the widget with the focus, else the main window.
+    const auto press = [this](Qt::Key key) {
+      QWidget* focus = QApplication::focusWidget();
+      QTest::keyClick(focus != nullptr ? focus : window_.get(), key);
+    };
+    press(Qt::Key_Space);
+    QVERIFY(!results.isVisible());
+    press(Qt::Key_Return);
+    results.show();
+    QVERIFY(QTest::qWaitForWindowActive(&results));
+    press(Qt::Key_Return);
+    QVERIFY(!results.isVisible());
+    QCOMPARE(results.table()->rowCount(), 2);
+    QCOMPARE(file.ReadAll().size(), 2u);
+  }
+
   void theClockEndsTheGameWhenTimeRunsOut() {
     Open();
     random_->script = {4};
@@ -465,6 +520,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
       // A click, a shortcut, a menu command, a tick and closing the window all come to nothing.
       ClickColumn(2);
+      QTest::keyClick(&W(), Qt::Key_2);
       QTest::keyClick(&W(), Qt::Key_F2);
       W().EndGame();
       W().OnClockTick();

@@ -1,0 +1,146 @@
+// The board as a screen reader meets it: run on a real display with the accessibility bridge on
+// (see with_accessibility_bus.sh), it reads every element through QAccessible after a scripted
+// game and checks that each change was announced.
+#include <QAccessible>
+#include <QAction>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <set>
+
+#include "board/board.h"
+#include "tests/ui/ui_test_support.h"
+#include "ui/board_accessibility.h"
+#include "ui/main_window.h"
+#include "ui/text_element.h"
+#include "ui/time_bar.h"
+#include "ui/vimbo_application.h"
+
+using ui_testing::ProgramFolder;
+using ui_testing::RecordingDialogs;
+
+namespace {
+
+// Every accessibility event the program sends: the object and the event's type.
+std::vector<std::pair<QObject*, QAccessible::Event>> g_events;
+void RecordEvent(QAccessibleEvent* event) { g_events.emplace_back(event->object(), event->type()); }
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramFolder> folder_;
+  std::unique_ptr<RecordingDialogs> dialogs_;
+  std::unique_ptr<ScriptedRandom> random_;
+  std::unique_ptr<ui::MainWindow> window_;
+
+  QWidget* Element(const char* name) { return window_->findChild<QWidget*>(name); }
+  QString Name(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(QAccessible::Name) : QString("(none)");
+  }
+  QString Name(const char* element) { return Name(Element(element)); }
+  QString Text(const char* element) {
+    return window_->findChild<ui::TextElement*>(element)->text();
+  }
+  bool Announced(QObject* object, QAccessible::Event type) {
+    return std::find(g_events.begin(), g_events.end(), std::make_pair(object, type)) !=
+           g_events.end();
+  }
+
+ private slots:
+  void initTestCase() {
+    // The bridge comes up with the event loop once it has found the accessibility bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QAccessible::installUpdateHandler(&RecordEvent);
+  }
+
+  void init() {
+    folder_ = std::make_unique<ProgramFolder>();
+    dialogs_ = std::make_unique<RecordingDialogs>();
+    random_ = std::make_unique<ScriptedRandom>();
+    ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
+    window_ = std::make_unique<ui::MainWindow>(folder_->Locations(), *dialogs_, random_.get());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->findChild<QAction*>("speedVeryFast")->trigger();  // no pause for a full column
+    g_events.clear();
+  }
+
+  void cleanup() {
+    window_.reset();
+    ui::VimboApplication::instance()->SetDialogs(nullptr);
+    dialogs_.reset();
+    random_.reset();
+    folder_.reset();
+  }
+
+  void theBoardReadsAsItShows() {
+    QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: нет"));
+    QCOMPARE(Name("column2"), QString::fromUtf8("Столбец 2: пусто"));
+
+    // 10 and 6 into column 1; a joker completes column 2; a 9 locks column 1.
+    random_->script = {10, 6, 15, 9, 8};
+    window_->NewGame();
+    QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: десятка, 10"));
+    window_->ColumnClick(1);
+    window_->ColumnClick(1);
+    QCOMPARE(Name("column1"), QString::fromUtf8("Столбец 1: 16 очков, 2 карты"));
+    QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: джокер"));
+    window_->ColumnClick(2);
+    QCOMPARE(Name("column2"), QString::fromUtf8("Столбец 2: пусто"));
+    window_->ColumnClick(1);
+    QCOMPARE(Name("column1"), QString::fromUtf8("Столбец 1: закрыт, перебор"));
+    QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: восьмёрка, 8"));
+    // A press by the screen reader places the card as a click does.
+    QAccessibleInterface* column3 = QAccessible::queryAccessibleInterface(Element("column3"));
+    QCOMPARE(column3->role(), QAccessible::Button);
+    QVERIFY(column3->state().focusable);
+    column3->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(Name("column3"), QString::fromUtf8("Столбец 3: 8 очков, 1 карта"));
+    QCOMPARE(Name("column4"), QString::fromUtf8("Столбец 4: пусто"));
+    window_->OnClockTick();
+    window_->OnClockTick();
+
+    // Every text reads exactly as the board shows it.
+    QCOMPARE(Name("score"), QString::fromUtf8("Счёт: ") + Text("score"));
+    QCOMPARE(Text("score"), QString::number(5 * 50 + 200));
+    QCOMPARE(Name("timeLeft"), QString::fromUtf8("Время: 2:58"));
+    QCOMPARE(Name("cardsLeft"), QString::fromUtf8("В колоде: ") + Text("cardsLeft"));
+    QCOMPARE(Text("cardsLeft"), QString("27"));
+    auto* bar = window_->findChild<ui::TimeBar*>("timeBar");
+    QAccessibleInterface* bar_face = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(bar_face->role(), QAccessible::ProgressBar);
+    QCOMPARE(bar_face->valueInterface()->currentValue().toInt(), bar->progress());
+    QCOMPARE(bar_face->valueInterface()->currentValue().toInt(), 1);
+    QCOMPARE(bar_face->valueInterface()->maximumValue().toInt(), 180);
+
+    // Each change was announced to the screen reader.
+    for (const char* element :
+         {"score", "timeLeft", "cardsLeft", "currentCard", "column1", "column2", "column3"}) {
+      QVERIFY2(Announced(Element(element), QAccessible::NameChanged), element);
+    }
+    QVERIFY(Announced(bar, QAccessible::ValueChanged));
+  }
+
+  // The 20 card slots, the marks and the background are left out: the columns speak for them.
+  void onlyTheElementsThatCarryAValueAreShown() {
+    std::set<QString> shown;
+    for (QWidget* widget : window_->centralWidget()->findChildren<QWidget*>()) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+      if (face != nullptr && !face->state().invisible) shown.insert(widget->objectName());
+    }
+    QCOMPARE(shown, (std::set<QString>{"currentCard", "cardsLeft", "score", "timeLeft", "timeBar",
+                                       "column1", "column2", "column3", "column4"}));
+  }
+};
+
+int main(int argc, char** argv) {
+  ui::VimboApplication app(argc, argv);
+  AccessibilityTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "accessibility_test.moc"
