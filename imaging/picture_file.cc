@@ -197,23 +197,23 @@ QImage ToIndexed(const QImage& decoded, QList<QRgb> palette, int depth) {
   return mono;
 }
 
-// A direct-colour picture blended over white, stored at depth 16, 24 or 32.
+// A direct-colour picture blended over white, of depth 16, 24 or 32. Pictures of 24 and 32 bits
+// are held as 32-bit pixels, which the screen draws without converting them; an opaque picture
+// needs no blending and is kept as decoded when it is already in that form.
 QImage ToDirect(const QImage& decoded, int depth) {
-  QImage rgb = decoded.convertToFormat(QImage::Format_ARGB32);
-  const QRgb white = qRgb(255, 255, 255);
-  for (int y = 0; y < rgb.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(rgb.scanLine(y));
-    for (int x = 0; x < rgb.width(); ++x) line[x] = Blend(line[x], white);
+  QImage rgb;
+  if (decoded.hasAlphaChannel()) {
+    rgb = decoded.convertToFormat(QImage::Format_ARGB32);
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = 0; y < rgb.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(rgb.scanLine(y));
+      for (int x = 0; x < rgb.width(); ++x) line[x] = Blend(line[x], white);
+    }
+    rgb.reinterpretAsFormat(QImage::Format_RGB32);
+  } else {
+    rgb = decoded.convertToFormat(QImage::Format_RGB32);
   }
-  rgb.reinterpretAsFormat(QImage::Format_RGB32);
-  switch (depth) {
-    case 16:
-      return rgb.convertToFormat(QImage::Format_RGB16);
-    case 24:
-      return rgb.convertToFormat(QImage::Format_RGB888);
-    default:
-      return rgb;
-  }
+  return depth == 16 ? rgb.convertToFormat(QImage::Format_RGB16) : rgb;
 }
 
 bool SizeAllowed(QSize size) {

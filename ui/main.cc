@@ -1,69 +1,11 @@
-// The program's entry: the command line, the application, the main window, the message loop.
-#include <QFileInfo>
-#include <QIcon>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <new>
-#include <string>
-
-#include "storage/locations.h"
-#include "ui/dialogs.h"
-#include "ui/main_window.h"
-#include "ui/vimbo_application.h"
-
-namespace {
-
-// The layout is the build's: the installed program is built with VIMBO21_INSTALLED_LAYOUT.
-#ifdef VIMBO21_INSTALLED_LAYOUT
-constexpr storage::Layout kLayout = storage::Layout::kInstalled;
-#else
-constexpr storage::Layout kLayout = storage::Layout::kPortable;
-#endif
-
-// --help and --version print one line each and end the program, as every program here does;
-// any other argument is left to the toolkit or ignored.
-bool AnswerCommandLine(int argc, char** argv) {
-  for (int n = 1; n < argc; ++n) {
-    if (std::strcmp(argv[n], "--version") == 0) {
-      std::printf("Vimbo 21 %s\n", VIMBO21_VERSION);
-      return true;
-    }
-    if (std::strcmp(argv[n], "--help") == 0) {
-      std::printf(
-          "Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; "
-          "правила в игре: F1.\n");
-      return true;
-    }
-  }
-  return false;
-}
-
-}  // namespace
+// The program's entry.
+#include "ui/program.h"
 
 int main(int argc, char** argv) {
-  if (AnswerCommandLine(argc, argv)) return 0;
-  ui::VimboApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName("org.example.vimbo21");
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addFile(QString(":/icon/vimbo21_%1.png").arg(size));
-  app.setWindowIcon(icon);
-
-  const std::string program_folder =
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
-  storage::Locations locations =
-      storage::LocationsFor(kLayout, program_folder, &std::getenv, storage::HomeOfUser());
-  ui::QtDialogs dialogs;
-  std::unique_ptr<ui::MainWindow> window;
-  try {
-    window = std::make_unique<ui::MainWindow>(std::move(locations), dialogs);
-  } catch (const std::bad_alloc&) {
-    dialogs.Error(nullptr, QString::fromUtf8("Недостаточно системной памяти."));
-    return 1;
-  }
-  window->setWindowIcon(icon);
-  window->show();
-  if (window->start_failed()) return 1;  // no skin: the box has been shown
-  return app.exec();
+  // The layout is the build's: the installed program is built with VIMBO21_INSTALLED_LAYOUT.
+#ifdef VIMBO21_INSTALLED_LAYOUT
+  return ui::RunProgram(argc, argv, storage::Layout::kInstalled);
+#else
+  return ui::RunProgram(argc, argv, storage::Layout::kPortable);
+#endif
 }

@@ -79,7 +79,6 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
     random = own_random_.get();
   }
   game_ = std::make_unique<engine::Game>(*this, *random, locations_.data_folder);
-  results_window_ = new ResultsWindow(game_->results(), this);
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,6 +137,12 @@ void MainWindow::CreateMenus() {
   })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   AddItem(help, "showAbout", "&Об игре...", [this] { ShowAbout(); });
+}
+
+ResultsWindow& MainWindow::results_window() {
+  // Made when first wanted: most games start without ever showing it.
+  if (results_window_ == nullptr) results_window_ = new ResultsWindow(game_->results(), this);
+  return *results_window_;
 }
 
 RulesWindow& MainWindow::rules_window() {
@@ -279,7 +284,7 @@ void MainWindow::ToggleLowResults() {
 
 void MainWindow::ShowResults() {
   if (engine_depth_ > 0) return;
-  results_window_->exec();  // modal; the clock goes on meanwhile
+  results_window().exec();  // modal; the clock goes on meanwhile
 }
 
 void MainWindow::Quit() { close(); }

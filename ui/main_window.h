@@ -44,7 +44,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
 
   engine::Game& game() { return *game_; }
   const imaging::PictureBank& picture_bank() const { return *bank_; }
-  ResultsWindow& results_window() { return *results_window_; }
+  ResultsWindow& results_window();
   RulesWindow& rules_window();
   // True once start-up found no skin: the window has closed and the program is to end.
   bool start_failed() const { return start_failed_; }

@@ -1,0 +1,74 @@
+// The program's start: the command line, the application, the main window, the message loop.
+#include "ui/program.h"
+
+#include <QFile>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/vimbo_application.h"
+
+// The icon lives in this static library, whose resources register only when asked to; the macro
+// declares a function of the global namespace.
+static void InitIconResource() { Q_INIT_RESOURCE(icon); }
+
+namespace ui {
+
+namespace {
+
+// --help and --version print one line each and end the program, as every program here does;
+// any other argument is left to the toolkit or ignored.
+bool AnswerCommandLine(int argc, char** argv) {
+  for (int n = 1; n < argc; ++n) {
+    if (std::strcmp(argv[n], "--version") == 0) {
+      std::printf("Vimbo 21 %s\n", VIMBO21_VERSION);
+      return true;
+    }
+    if (std::strcmp(argv[n], "--help") == 0) {
+      std::printf(
+          "Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; "
+          "правила в игре: F1.\n");
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv, storage::Layout layout,
+               const std::function<void(QMainWindow&)>& on_shown) {
+  if (AnswerCommandLine(argc, argv)) return 0;
+  VimboApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName("org.example.vimbo21");
+  InitIconResource();
+  QIcon icon;
+  for (int size : {16, 32, 48}) icon.addFile(QString(":/icon/vimbo21_%1.png").arg(size));
+  app.setWindowIcon(icon);
+
+  const std::string program_folder =
+      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
+  storage::Locations locations =
+      storage::LocationsFor(layout, program_folder, &std::getenv, storage::HomeOfUser());
+  QtDialogs dialogs;
+  std::unique_ptr<MainWindow> window;
+  try {
+    window = std::make_unique<MainWindow>(std::move(locations), dialogs);
+  } catch (const std::bad_alloc&) {
+    dialogs.Error(nullptr, QString::fromUtf8("Недостаточно системной памяти."));
+    return 1;
+  }
+  window->setWindowIcon(icon);
+  window->show();
+  if (window->start_failed()) return 1;  // no skin: the box has been shown
+  if (on_shown) on_shown(*window);
+  return app.exec();
+}
+
+}  // namespace ui
