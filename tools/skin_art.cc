@@ -262,7 +262,8 @@ void PipField(QPainter& painter, int kind, QColor ink) {
   const double left = 20, right = kCardWidth - 20, top = 36, bottom = 82;
   for (const QPointF& place : PipPlaces(kind)) {
     const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
-    Suit(painter, SuitOf(kind), centre, 14, ink, place.y() > 0.55);
+    // Four pips to a column on the 9 and the 10 leave a little less room for each.
+    Suit(painter, SuitOf(kind), centre, kind >= 9 ? 13 : 14, ink, place.y() > 0.55);
   }
 }
 
