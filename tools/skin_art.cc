@@ -493,7 +493,7 @@ void CourtField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.drawPath(frame);
 }
 
-void BigRankCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+void BigRankCard(QPainter& painter, int kind, QColor ink) {
   const QRectF middle(6, 30, kCardWidth - 12, 60);
   QColor wash = ink;
   wash.setAlpha(28);
@@ -517,7 +517,6 @@ void BigRankCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.setFont(Font(kind == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans", 40));
   painter.drawText(middle.adjusted(0, -10, 0, 0), Qt::AlignCenter, RankText(kind));
   Suit(painter, SuitOf(kind), QPointF(middle.center().x(), middle.bottom() - 10), 12, ink);
-  (void)theme;
 }
 
 QImage Joker(const Theme& theme, int scale) {
@@ -608,7 +607,7 @@ QImage PaintCard(const Theme& theme, int kind, int scale) {
   if (kind >= 11 && kind <= 13) {
     CourtField(painter, theme, kind, ink);
   } else if (theme.card_style == CardStyle::kBigRank) {
-    BigRankCard(painter, theme, kind, ink);
+    BigRankCard(painter, kind, ink);
   } else if (kind == 14) {
     AceField(painter, theme, kind, ink);
     BottomIndex(painter, kind, ink);
