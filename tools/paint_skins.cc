@@ -1,5 +1,6 @@
 // vimbo21-paintskins OUTPUT_FOLDER: paints the game's own skins into the game's folder (each
-// skin's descriptor, its folder with all 38 pictures and its color.ini). Run by the build.
+// skin's descriptor, its folder with all 38 pictures and its color.ini). Each picture is also
+// painted at twice its size, as "<name>@2x.<ext>" beside it. Run by the build.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -46,19 +47,27 @@ bool PaintSkin(const QString& game_folder, const Theme& theme) {
     return false;
   }
   const std::vector<std::string> names = skins::PictureFileNames(theme.ext);
-  auto path_of = [&](std::size_t index) {
-    return folder + "/" + QString::fromStdString(names[index]);
-  };
-  bool ok = Save(skin_art::PaintField(theme), path_of(0), theme);
-  for (int kind = 2; kind <= 15; ++kind) {
-    ok = ok && Save(skin_art::PaintCard(theme, kind), path_of(std::size_t(kind - 1)), theme);
+  bool ok = true;
+  for (int scale : {1, 2}) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@2x");
+    auto path_of = [&](std::size_t index) {
+      const QString name = QString::fromStdString(names[index]);
+      const qsizetype dot = name.lastIndexOf('.');
+      return folder + "/" + name.left(dot) + suffix + name.mid(dot);
+    };
+    ok = ok && Save(skin_art::PaintField(theme, scale), path_of(0), theme);
+    for (int kind = 2; kind <= 15; ++kind) {
+      ok = ok &&
+           Save(skin_art::PaintCard(theme, kind, scale), path_of(std::size_t(kind - 1)), theme);
+    }
+    ok = ok && Save(skin_art::PaintMark(theme, 0, scale), path_of(15), theme);
+    for (int points = 2; points <= 21; ++points) {
+      ok = ok && Save(skin_art::PaintMark(theme, points, scale), path_of(std::size_t(points + 14)),
+                      theme);
+    }
+    ok = ok && Save(skin_art::PaintMark(theme, -1, scale), path_of(36), theme);
+    ok = ok && Save(skin_art::PaintLockCard(theme, scale), path_of(37), theme);
   }
-  ok = ok && Save(skin_art::PaintMark(theme, 0), path_of(15), theme);
-  for (int points = 2; points <= 21; ++points) {
-    ok = ok && Save(skin_art::PaintMark(theme, points), path_of(std::size_t(points + 14)), theme);
-  }
-  ok = ok && Save(skin_art::PaintMark(theme, -1), path_of(36), theme);
-  ok = ok && Save(skin_art::PaintLockCard(theme), path_of(37), theme);
 
   const QByteArray colors = "[COLOR]\r\nTime=" + ColorNumber(theme.time) +
                             "\r\nPoint=" + ColorNumber(theme.point) +

@@ -21,8 +21,7 @@ constexpr int kSlotStep = board::kSlotStep, kSlotBoxHeight = board::kSlotHeight;
 constexpr int kSlotBoxWidth = board::kSlotWidth;
 constexpr int kFieldWidth = board::kWidth, kFieldHeight = board::kHeight;
 
-const QString kSuits[4] = {QStringLiteral("♠"), QStringLiteral("♥"), QStringLiteral("♣"),
-                           QStringLiteral("♦")};
+// Suits: 0 spades, 1 hearts, 2 clubs, 3 diamonds.
 int SuitOf(int kind) { return kind % 4; }
 bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
 
@@ -49,16 +48,18 @@ QFont Font(const char* family, int pixels, bool bold = true) {
   return font;
 }
 
-QImage Canvas(int width, int height, QColor fill) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// A picture of width x height at scale: the painter set up by Prepare draws in those units.
+QImage Canvas(int width, int height, QColor fill, int scale) {
+  QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
   image.fill(fill);
   return image;
 }
 
-void Prepare(QPainter& painter) {
+void Prepare(QPainter& painter, int scale) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.scale(scale, scale);
 }
 
 // Text centred in box, with a soft one-pixel shadow below it.
@@ -116,12 +117,91 @@ QColor Shade(QColor color, int delta) {
 
 // ---- Cards --------------------------------------------------------------------------------
 
+// A suit drawn as a path, centred on the origin, 1 unit high.
+QPainterPath SuitShape(int suit) {
+  QPainterPath path;
+  switch (suit) {
+    case 0:  // spade: an upturned heart on a flared stem
+      path.moveTo(0, -0.5);
+      path.cubicTo(0.2, -0.3, 0.5, -0.12, 0.5, 0.12);
+      path.cubicTo(0.5, 0.3, 0.37, 0.4, 0.25, 0.4);
+      path.cubicTo(0.14, 0.4, 0.06, 0.35, 0.03, 0.27);
+      path.cubicTo(0.05, 0.4, 0.12, 0.47, 0.22, 0.5);
+      path.lineTo(-0.22, 0.5);
+      path.cubicTo(-0.12, 0.47, -0.05, 0.4, -0.03, 0.27);
+      path.cubicTo(-0.06, 0.35, -0.14, 0.4, -0.25, 0.4);
+      path.cubicTo(-0.37, 0.4, -0.5, 0.3, -0.5, 0.12);
+      path.cubicTo(-0.5, -0.12, -0.2, -0.3, 0, -0.5);
+      break;
+    case 1:  // heart
+      path.moveTo(0, 0.5);
+      path.cubicTo(-0.2, 0.3, -0.5, 0.08, -0.5, -0.19);
+      path.cubicTo(-0.5, -0.39, -0.37, -0.5, -0.25, -0.5);
+      path.cubicTo(-0.11, -0.5, -0.03, -0.42, 0, -0.3);
+      path.cubicTo(0.03, -0.42, 0.11, -0.5, 0.25, -0.5);
+      path.cubicTo(0.37, -0.5, 0.5, -0.39, 0.5, -0.19);
+      path.cubicTo(0.5, 0.08, 0.2, 0.3, 0, 0.5);
+      break;
+    case 2:  // club: three leaves and a stem, all turning the same way so that none cuts
+             // a hole in another where they overlap
+      path.setFillRule(Qt::WindingFill);
+      for (const QPointF leaf : {QPointF(0, -0.27), QPointF(-0.26, 0.08), QPointF(0.26, 0.08)}) {
+        path.addEllipse(leaf, 0.225, 0.225);
+      }
+      path.addEllipse(QPointF(0, 0), 0.14, 0.14);
+      {
+        QPainterPath stem;
+        stem.moveTo(-0.035, 0.05);
+        stem.cubicTo(-0.04, 0.3, -0.12, 0.44, -0.2, 0.5);
+        stem.lineTo(0.2, 0.5);
+        stem.cubicTo(0.12, 0.44, 0.04, 0.3, 0.035, 0.05);
+        stem.closeSubpath();
+        QPainterPath probe;
+        probe.addEllipse(QPointF(0, 0), 1, 1);
+        // Both run the same way round when the signed areas agree.
+        auto area = [](const QPainterPath& p) {
+          const QPolygonF polygon = p.toFillPolygon();
+          double sum = 0;
+          for (qsizetype n = 0; n + 1 < polygon.size(); ++n) {
+            sum += polygon[n].x() * polygon[n + 1].y() - polygon[n + 1].x() * polygon[n].y();
+          }
+          return sum;
+        };
+        path.addPath(area(stem) * area(probe) > 0 ? stem : stem.toReversed());
+      }
+      break;
+    default:  // diamond, its sides slightly drawn in
+      path.moveTo(0, -0.5);
+      path.quadTo(0.16, -0.2, 0.38, 0);
+      path.quadTo(0.16, 0.2, 0, 0.5);
+      path.quadTo(-0.16, 0.2, -0.38, 0);
+      path.quadTo(-0.16, -0.2, 0, -0.5);
+      break;
+  }
+  return path;
+}
+
+void Suit(QPainter& painter, int suit, QPointF centre, double height, QColor color,
+          bool upside_down = false) {
+  painter.save();
+  painter.translate(centre);
+  if (upside_down) painter.rotate(180);
+  painter.scale(height, height);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(color);
+  painter.drawPath(SuitShape(suit));
+  painter.restore();
+}
+
 void CardBase(QPainter& painter, const Theme& theme) {
   QLinearGradient paper(0, 0, 0, kCardHeight);
   paper.setColorAt(0, Shade(theme.card, 4));
   paper.setColorAt(1, Shade(theme.card, -10));
-  painter.fillRect(QRect(0, 0, kCardWidth, kCardHeight), paper);
-  painter.setPen(QPen(theme.card_border, 1));
+  painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), paper);
+}
+
+void CardBorder(QPainter& painter, QColor color) {
+  painter.setPen(QPen(color, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
 }
@@ -129,12 +209,10 @@ void CardBase(QPainter& painter, const Theme& theme) {
 // Rank at the top left and suit at the top right: all that shows of a card lower in a column
 // is its top 25 pixels.
 void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink) {
-  painter.setFont(Font("DejaVu Sans", kind == 10 ? 19 : 21));
+  painter.setFont(Font(kind == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans", 21));
   painter.setPen(ink);
   painter.drawText(QRectF(4, 0, 40, 25), Qt::AlignLeft | Qt::AlignVCenter, RankText(kind));
-  painter.setFont(Font("DejaVu Sans", 18, false));
-  painter.drawText(QRectF(kCardWidth - 24, 0, 20, 25), Qt::AlignRight | Qt::AlignVCenter,
-                   kSuits[SuitOf(kind)]);
+  Suit(painter, SuitOf(kind), QPointF(kCardWidth - 12.5, 12.5), 16, ink);
   // A hairline under the index keeps the cascade of a column easy to read.
   QColor rule = theme.card_border;
   rule.setAlpha(70);
@@ -142,12 +220,14 @@ void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.drawLine(QPointF(4, 25.5), QPointF(kCardWidth - 4, 25.5));
 }
 
-void Pip(QPainter& painter, QPointF centre, const QString& suit, int size, bool upside_down) {
+// The rank again, upside down in the bottom right corner, as on a printed card.
+void BottomIndex(QPainter& painter, int kind, QColor ink) {
   painter.save();
-  painter.translate(centre);
-  if (upside_down) painter.rotate(180);
-  painter.setFont(Font("DejaVu Sans", size, false));
-  painter.drawText(QRectF(-size, -size * 0.62, 2 * size, 1.24 * size), Qt::AlignCenter, suit);
+  painter.translate(kCardWidth, kCardHeight);
+  painter.rotate(180);
+  painter.setPen(ink);
+  painter.setFont(Font("DejaVu Sans Condensed", 11));
+  painter.drawText(QRectF(2, 1, 12, 12), Qt::AlignCenter, RankText(kind));
   painter.restore();
 }
 
@@ -178,72 +258,275 @@ QList<QPointF> PipPlaces(int count) {
   }
 }
 
-void PipCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
-  const QString suit = kSuits[SuitOf(kind)];
-  painter.setPen(ink);
-  if (kind <= 10) {
-    const double left = 18, right = kCardWidth - 18, top = 37, bottom = 75;
-    for (const QPointF& place : PipPlaces(kind)) {
-      const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
-      Pip(painter, centre, suit, 16, place.y() > 0.55);
-    }
-  } else if (kind == 14) {
-    Pip(painter, QPointF(kCardWidth / 2.0, 56), suit, 40, false);
-    painter.setFont(Font("DejaVu Sans", 9));
-    painter.drawText(QRectF(0, 80, kCardWidth, 12), Qt::AlignCenter, QStringLiteral("1 или 11"));
-    return;
-  } else {
-    const QRectF panel(9, 30, kCardWidth - 18, 53);
-    QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
-    fill.setColorAt(0, Shade(theme.face_panel[kind - 11], 18));
-    fill.setColorAt(1, theme.face_panel[kind - 11]);
-    painter.setBrush(fill);
-    painter.setPen(QPen(ink, 1.2));
-    painter.drawRoundedRect(panel, 5, 5);
-    painter.setPen(QPen(Shade(theme.face_panel[kind - 11], -40), 0.8));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(panel.adjusted(3, 3, -3, -3), 3, 3);
-    painter.setPen(ink);
-    painter.setFont(Font("DejaVu Serif", 34));
-    painter.drawText(panel.adjusted(0, 9, 0, 0), Qt::AlignCenter, RankText(kind));
-    painter.setFont(Font("DejaVu Sans", 11, false));
-    painter.drawText(QRectF(panel.left(), panel.top() + 3, panel.width(), 14), Qt::AlignCenter,
-                     suit + " " + suit + " " + suit);
+void PipField(QPainter& painter, int kind, QColor ink) {
+  const double left = 20, right = kCardWidth - 20, top = 36, bottom = 82;
+  for (const QPointF& place : PipPlaces(kind)) {
+    const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
+    // Four pips to a column on the 9 and the 10 leave a little less room for each.
+    Suit(painter, SuitOf(kind), centre, kind >= 9 ? 13 : 14, ink, place.y() > 0.55);
   }
-  // The rank again, upside down at the bottom right, as on a printed card.
-  painter.save();
-  painter.translate(kCardWidth - 3, kCardHeight - 1);
-  painter.rotate(180);
-  painter.setFont(Font("DejaVu Sans", 11));
-  painter.drawText(QRectF(0, 0, 30, 12), Qt::AlignLeft | Qt::AlignVCenter, RankText(kind));
-  painter.restore();
 }
 
-void BigRankCard(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+// The ace: one large suit in a thin ring, and its two values.
+void AceField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  const QPointF centre(kCardWidth / 2.0, 56);
+  QColor ring = ink;
+  ring.setAlpha(60);
+  painter.setPen(QPen(ring, 1));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, 27, 27);
+  Suit(painter, SuitOf(kind), centre, 40, ink);
+  painter.setPen(Shade(theme.card, -120));
+  painter.setFont(Font("DejaVu Sans", 8));
+  painter.drawText(QRectF(0, 84, kCardWidth, 10), Qt::AlignCenter, QStringLiteral("1 или 11"));
+}
+
+// ---- Court figures ----
+
+// Half of a double-headed court figure, drawn upwards from the middle line of its panel
+// (the origin): y runs from 0 at the middle line to -31.5 at the top of the panel, x from -29.5
+// to 29.5.
+void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  const int suit = SuitOf(kind);
+  const QColor line = Shade(ink, -50), trim = theme.court_trim, skin = theme.court_skin;
+  const QColor hair = theme.court_hair, steel = Shade(theme.card, -45);
+  const QColor leaf_green(0x3a, 0x7d, 0x44);
+  const QPen outline(line, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  // The king and the jack hold theirs on the left, the queen on the right.
+  const double side = kind == 12 ? 1 : -1;
+  const QPointF hand(side * 22.5, kind == 13 ? -5.6 : -6.5);
+
+  // What the figure holds stands behind it: the king a sword, the queen a flower, the jack a
+  // halberd.
+  painter.setPen(outline);
+  if (kind == 13) {
+    QPolygonF blade;
+    blade << QPointF(-24.2, -8) << QPointF(-24.2, -27.8) << QPointF(-23, -31)
+          << QPointF(-21.8, -27.8) << QPointF(-21.8, -8);
+    painter.setBrush(steel);
+    painter.drawPolygon(blade);
+    painter.setBrush(trim);
+    painter.drawRoundedRect(QRectF(-27, -10, 8, 2.2), 1, 1);
+    painter.drawEllipse(QPointF(-23, -2.2), 1.4, 1.4);
+  } else if (kind == 12) {
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(leaf_green, 1.2));
+    QPainterPath stem;
+    stem.moveTo(22, -5);
+    stem.quadTo(25, -14, 22, -22);
+    painter.drawPath(stem);
+    QPainterPath leaf;
+    leaf.moveTo(23.5, -13);
+    leaf.quadTo(26.5, -16.5, 28.5, -13);
+    leaf.quadTo(25.5, -11.5, 23.5, -13);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(leaf_green);
+    painter.drawPath(leaf);
+    painter.setPen(QPen(Shade(theme.red_ink, -50), 0.6));
+    painter.setBrush(theme.red_ink);
+    for (int n = 0; n < 5; ++n) {
+      const double a = -M_PI / 2 + n * 2 * M_PI / 5;
+      painter.drawEllipse(QPointF(22 + 2.6 * std::cos(a), -24.5 + 2.6 * std::sin(a)), 2.4, 2.4);
+    }
+    painter.setBrush(trim);
+    painter.drawEllipse(QPointF(22, -24.5), 1.5, 1.5);
+  } else {
+    painter.setPen(QPen(hair, 1.6, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPointF(-23, 0), QPointF(-23, -31.5));
+    painter.setPen(outline);
+    painter.setBrush(steel);
+    QPainterPath axe;
+    axe.moveTo(-23, -29);
+    axe.cubicTo(-25, -30, -28.5, -28, -28.5, -23.5);
+    axe.cubicTo(-26.5, -25, -25, -24.5, -23, -22.5);
+    axe.closeSubpath();
+    axe.moveTo(-23, -28.5);
+    axe.lineTo(-19, -26.5);
+    axe.lineTo(-23, -25.5);
+    axe.closeSubpath();
+    painter.drawPath(axe);
+  }
+
+  // The body in the suit's colour, from broad shoulders to the waist at the middle line, braided
+  // down the front, with the suit on the breast.
+  painter.setPen(outline);
+  QPainterPath body;
+  body.moveTo(-14, 1);
+  body.cubicTo(-17, -3, -21, -5, -21, -7.5);
+  body.cubicTo(-21, -10, -15, -11.5, -7, -12);
+  body.lineTo(7, -12);
+  body.cubicTo(15, -11.5, 21, -10, 21, -7.5);
+  body.cubicTo(21, -5, 17, -3, 14, 1);
+  body.closeSubpath();
+  QLinearGradient cloth(-21, 0, 21, 0);
+  cloth.setColorAt(0, Shade(ink, 35));
+  cloth.setColorAt(0.5, ink);
+  cloth.setColorAt(1, Shade(ink, -25));
+  painter.setBrush(cloth);
+  painter.drawPath(body);
+  painter.setBrush(trim);
+  painter.drawRect(QRectF(-2.4, -11, 4.8, 12));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(line);
+  for (double y : {-8.0, -4.5, -1.0}) painter.drawEllipse(QPointF(0, y), 0.8, 0.8);
+  Suit(painter, suit, QPointF(-side * 10, -5.5), 7.5, theme.card);
+  // The arm that reaches for the attribute, and the hand.
+  painter.setPen(QPen(line, 5.2, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(side * 14, -9.2), hand);
+  painter.setPen(QPen(Shade(ink, -30), 3.6, Qt::SolidLine, Qt::RoundCap));
+  painter.drawLine(QPointF(side * 14, -9.2), hand);
+  painter.setPen(outline);
+  painter.setBrush(skin);
+  painter.drawEllipse(hand, 2.2, 2.2);
+  if (kind == 13) {  // an ermine collar
+    painter.setBrush(theme.card);
+    painter.drawRoundedRect(QRectF(-11, -13.6, 22, 4.2), 2, 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(line);
+    for (double x : {-7.5, -2.5, 2.5, 7.5}) painter.drawEllipse(QPointF(x, -11.5), 0.7, 0.9);
+    painter.setPen(outline);
+  } else {  // a white collar
+    QPolygonF collar;
+    collar << QPointF(-6.5, -12) << QPointF(0, -7.8) << QPointF(6.5, -12);
+    painter.setBrush(theme.card);
+    painter.drawPolygon(collar);
+  }
+
+  // Hair that falls behind the head.
+  painter.setBrush(hair);
+  if (kind == 12) {
+    painter.drawRoundedRect(QRectF(-7.8, -25.5, 15.6, 15.5), 6, 6);
+  } else if (kind == 11) {
+    painter.drawRoundedRect(QRectF(-7.4, -23.5, 14.8, 10.5), 4, 4);
+  }
+
+  // Neck and face.
+  painter.setBrush(skin);
+  painter.drawRect(QRectF(-2.4, -13.8, 4.8, 2.6));
+  painter.drawEllipse(QPointF(0, -19), 5.6, 6.4);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(line);
+  painter.drawEllipse(QPointF(-2.1, -19.6), 0.7, 0.8);
+  painter.drawEllipse(QPointF(2.1, -19.6), 0.7, 0.8);
+  if (kind == 13) {  // a full beard
+    QPainterPath beard;
+    beard.moveTo(-5.6, -18.4);
+    beard.cubicTo(-5.4, -13.6, -2.8, -11.2, 0, -11.1);
+    beard.cubicTo(2.8, -11.2, 5.4, -13.6, 5.6, -18.4);
+    beard.cubicTo(3.8, -15.9, -3.8, -15.9, -5.6, -18.4);
+    painter.setPen(outline);
+    painter.setBrush(hair);
+    painter.drawPath(beard);
+  } else {
+    painter.setPen(QPen(theme.red_ink, 0.8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(-1.1, -15.6), QPointF(1.1, -15.6));
+  }
+  painter.setPen(outline);
+
+  // The headgear: a crown, a coronet, a feathered cap.
+  painter.setBrush(trim);
+  if (kind == 13) {
+    QPolygonF crown;
+    crown << QPointF(-6.4, -23.6) << QPointF(-7.6, -30.2) << QPointF(-3.8, -27.2)
+          << QPointF(0, -31.2) << QPointF(3.8, -27.2) << QPointF(7.6, -30.2) << QPointF(6.4, -23.6);
+    painter.drawPolygon(crown);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(theme.red_ink == ink ? theme.black_ink : theme.red_ink);
+    painter.drawEllipse(QPointF(0, -25.3), 1.1, 1.1);
+  } else if (kind == 12) {
+    QPolygonF coronet;
+    coronet << QPointF(-6, -23.8) << QPointF(-5.6, -27.4) << QPointF(-2.8, -26) << QPointF(0, -28.8)
+            << QPointF(2.8, -26) << QPointF(5.6, -27.4) << QPointF(6, -23.8);
+    painter.drawPolygon(coronet);
+    painter.setPen(Qt::NoPen);
+    for (double x : {-5.6, 0.0, 5.6}) {
+      painter.drawEllipse(QPointF(x, x == 0 ? -29.4 : -28), 1, 1);
+    }
+  } else {
+    QPainterPath feather;
+    feather.moveTo(3, -27);
+    feather.cubicTo(8, -31.5, 14, -31.5, 20, -30.5);
+    feather.cubicTo(14, -29, 8, -28, 3, -25.5);
+    feather.closeSubpath();
+    painter.setBrush(theme.red_ink == ink ? trim : theme.red_ink);
+    painter.drawPath(feather);
+    QPainterPath cap;
+    cap.moveTo(-7.2, -23.2);
+    cap.cubicTo(-7.4, -30, 7.4, -30, 7.2, -23.2);
+    cap.closeSubpath();
+    painter.setBrush(ink);
+    painter.drawPath(cap);
+    painter.setBrush(trim);
+    painter.drawRoundedRect(QRectF(-7.6, -24.4, 15.2, 2.3), 1, 1);
+  }
+}
+
+// A court card: the figure in a framed panel, once upright and once upside down.
+void CourtField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+  const QRectF panel(6, 28, kCardWidth - 12, 63);
+  QPainterPath frame;
+  frame.addRoundedRect(panel, 4, 4);
+  const QColor ground = theme.face_panel[kind - 11];
+  QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
+  fill.setColorAt(0, ground);
+  fill.setColorAt(0.5, Shade(ground, 14));
+  fill.setColorAt(1, ground);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(fill);
+  painter.drawPath(frame);
+  for (int half = 0; half < 2; ++half) {
+    painter.save();
+    painter.setClipPath(frame);
+    painter.translate(panel.center());
+    if (half) painter.rotate(180);
+    painter.setClipRect(
+        QRectF(-panel.width() / 2, -panel.height() / 2, panel.width(), panel.height() / 2),
+        Qt::IntersectClip);
+    CourtHalf(painter, theme, kind, ink);
+    painter.restore();
+  }
+  painter.setPen(QPen(Shade(ink, -30), 0.8));
+  painter.drawLine(QPointF(panel.left(), panel.center().y()),
+                   QPointF(panel.right(), panel.center().y()));
+  painter.setPen(QPen(ink, 1.2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(frame);
+}
+
+void BigRankCard(QPainter& painter, int kind, QColor ink) {
   const QRectF middle(6, 30, kCardWidth - 12, 60);
-  QColor wash = kind >= 11 && kind <= 13 ? theme.face_panel[kind - 11] : ink;
-  wash.setAlpha(kind >= 11 && kind <= 13 ? 255 : 28);
+  QColor wash = ink;
+  wash.setAlpha(28);
   painter.setPen(Qt::NoPen);
   painter.setBrush(wash);
   painter.drawRoundedRect(middle, 8, 8);
+  if (kind == 14) {
+    QColor ring = ink;
+    ring.setAlpha(70);
+    painter.setPen(QPen(ring, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QPointF(middle.center().x(), 55), 22, 22);
+    Suit(painter, SuitOf(kind), QPointF(middle.center().x(), 55), 34, ink);
+    painter.setPen(ink);
+    painter.setFont(Font("DejaVu Sans", 8));
+    painter.drawText(QRectF(middle.left(), middle.bottom() - 12, middle.width(), 10),
+                     Qt::AlignCenter, QStringLiteral("1 или 11"));
+    return;
+  }
   painter.setPen(ink);
-  painter.setFont(Font(kind >= 11 ? "DejaVu Serif" : "DejaVu Sans", kind == 10 ? 34 : 40));
-  painter.drawText(middle.adjusted(0, -6, 0, 0), Qt::AlignCenter, RankText(kind));
-  painter.setFont(Font("DejaVu Sans", 12, false));
-  const QString caption = kind == 14 ? QStringLiteral("1 или 11") : kSuits[SuitOf(kind)];
-  painter.setFont(Font("DejaVu Sans", kind == 14 ? 9 : 13, kind == 14));
-  painter.drawText(QRectF(middle.left(), middle.bottom() - 18, middle.width(), 16), Qt::AlignCenter,
-                   caption);
+  painter.setFont(Font(kind == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans", 40));
+  painter.drawText(middle.adjusted(0, -10, 0, 0), Qt::AlignCenter, RankText(kind));
+  Suit(painter, SuitOf(kind), QPointF(middle.center().x(), middle.bottom() - 10), 12, ink);
 }
 
-QImage Joker(const Theme& theme) {
-  QImage image = Canvas(kCardWidth, kCardHeight, theme.card);
+QImage Joker(const Theme& theme, int scale) {
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.card, scale);
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   QLinearGradient sky(0, 0, kCardWidth, kCardHeight);
   sky.setColorAt(0, theme.joker_from);
   sky.setColorAt(1, theme.joker_to);
-  painter.fillRect(image.rect(), sky);
+  painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), sky);
   // Rays from the star, so the card cannot be taken for any other.
   const QPointF centre(kCardWidth / 2.0, 58);
   painter.setPen(Qt::NoPen);
@@ -273,18 +556,16 @@ QImage Joker(const Theme& theme) {
   painter.setBrush(theme.joker_star);
   for (int n = -1; n <= 1; ++n)
     FivePointStar(painter, QPointF(kCardWidth / 2.0 + 14 * n, 88), 4, 1.8);
-  painter.setPen(QPen(theme.card_border, 1));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
+  CardBorder(painter, theme.card_border);
   return image;
 }
 
 // ---- Marks --------------------------------------------------------------------------------
 
-QImage MarkPlate(const Theme& theme, QColor from, QColor to, QColor border) {
-  QImage image = Canvas(kMarkWidth, kMarkHeight, theme.rail);
+QImage MarkPlate(const Theme& theme, QColor from, QColor to, QColor border, int scale) {
+  QImage image = Canvas(kMarkWidth, kMarkHeight, theme.rail, scale);
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   const QRectF plate(4, 5, kMarkWidth - 8, kMarkHeight - 10);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 70));
@@ -315,28 +596,35 @@ void Noise(QImage& image, const QRect& area, int amount, std::mt19937& random) {
 
 }  // namespace
 
-QImage PaintCard(const Theme& theme, int kind) {
-  if (kind == 15) return Joker(theme);
-  QImage image = Canvas(kCardWidth, kCardHeight, theme.card);
+QImage PaintCard(const Theme& theme, int kind, int scale) {
+  if (kind == 15) return Joker(theme, scale);
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.card, scale);
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   CardBase(painter, theme);
   const QColor ink = IsRedSuit(SuitOf(kind)) ? theme.red_ink : theme.black_ink;
   CardIndex(painter, theme, kind, ink);
-  if (theme.card_style == CardStyle::kPips) {
-    PipCard(painter, theme, kind, ink);
+  if (kind >= 11 && kind <= 13) {
+    CourtField(painter, theme, kind, ink);
+  } else if (theme.card_style == CardStyle::kBigRank) {
+    BigRankCard(painter, kind, ink);
+  } else if (kind == 14) {
+    AceField(painter, theme, kind, ink);
+    BottomIndex(painter, kind, ink);
   } else {
-    BigRankCard(painter, theme, kind, ink);
+    PipField(painter, kind, ink);
+    BottomIndex(painter, kind, ink);
   }
+  CardBorder(painter, theme.card_border);
   return image;
 }
 
-QImage PaintMark(const Theme& theme, int points) {
+QImage PaintMark(const Theme& theme, int points, int scale) {
   if (points < 0) {
-    QImage image =
-        MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate, theme.locked_border);
+    QImage image = MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate,
+                             theme.locked_border, scale);
     QPainter painter(&image);
-    Prepare(painter);
+    Prepare(painter, scale);
     Padlock(painter, QRectF(kMarkWidth / 2.0 - 10, 8, 20, 24), theme.locked_text,
             theme.locked_plate);
     painter.setFont(Font("DejaVu Sans", 11));
@@ -357,9 +645,9 @@ QImage PaintMark(const Theme& theme, int points) {
     border = theme.warn_border;
     text = theme.warn_text;
   }
-  QImage image = MarkPlate(theme, from, to, border);
+  QImage image = MarkPlate(theme, from, to, border, scale);
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   if (points == 21) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme.win_text);
@@ -372,10 +660,10 @@ QImage PaintMark(const Theme& theme, int points) {
   return image;
 }
 
-QImage PaintLockCard(const Theme& theme) {
-  QImage image = Canvas(kCardWidth, kCardHeight, theme.lock_card);
+QImage PaintLockCard(const Theme& theme, int scale) {
+  QImage image = Canvas(kCardWidth, kCardHeight, theme.lock_card, scale);
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   painter.setPen(QPen(theme.lock_stripe, 5));
   painter.setClipRect(QRect(0, 25, kCardWidth, kCardHeight - 25));
   for (int x = -kCardHeight; x < kCardWidth; x += 14) {
@@ -398,21 +686,23 @@ QImage PaintLockCard(const Theme& theme) {
   return image;
 }
 
-QImage PaintField(const Theme& theme) {
-  QImage image = Canvas(kFieldWidth, kFieldHeight, theme.felt);
+QImage PaintField(const Theme& theme, int scale) {
+  QImage image = Canvas(kFieldWidth, kFieldHeight, theme.felt, scale);
   {
     QPainter painter(&image);
-    Prepare(painter);
+    Prepare(painter, scale);
     QRadialGradient vignette(kFieldWidth / 2.0, kFieldHeight * 0.6, kFieldWidth * 0.62);
     vignette.setColorAt(0, theme.felt);
     vignette.setColorAt(1, theme.felt_edge);
-    painter.fillRect(image.rect(), vignette);
+    painter.fillRect(QRectF(0, 0, kFieldWidth, kFieldHeight), vignette);
   }
-  std::mt19937 random(21);  // the same table on every build
-  Noise(image, image.rect(), 3, random);
+  // The same table on every build. The grain is per pixel of the picture; the stars come from a
+  // generator of their own so that they fall in the same places at every scale.
+  std::mt19937 grain(21), random(2121);
+  Noise(image, image.rect(), 3, grain);
 
   QPainter painter(&image);
-  Prepare(painter);
+  Prepare(painter, scale);
   if (theme.stars) {
     std::uniform_real_distribution<double> x(0, kFieldWidth), y(116, kFieldHeight);
     std::uniform_int_distribution<int> alpha(40, 150);
@@ -442,13 +732,9 @@ QImage PaintField(const Theme& theme) {
                    QStringLiteral("СЧЁТ"));
 
   // The four suits between the gauge and the score.
-  painter.setFont(Font("DejaVu Sans", 11, false));
-  for (int n = 0; n < 4; ++n) {
-    QColor suit = theme.accent;
-    suit.setAlpha(150);
-    painter.setPen(suit);
-    painter.drawText(QRectF(238 + n * 12.5, 16, 12, 22), Qt::AlignCenter, kSuits[n]);
-  }
+  QColor suit = theme.accent;
+  suit.setAlpha(150);
+  for (int n = 0; n < 4; ++n) Suit(painter, n, QPointF(244 + n * 12.5, 27), 9, suit);
 
   // The flat strip behind the column marks: the marks' corners are painted in the same colour.
   painter.fillRect(QRect(100, 52, kFieldWidth - 100, 64), theme.rail);
@@ -523,6 +809,9 @@ const Theme& ClassicTheme() {
       .red_ink = QColor(0xc4, 0x1e, 0x2a),
       .black_ink = QColor(0x1c, 0x1c, 0x22),
       .face_panel = {QColor(0xd9, 0xe8, 0xf5), QColor(0xf7, 0xdd, 0xe2), QColor(0xf6, 0xe7, 0xb8)},
+      .court_trim = QColor(0xe0, 0xa8, 0x2e),
+      .court_skin = QColor(0xf6, 0xd5, 0xb3),
+      .court_hair = QColor(0x6b, 0x3f, 0x1d),
       .joker_from = QColor(0x6a, 0x1b, 0x9a),
       .joker_to = QColor(0xe6, 0x4a, 0x19),
       .joker_star = QColor(0xff, 0xd7, 0x40),
@@ -541,11 +830,11 @@ const Theme& ClassicTheme() {
       .lock_card = QColor(0x4a, 0x4d, 0x52),
       .lock_stripe = QColor(0x5a, 0x5e, 0x64),
       .lock_band = QColor(0xa3, 0x18, 0x1f),
-      .time = QColor(0xff, 0xff, 0xff),
+      .time = QColor(0xff, 0xfb, 0xea),
       .point = QColor(0xff, 0xe0, 0x82),
       .amount_cards = QColor(0xff, 0xff, 0xff),
       .progress_back = QColor(0x0b, 0x2c, 0x17),
-      .progress_front = QColor(0xc8, 0x93, 0x22),
+      .progress_front = QColor(0x8f, 0x63, 0x10),
   };
   return theme;
 }
@@ -569,6 +858,9 @@ const Theme& MidnightTheme() {
       .red_ink = QColor(0xc2, 0x18, 0x5b),
       .black_ink = QColor(0x1a, 0x2a, 0x6c),
       .face_panel = {QColor(0xcf, 0xf0, 0xf7), QColor(0xf8, 0xd6, 0xe6), QColor(0xde, 0xd8, 0xfa)},
+      .court_trim = QColor(0x3c, 0xc8, 0xe4),
+      .court_skin = QColor(0xf3, 0xdc, 0xd2),
+      .court_hair = QColor(0x2a, 0x22, 0x4e),
       .joker_from = QColor(0x0f, 0x8f, 0xb0),
       .joker_to = QColor(0xb0, 0x1f, 0x8a),
       .joker_star = QColor(0xff, 0xf3, 0x8a),
@@ -587,11 +879,11 @@ const Theme& MidnightTheme() {
       .lock_card = QColor(0x26, 0x1c, 0x3e),
       .lock_stripe = QColor(0x33, 0x27, 0x52),
       .lock_band = QColor(0x9c, 0x14, 0x5c),
-      .time = QColor(0xe2, 0xf8, 0xff),
+      .time = QColor(0xf2, 0xfb, 0xff),
       .point = QColor(0x8f, 0xf7, 0xff),
       .amount_cards = QColor(0xe2, 0xf8, 0xff),
       .progress_back = QColor(0x06, 0x0a, 0x20),
-      .progress_front = QColor(0x18, 0xa4, 0xc8),
+      .progress_front = QColor(0x0e, 0x72, 0x99),
   };
   return theme;
 }

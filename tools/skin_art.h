@@ -27,7 +27,8 @@ struct Theme {
   QColor outline;          // slot outlines, panel rims
   QColor accent;           // logo and small captions
   QColor card, card_border, red_ink, black_ink;
-  QColor face_panel[3];  // В, Д, К
+  QColor face_panel[3];                       // В, Д, К: the ground behind each court figure
+  QColor court_trim, court_skin, court_hair;  // crowns and braid; faces; hair and beards
   QColor joker_from, joker_to, joker_star;
   QColor plate, plate_border, plate_text, plate_dim;
   QColor warn_border, warn_text;      // 17..20: close to 21
@@ -44,9 +45,11 @@ const Theme& MidnightTheme();
 inline constexpr int kCardWidth = 71, kCardHeight = 96;
 inline constexpr int kMarkWidth = board::kMarkWidth, kMarkHeight = board::kMarkHeight;
 
-QImage PaintField(const Theme& theme);
-QImage PaintCard(const Theme& theme, int kind);    // kinds 2..15, 15 the joker
-QImage PaintMark(const Theme& theme, int points);  // 0, 2..21; -1 for a locked column
-QImage PaintLockCard(const Theme& theme);
+// Each picture is drawn as vectors in the sizes above, scaled by scale: 1 gives the pictures the
+// board shows, 2 the same design at twice the size for screens of double density.
+QImage PaintField(const Theme& theme, int scale = 1);
+QImage PaintCard(const Theme& theme, int kind, int scale = 1);    // kinds 2..15, 15 the joker
+QImage PaintMark(const Theme& theme, int points, int scale = 1);  // 0, 2..21; -1 locked column
+QImage PaintLockCard(const Theme& theme, int scale = 1);
 
 }  // namespace skin_art

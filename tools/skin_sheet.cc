@@ -1,10 +1,14 @@
-// vimbo21-skinsheet FILE.skn OUT.png: a review sheet of a skin, loaded the way the game loads
-// it: a board laid out as the window lays it out, in the middle of a game, and below it every
-// one of the 38 pictures with its file name.
+// vimbo21-skinsheet FILE.skn OUT.png [--double]: a review sheet of a skin, loaded the way the
+// game loads it: a board laid out as the window lays it out, in the middle of a game, and below it
+// every one of the 38 pictures with its file name. With --double the sheet is twice the size and
+// shows the skin's double-size pictures "<name>@2x.<ext>" instead, as a screen of double density
+// would.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "board/board.h"
 #include "imaging/color.h"
@@ -25,19 +29,24 @@ QFont LabelFont(int pixels) {
   return font;
 }
 
+// The pictures as drawn: a double-size picture carries a device pixel ratio of 2, so that it
+// takes the room of its plain twin on the sheet and shows all of its pixels.
+using Pictures = std::array<QImage, board::kPictureCount>;
+
 // A picture element: natural size, centred in its box or at its top left, cut at the box.
-void Element(QPainter& painter, const imaging::Picture& bitmap, QRect box, bool centred) {
-  if (bitmap.empty()) return;
+void Element(QPainter& painter, const QImage& bitmap, QRect box, bool centred) {
+  if (bitmap.isNull()) return;
   painter.save();
   painter.setClipRect(box);
-  const QPoint at = centred ? box.topLeft() + QPoint((box.width() - bitmap.width()) / 2,
-                                                     (box.height() - bitmap.height()) / 2)
+  const QSize size = bitmap.deviceIndependentSize().toSize();
+  const QPoint at = centred ? box.topLeft() + QPoint((box.width() - size.width()) / 2,
+                                                     (box.height() - size.height()) / 2)
                             : box.topLeft();
-  painter.drawImage(at, bitmap.image());
+  painter.drawImage(at, bitmap);
   painter.restore();
 }
 
-void Board(QPainter& painter, QPoint origin, const imaging::PictureBank& bank,
+void Board(QPainter& painter, QPoint origin, const Pictures& bank,
            const skins::SkinColors& colors) {
   painter.save();
   painter.translate(origin);
@@ -86,10 +95,12 @@ void Board(QPainter& painter, QPoint origin, const imaging::PictureBank& bank,
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FILE.skn OUT.png\n", argv[0]);
+  const bool double_size = argc == 4 && std::string_view(argv[3]) == "--double";
+  if (argc != 3 && !double_size) {
+    std::fprintf(stderr, "usage: %s FILE.skn OUT.png [--double]\n", argv[0]);
     return 2;
   }
+  const int scale = double_size ? 2 : 1;
   const std::string path = argv[1];
   const std::string folder = skins::FolderOf(path);
   const auto descriptor = skins::ReadDescriptor(path).descriptor;
@@ -99,20 +110,35 @@ int main(int argc, char** argv) {
   }
   imaging::PictureBank bank;
   const skins::SkinColors colors = imaging::LoadSkinPictures(bank, folder, *descriptor);
-  const std::vector<std::string> names = skins::PictureFileNames(descriptor->ext);
+  std::vector<std::string> names = skins::PictureFileNames(descriptor->ext);
+  if (double_size) {
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      const std::size_t dot = names[n].rfind('.');
+      names[n] = names[n].substr(0, dot) + "@2x" + names[n].substr(dot);
+      const std::string file = skins::SkinFilePath(folder, descriptor->folder, names[n]);
+      imaging::LoadPictureFile(bank[n], QFile::decodeName(file.c_str()));
+    }
+  }
+  Pictures pictures;
+  for (std::size_t n = 0; n < bank.size(); ++n) {
+    pictures[n] = bank[n].image();
+    pictures[n].setDevicePixelRatio(scale);
+  }
 
   const int cell_w = 98, cell_h = 134, per_row = 11, margin = 12;
   const int rows = (board::kPictureCount - 1 + per_row - 1) / per_row;
-  QImage sheet(margin * 2 + per_row * cell_w, margin * 3 + 350 + rows * cell_h,
+  QImage sheet(scale * (margin * 2 + per_row * cell_w), scale * (margin * 3 + 350 + rows * cell_h),
                QImage::Format_RGB32);
+  sheet.setDevicePixelRatio(scale);
   sheet.fill(QColor(0x80, 0x80, 0x80));
   QPainter painter(&sheet);
-  Board(painter, QPoint(margin, margin), bank, colors);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  Board(painter, QPoint(margin, margin), pictures, colors);
   painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
   for (std::size_t n = 1; n < bank.size(); ++n) {
     const int cell = int(n) - 1;
     const QPoint at(margin + cell % per_row * cell_w, margin * 2 + 350 + cell / per_row * cell_h);
-    Element(painter, bank[n], QRect(at, QSize(cell_w - 4, 107)), true);
+    Element(painter, pictures[n], QRect(at, QSize(cell_w - 4, 107)), true);
     painter.setPen(Qt::white);
     painter.drawText(QRect(at.x(), at.y() + 107, cell_w - 4, 26), Qt::AlignCenter,
                      QString::fromStdString(names[n]) + "\n" + QString::number(bank[n].width()) +
