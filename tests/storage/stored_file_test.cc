@@ -3,11 +3,13 @@
 // Windows-1251 lines.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -244,6 +246,30 @@ TEST_F(StoredFileTest, AFileThatCannotBeExaminedIsNeverTakenForNone) {
   }
   fs.fail_call.clear();
   EXPECT_EQ(results.ReadAll().size(), 100u);
+}
+
+// A table the player may not read is an error with the real system's reason, never an empty
+// table to write over. Root may read anything, so as root the child process drops to nobody.
+TEST_F(StoredFileTest, ATableThePlayerMayNotReadIsKept) {
+  results.Append("Анна", 15200);
+  const std::string before = folder.Read("data/result.21");
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod((folder / "data").c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(results.path().c_str(), 0), 0);
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+    ResultsFile as_player(folder / "data", std::string(kResultsKey));
+    const int append = CodeOf([&] { as_player.Append("Борис", 9000); });
+    const int read = CodeOf([&] { as_player.ReadAll(); });
+    ::_exit(append == EACCES && read == EACCES ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  ASSERT_EQ(::chmod(results.path().c_str(), 0600), 0);
+  EXPECT_EQ(folder.Read("data/result.21"), before);
 }
 
 // An error after the rename leaves the change made: the operation succeeds and says so in one
