@@ -22,7 +22,6 @@ std::string CryptBytes(std::string bytes, std::string_view key_text) {
 
 std::optional<std::string> ReadDeciphered(FileSystem& fs, const std::string& path,
                                           std::string_view key_text) {
-  if (!IsRegularFile(fs, path)) return std::nullopt;
   std::optional<std::string> content = ReadWholeFile(fs, path);
   if (!content) return std::nullopt;
   return CryptBytes(std::move(*content), key_text);

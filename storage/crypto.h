@@ -24,9 +24,9 @@ std::string KeyFromText(std::string_view key_text);
 // Enciphers or deciphers bytes in memory with the key made from key_text.
 std::string CryptBytes(std::string bytes, std::string_view key_text);
 
-// The deciphered content of the enciphered file at path, or nullopt when there is no such
-// regular file. A file that is there but cannot be opened or read throws FileError with the
-// system's reason. Never writes.
+// The deciphered content of the enciphered file at path, or nullopt when there is none (see
+// ReadWholeFile: anything but a regular file there, or one that cannot be read, throws
+// FileError). Never writes.
 std::optional<std::string> ReadDeciphered(FileSystem& fs, const std::string& path,
                                           std::string_view key_text);
 

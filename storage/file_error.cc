@@ -52,6 +52,14 @@ std::string RussianReason(int error_number) {
       return "ошибка ввода-вывода";
     case EISDIR:
       return "это папка, а не файл";
+    case ENODEV:
+      return "это не обычный файл, а устройство или канал";
+    case ELOOP:
+      return "слишком много символических ссылок";
+    case EWOULDBLOCK:
+      return "файл занят другой копией игры";
+    case ENOLCK:
+      return "файл нельзя заблокировать";
     case ENOTDIR:
       return "путь проходит не через папку";
     case EMFILE:

@@ -7,30 +7,35 @@
 namespace storage {
 
 ResultsFile::ResultsFile(std::string folder, std::string key_text, FileSystem& fs)
-    : folder_(std::move(folder)),
-      path_(JoinPath(folder_, kResultsFileName)),
-      key_text_(std::move(key_text)),
-      fs_(fs) {}
+    : file_(std::move(folder), kResultsFileName, fs), key_text_(std::move(key_text)) {}
 
 void ResultsFile::Append(std::string_view name, std::int32_t total) {
-  std::string plain = ReadDeciphered(fs_, path_, key_text_).value_or("");
-  plain.append(name);
-  plain += '=';
-  plain += std::to_string(total);
-  plain += "\r\n";
-  MakeFolders(fs_, folder_);
-  ReplaceFile(fs_, path_, CryptBytes(std::move(plain), key_text_));
+  std::string row(name);
+  for (char& c : row) {
+    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+  }
+  row += '=';
+  row += std::to_string(total);
+  row += "\r\n";
+  file_.Update(
+      [&](std::optional<std::string> old) {
+        std::string plain = old ? CryptBytes(std::move(*old), key_text_) : std::string();
+        plain += row;
+        return std::optional(CryptBytes(std::move(plain), key_text_));
+      },
+      true);
 }
 
 std::vector<ResultsFile::Row> ResultsFile::ReadAll() const {
-  const std::optional<std::string> plain = ReadDeciphered(fs_, path_, key_text_);
-  if (!plain) return {};
-  return ParseResultsTable(*plain);
+  const std::optional<std::string> content = file_.Read();
+  if (!content) return {};
+  return ParseResultsTable(CryptBytes(*content, key_text_));
 }
 
 std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
   std::vector<ResultsFile::Row> rows;
   for (std::string& line : SplitLines(plain)) {
+    if (!IsUtf8(line)) line = Utf8FromWindows1251(line);
     const auto equals = line.find('=');
     if (equals == std::string::npos) {
       rows.push_back({"", std::move(line)});
@@ -42,7 +47,9 @@ std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
 }
 
 void ResultsFile::Clear() {
-  if (IsRegularFile(fs_, path_)) ReplaceFile(fs_, path_, "");
+  file_.Update(
+      [](std::optional<std::string> old) { return old ? std::optional<std::string>("") : old; },
+      false);
 }
 
 }  // namespace storage

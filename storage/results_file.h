@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "storage/file_system.h"
+#include "storage/stored_file.h"
 
 namespace storage {
 
@@ -24,28 +25,29 @@ class ResultsFile {
   // when it is missing); key_text: the results key.
   ResultsFile(std::string folder, std::string key_text, FileSystem& fs = FileSystem::Default());
 
-  const std::string& path() const { return path_; }
+  const std::string& path() const { return file_.path(); }
 
-  // Appends "name=total" CR LF. The file is deciphered, extended and enciphered in memory and
-  // replaced atomically; a missing file (and folder) is created. Throws FileError, leaving the
-  // file as it was.
+  // Appends "name=total" CR LF; a CR, LF or NUL in the name becomes a blank, so that a name
+  // never makes a row of its own. Under the file's lock, the file is deciphered, extended and
+  // enciphered in memory and replaced atomically (StoredFile); a missing file (and folder) is
+  // created. Throws FileError, leaving the file as it was.
   void Append(std::string_view name, std::int32_t total);
 
   // Every line in file order; empty when the file does not exist. Never writes the file.
-  // Throws FileError when an existing file cannot be read.
+  // Throws FileError when anything else than a regular file is there or it cannot be read.
   std::vector<Row> ReadAll() const;
 
-  // Empties the table: an existing file becomes zero bytes long; a missing one is not created.
+  // Empties the table under its lock: an existing file is replaced by zero bytes; a missing one
+  // is not created. Throws FileError, leaving the file as it was.
   void Clear();
 
  private:
-  std::string folder_;
-  std::string path_;
+  StoredFile file_;
   std::string key_text_;
-  FileSystem& fs_;
 };
 
-// The rows of a deciphered table, in file order.
+// The rows of a deciphered table, in file order. A line that is not UTF-8 was written in
+// Windows-1251 and is read as such.
 std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain);
 
 }  // namespace storage

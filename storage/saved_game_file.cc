@@ -7,21 +7,17 @@
 namespace storage {
 
 SavedGameFile::SavedGameFile(std::string folder, std::string key_text, FileSystem& fs)
-    : folder_(std::move(folder)),
-      path_(JoinPath(folder_, kSavedGameFileName)),
-      key_text_(std::move(key_text)),
-      fs_(fs) {}
+    : file_(std::move(folder), kSavedGameFileName, fs), key_text_(std::move(key_text)) {}
 
 void SavedGameFile::Write(std::int32_t total, int level) {
   std::string plain = std::to_string(total) + "\r\n" + std::to_string(level) + "\r\n";
-  MakeFolders(fs_, folder_);
-  ReplaceFile(fs_, path_, CryptBytes(std::move(plain), key_text_));
+  file_.Write(CryptBytes(std::move(plain), key_text_));
 }
 
 std::optional<SavedGame> SavedGameFile::Read() const {
-  const std::optional<std::string> plain = ReadDeciphered(fs_, path_, key_text_);
-  if (!plain) return std::nullopt;
-  return ParseSavedGame(*plain);
+  const std::optional<std::string> content = file_.Read();
+  if (!content) return std::nullopt;
+  return ParseSavedGame(CryptBytes(*content, key_text_));
 }
 
 std::optional<SavedGame> ParseSavedGame(std::string_view plain) {
@@ -33,6 +29,6 @@ std::optional<SavedGame> ParseSavedGame(std::string_view plain) {
   return SavedGame{*total, *level};
 }
 
-void SavedGameFile::Remove() { RemoveFile(fs_, path_); }
+void SavedGameFile::Remove() { file_.Remove(); }
 
 }  // namespace storage

@@ -16,7 +16,14 @@ std::string JoinPath(const std::string& folder, std::string_view name);
 // end of the text adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// A signed 32-bit decimal integer filling the whole text (an optional sign, then digits).
+// A signed 32-bit decimal integer filling the whole text: one optional sign, then digits.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
+
+// True when text is well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF).
+bool IsUtf8(std::string_view text);
+
+// Windows-1251 text as UTF-8; the one byte the code page leaves out (0x98) becomes U+FFFD.
+std::string Utf8FromWindows1251(std::string_view text);
 
 }  // namespace storage

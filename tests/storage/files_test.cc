@@ -46,7 +46,7 @@ TEST_F(StoredFilesTest, ResultsRoundTrip) {
   results.Append("Анна", 15200);
   EXPECT_EQ(PlainResults(), "Анна=15200\r\nБорис=-40\r\nАнна=15200\r\n");
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "-40"}, {"Анна", "15200"}}));
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"result.21"});
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".result.21.lock", "result.21"}));
 }
 
 TEST_F(StoredFilesTest, ResultLinesSplitAtTheFirstEquals) {
@@ -127,7 +127,12 @@ TEST_F(StoredFilesTest, ParseInt32TakesOnlyWholeDecimalNumbers) {
                                                                        {" 12", std::nullopt},
                                                                        {"1e3", std::nullopt},
                                                                        {"0x10", std::nullopt},
-                                                                       {"++5", std::nullopt}};
+                                                                       {"++5", std::nullopt},
+                                                                       {"+-5", std::nullopt},
+                                                                       {"-+5", std::nullopt},
+                                                                       {"--5", std::nullopt},
+                                                                       {"+", std::nullopt},
+                                                                       {"-0", 0}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ParseInt32(text), value) << text;
 }
 
@@ -159,7 +164,9 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
       }
       EXPECT_EQ(folder.Read("result.21"), old_results) << c.call;
       EXPECT_EQ(folder.Read("save.21"), old_save) << c.call;
-      EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"result.21", "save.21"})) << c.call;
+      EXPECT_EQ(FolderEntries(), (std::vector<std::string>{".result.21.lock", ".save.21.lock",
+                                                           "result.21", "save.21"}))
+          << c.call;
     }
   }
   fs.fail_call = "rename";
@@ -171,8 +178,8 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
 
 TEST_F(StoredFilesTest, ReplaceFlushesDataBeforeTheRenameAndTheFolderAfter) {
   saved.Write(12000, 2);
-  EXPECT_EQ(fs.calls, (std::vector<std::string>{"mkstemp", "write", "fdatasync", "close", "rename",
-                                                "fsync", "close"}));
+  EXPECT_EQ(fs.calls, (std::vector<std::string>{"flock", "mkstemp", "write", "fdatasync", "close",
+                                                "rename", "fsync", "close", "flock", "close"}));
 }
 
 TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {

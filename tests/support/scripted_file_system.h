@@ -1,7 +1,9 @@
-// The real file system of storage, with a log of the calls that change things and one failure a
-// test can arm: the named call fails with the given errno every time it is made. Opens and reads
-// can fail too but are not logged.
+// The real file system of storage, with a log of its calls and failures a test can arm: a named
+// call that fails every time it is made, or the one call at a given place in the log; or the
+// process killed (SIGKILL) just before the call at a given place, as a crash or power cut would.
 #pragma once
+
+#include <signal.h>
 
 #include <cerrno>
 #include <string>
@@ -10,43 +12,80 @@
 #include "storage/file_system.h"
 
 struct ScriptedFileSystem : storage::FileSystem {
-  std::vector<std::string> calls;  // "mkstemp", "write", "fdatasync", "close", "rename", ...
-  std::string fail_call;           // the call to fail; empty for none
+  std::vector<std::string> calls;  // the calls that change things: "mkstemp", "write", "flock", ...
+  std::vector<std::string> trace;  // every call that can fail, in order
+  std::string fail_call;           // the call to fail each time; empty for none
   int fail_errno = EIO;
+  int fail_at = -1;   // the place in trace of the one call to fail; -1 for none
+  int kill_at = -1;   // the place in trace of the call the process dies before; -1 for none
+  bool pause = true;  // false: tries for a lock follow each other at once
+  int pauses = 0;
 
-  bool Fails(const std::string& call) {
-    calls.push_back(call);
-    if (call != fail_call) return false;
+  bool Fails(const char* call, bool changes = false) {
+    const int place = static_cast<int>(trace.size());
+    trace.push_back(call);
+    if (changes) calls.push_back(call);
+    if (place == kill_at) ::raise(SIGKILL);
+    if (call != fail_call && place != fail_at) return false;
     errno = fail_errno;
     return true;
   }
+
   int Open(const char* path, int flags, mode_t mode) override {
-    if (fail_call != "open") return FileSystem::Open(path, flags, mode);
-    errno = fail_errno;
-    return -1;
+    return Fails("open") ? -1 : FileSystem::Open(path, flags, mode);
   }
   ssize_t Read(int fd, void* buffer, std::size_t size) override {
-    if (fail_call != "read") return FileSystem::Read(fd, buffer, size);
-    errno = fail_errno;
-    return -1;
+    return Fails("read") ? -1 : FileSystem::Read(fd, buffer, size);
+  }
+  int Fstat(int fd, struct stat* info) override {
+    return Fails("fstat") ? -1 : FileSystem::Fstat(fd, info);
+  }
+  int Stat(const char* path, struct stat* info) override {
+    return Fails("stat") ? -1 : FileSystem::Stat(path, info);
+  }
+  int Lstat(const char* path, struct stat* info) override {
+    return Fails("lstat") ? -1 : FileSystem::Lstat(path, info);
+  }
+  int ReadLink(const char* path, std::string& target) override {
+    return Fails("readlink") ? -1 : FileSystem::ReadLink(path, target);
+  }
+  int ListFolder(const char* path, std::vector<std::string>& names) override {
+    return Fails("list") ? -1 : FileSystem::ListFolder(path, names);
   }
   int MakeTemp(std::string& path_template) override {
-    return Fails("mkstemp") ? -1 : FileSystem::MakeTemp(path_template);
+    return Fails("mkstemp", true) ? -1 : FileSystem::MakeTemp(path_template);
+  }
+  int Fchmod(int fd, mode_t mode) override {
+    return Fails("fchmod") ? -1 : FileSystem::Fchmod(fd, mode);
   }
   ssize_t Write(int fd, const void* buffer, std::size_t size) override {
-    return Fails("write") ? -1 : FileSystem::Write(fd, buffer, size);
+    return Fails("write", true) ? -1 : FileSystem::Write(fd, buffer, size);
   }
-  int Fdatasync(int fd) override { return Fails("fdatasync") ? -1 : FileSystem::Fdatasync(fd); }
+  int Fdatasync(int fd) override {
+    return Fails("fdatasync", true) ? -1 : FileSystem::Fdatasync(fd);
+  }
   int Close(int fd) override {
-    const int result = FileSystem::Close(fd);  // the descriptor is gone either way
-    return Fails("close") ? -1 : result;
+    if (!Fails("close", true)) return FileSystem::Close(fd);
+    const int error = errno;
+    FileSystem::Close(fd);  // the descriptor is gone either way
+    errno = error;
+    return -1;
   }
   int Rename(const char* from, const char* to) override {
-    return Fails("rename") ? -1 : FileSystem::Rename(from, to);
+    return Fails("rename", true) ? -1 : FileSystem::Rename(from, to);
   }
-  int Fsync(int fd) override { return Fails("fsync") ? -1 : FileSystem::Fsync(fd); }
+  int Fsync(int fd) override { return Fails("fsync", true) ? -1 : FileSystem::Fsync(fd); }
   int Unlink(const char* path) override {
-    calls.push_back("unlink");
-    return FileSystem::Unlink(path);
+    return Fails("unlink", true) ? -1 : FileSystem::Unlink(path);
+  }
+  int Mkdir(const char* path, mode_t mode) override {
+    return Fails("mkdir", true) ? -1 : FileSystem::Mkdir(path, mode);
+  }
+  int Flock(int fd, int operation) override {
+    return Fails("flock", true) ? -1 : FileSystem::Flock(fd, operation);
+  }
+  void Pause(int milliseconds) override {
+    ++pauses;
+    if (pause) FileSystem::Pause(milliseconds);
   }
 };

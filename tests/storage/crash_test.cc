@@ -1,0 +1,307 @@
+// The stored files against a process killed in the middle of a write, against every system call
+// failing in turn, and against two copies of the game writing at once.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "storage/crypto.h"
+#include "storage/file_error.h"
+#include "storage/keys.h"
+#include "storage/results_file.h"
+#include "storage/saved_game_file.h"
+#include "tests/support/scripted_file_system.h"
+#include "tests/support/temp_folder.h"
+
+namespace storage {
+namespace {
+
+using Plain = std::optional<std::string>;  // a file's deciphered content; nullopt: no file
+
+Plain PlainOf(const TempFolder& folder, std::string_view name, std::string_view key) {
+  if (!folder.Exists(name)) return std::nullopt;
+  return CryptBytes(folder.Read(name), key);
+}
+
+void Put(const TempFolder& folder, std::string_view name, std::string_view key,
+         const Plain& plain) {
+  if (plain) folder.Write(name, CryptBytes(*plain, key));
+}
+
+// Temporary files of the stored files' writes left in the folder.
+std::vector<std::string> Temporaries(const TempFolder& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    for (std::string_view file : {".result.21.", ".save.21."}) {
+      if (name.starts_with(file) && name.size() == file.size() + 6) names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// Runs operation in a child process; its exit status as waitpid gives it.
+int InChild(const std::function<int()>& operation) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(operation());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return status;
+}
+
+std::string ManyRows(int count) {
+  std::string plain;
+  for (int n = 0; n < count; ++n) {
+    plain += "Игрок" + std::to_string(n) + "=" + std::to_string(n * 10) + "\r\n";
+  }
+  return plain;
+}
+
+// One write of a stored file and what it makes of the file's content.
+struct Write {
+  const char* name;
+  const char* file;
+  std::string_view key;
+  std::function<void(const std::string& folder, FileSystem& fs)> run;
+  std::function<Plain(const Plain& old)> after;
+};
+
+const Write kWrites[] = {
+    {"append", "result.21", kResultsKey,
+     [](const std::string& folder, FileSystem& fs) {
+       ResultsFile(folder, std::string(kResultsKey), fs).Append("Вера", 777);
+     },
+     [](const Plain& old) { return Plain(old.value_or("") + "Вера=777\r\n"); }},
+    {"save", "save.21", kSaveKey,
+     [](const std::string& folder, FileSystem& fs) {
+       SavedGameFile(folder, std::string(kSaveKey), fs).Write(-5, 3);
+     },
+     [](const Plain&) { return Plain("-5\r\n3\r\n"); }},
+    {"clear", "result.21", kResultsKey,
+     [](const std::string& folder, FileSystem& fs) {
+       ResultsFile(folder, std::string(kResultsKey), fs).Clear();
+     },
+     [](const Plain& old) { return old ? Plain("") : old; }},
+};
+
+// A write killed before any one of its system calls (before the temporary file, after making,
+// writing, flushing and closing it, after the rename, the folder flush, the lock...) leaves the
+// file as it was or as the write makes it, never anything else; the next write finds no
+// temporary file behind.
+TEST(CrashTest, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
+  const std::pair<const char*, Plain> states[] = {{"no file", std::nullopt},
+                                                  {"empty", ""},
+                                                  {"one row", "Анна=15200\r\n"},
+                                                  {"1,000 rows", ManyRows(1000)}};
+  for (const Write& write : kWrites) {
+    int most_points = 0, runs = 0, lost = 0;
+    for (const auto& [state, old] : states) {
+      ScriptedFileSystem counting;
+      {
+        TempFolder dry;
+        Put(dry, write.file, write.key, old);
+        write.run(dry.path(), counting);
+      }
+      const int points = static_cast<int>(counting.trace.size());
+      most_points = std::max(most_points, points);
+      if (write.after(old) != old) {  // every step of a change is marked
+        const char* steps[] = {"flock", "mkstemp", "fdatasync", "close", "rename",
+                               "fsync", "close",   "flock",     "close"};
+        auto step = std::begin(steps);
+        for (const std::string& call : counting.trace) {
+          if (step != std::end(steps) && call == *step) ++step;
+        }
+        EXPECT_EQ(step, std::end(steps)) << write.name << ", " << state << ": no " << *step;
+      }
+      for (int kill_at = 0; kill_at < points; ++kill_at) {
+        TempFolder folder;
+        Put(folder, write.file, write.key, old);
+        const int status = InChild([&] {
+          ScriptedFileSystem fs;
+          fs.kill_at = kill_at;
+          try {
+            write.run(folder.path(), fs);
+          } catch (const FileError&) {
+            return 2;
+          }
+          return 0;
+        });
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << write.name << ", " << state << ", before " << counting.trace[kill_at];
+        const Plain now = PlainOf(folder, write.file, write.key);
+        if (now != old && now != write.after(old)) {
+          ++lost;
+          ADD_FAILURE() << write.name << ", " << state << ", killed before call " << kill_at << " ("
+                        << counting.trace[kill_at] << ")";
+        }
+        ++runs;
+        ScriptedFileSystem next;
+        write.run(folder.path(), next);
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{})
+            << write.name << ", " << state << ", killed before call " << kill_at;
+        EXPECT_EQ(PlainOf(folder, write.file, write.key), write.after(now));
+      }
+    }
+    std::cout << "crash test, " << write.name << ": up to " << most_points << " kill points × "
+              << std::size(states) << " states = " << runs << " runs, rows lost: " << lost << "\n";
+  }
+}
+
+// Every system call of every operation failed in turn, with each of four errors: a failure up to
+// the rename (or the unlink of a removal) raises that error and keeps the old files byte for
+// byte; a failure after it leaves the change made and raises nothing.
+TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
+  struct Files {
+    Plain results, save;
+    bool operator==(const Files&) const = default;
+  };
+  const Files old{"Анна=15200\r\nБорис=9000\r\n", "12000\r\n2\r\n"};
+  const struct {
+    const char* name;
+    std::function<void(const std::string& folder, FileSystem& fs)> run;
+    Files after;
+  } operations[] = {
+      {"append",
+       [](const std::string& folder, FileSystem& fs) {
+         ResultsFile(folder, std::string(kResultsKey), fs).Append("Вера", 777);
+       },
+       {*old.results + "Вера=777\r\n", old.save}},
+      {"save",
+       [](const std::string& folder, FileSystem& fs) {
+         SavedGameFile(folder, std::string(kSaveKey), fs).Write(-5, 3);
+       },
+       {old.results, "-5\r\n3\r\n"}},
+      {"load",
+       [](const std::string& folder, FileSystem& fs) {
+         SavedGameFile(folder, std::string(kSaveKey), fs).Read();
+       },
+       old},
+      {"clear",
+       [](const std::string& folder, FileSystem& fs) {
+         ResultsFile(folder, std::string(kResultsKey), fs).Clear();
+       },
+       {"", old.save}},
+      {"read",
+       [](const std::string& folder, FileSystem& fs) {
+         ResultsFile(folder, std::string(kResultsKey), fs).ReadAll();
+       },
+       old},
+      {"remove",
+       [](const std::string& folder, FileSystem& fs) {
+         SavedGameFile(folder, std::string(kSaveKey), fs).Remove();
+       },
+       {old.results, std::nullopt}},
+  };
+  const int errors[] = {ENOSPC, EIO, EACCES, EROFS};
+  auto files_in = [](const TempFolder& folder) {
+    return Files{PlainOf(folder, "result.21", kResultsKey), PlainOf(folder, "save.21", kSaveKey)};
+  };
+  int calls = 0, runs = 0, kept = 0, completed = 0;
+  for (const auto& operation : operations) {
+    ScriptedFileSystem counting;
+    {
+      TempFolder dry;
+      Put(dry, "result.21", kResultsKey, old.results);
+      Put(dry, "save.21", kSaveKey, old.save);
+      operation.run(dry.path(), counting);
+      EXPECT_EQ(files_in(dry), operation.after) << operation.name;
+    }
+    const auto& trace = counting.trace;
+    const auto change = std::find_if(trace.begin(), trace.end(),
+                                     [](const auto& c) { return c == "rename" || c == "unlink"; });
+    const int change_at = static_cast<int>(change - trace.begin());
+    calls += static_cast<int>(trace.size());
+    for (int fail_at = 0; fail_at < static_cast<int>(trace.size()); ++fail_at) {
+      for (const int error : errors) {
+        TempFolder folder;
+        Put(folder, "result.21", kResultsKey, old.results);
+        Put(folder, "save.21", kSaveKey, old.save);
+        ScriptedFileSystem fs;
+        fs.fail_at = fail_at;
+        fs.fail_errno = error;
+        int raised = 0;
+        ::testing::internal::CaptureStderr();
+        try {
+          operation.run(folder.path(), fs);
+        } catch (const FileError& file_error) {
+          raised = file_error.code().value();
+        }
+        ::testing::internal::GetCapturedStderr();
+        ++runs;
+        const std::string where = std::string(operation.name) + ", " + trace[fail_at] + " (call " +
+                                  std::to_string(fail_at) + ") fails with " + std::to_string(error);
+        if (fail_at <= change_at) {
+          EXPECT_EQ(raised, error) << where;
+          EXPECT_EQ(files_in(folder), old) << where;
+          kept += files_in(folder) == old;
+        } else {
+          EXPECT_EQ(raised, 0) << where;
+          EXPECT_EQ(files_in(folder), operation.after) << where;
+          completed += files_in(folder) == operation.after;
+        }
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << where;
+      }
+    }
+  }
+  std::cout << "injected errors: " << calls << " calls × " << std::size(errors)
+            << " errors = " << runs << " runs; old files kept: " << kept
+            << ", changes made despite a later error: " << completed << "\n";
+}
+
+// Two copies of the game appending at once: every row of both is there, each copy's in order.
+TEST(CrashTest, TwoWritersAppendEveryRow) {
+  TempFolder folder;
+  constexpr int kAppends = 100;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> writers;
+  for (int writer = 0; writer < 2; ++writer) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::close(start[1]);
+      char go;
+      if (::read(start[0], &go, 1) != 0) ::_exit(3);  // waits for the pipe to close
+      ResultsFile results(folder.path(), std::string(kResultsKey));
+      for (int n = 0; n < kAppends; ++n) {
+        try {
+          results.Append("Игрок" + std::to_string(writer), n);
+        } catch (const FileError& error) {
+          std::fprintf(stderr, "writer %d, append %d: %s\n", writer, n, error.what());
+          ::_exit(1);
+        }
+      }
+      ::_exit(0);
+    }
+    writers.push_back(child);
+  }
+  ::close(start[0]);
+  ::close(start[1]);  // both start
+  for (const pid_t writer : writers) {
+    int status = 0;
+    ::waitpid(writer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  const auto rows = ResultsFile(folder.path(), std::string(kResultsKey)).ReadAll();
+  int next[2] = {0, 0};
+  for (const auto& row : rows) {
+    const int writer = row.name == "Игрок1" ? 1 : 0;
+    EXPECT_EQ(row.value, std::to_string(next[writer]++)) << row.name;
+  }
+  EXPECT_EQ(rows.size(), 2u * kAppends);
+  std::cout << "two writers × " << kAppends << " appends: " << rows.size() << " rows\n";
+}
+
+}  // namespace
+}  // namespace storage
