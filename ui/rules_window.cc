@@ -3,8 +3,10 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -80,13 +82,12 @@ constexpr char kRules[] = R"(
 }  // namespace
 
 RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName("RulesWindow");
+  setObjectName("rulesWindow");
   setWindowTitle(QString::fromUtf8("Правила игры"));
   setModal(false);
-  resize(520, 560);
 
   browser_ = new QTextBrowser(this);
-  browser_->setObjectName("RulesText");
+  browser_->setObjectName("rulesText");
   browser_->setHtml(QString::fromUtf8(kRules));
 
   auto* buttons = new QDialogButtonBox(this);
@@ -101,5 +102,21 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
 }
 
 QString RulesWindow::text() const { return browser_->toPlainText(); }
+
+void RulesWindow::showEvent(QShowEvent* event) {
+  if (!placed_) {
+    placed_ = true;
+    // 520 x 560 where there is room; on a small or a magnified screen (1280 x 1024 at scale 2 is
+    // 640 x 512) no more than the screen's free area less room for the frame, so that "Закрыть"
+    // is always in reach. Centred on the screen of the window it belongs to.
+    QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
+    const QRect free = screen->availableGeometry();
+    const QSize size(std::min(520, free.width() * 9 / 10), std::min(560, free.height() * 85 / 100));
+    resize(size);
+    move(free.x() + (free.width() - size.width()) / 2,
+         free.y() + (free.height() - size.height()) / 2);
+  }
+  QDialog::showEvent(event);
+}
 
 }  // namespace ui

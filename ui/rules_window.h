@@ -1,5 +1,5 @@
 // The rules of the game in Russian, in a window of its own that stays open beside the board
-// (the clock keeps running while it is open).
+// (the clock keeps running while it is open), sized to fit its screen.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +16,11 @@ class RulesWindow : public QDialog {
 
   QString text() const;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  bool placed_ = false;
   QTextBrowser* browser_ = nullptr;
 };
 

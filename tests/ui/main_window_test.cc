@@ -596,6 +596,9 @@ class MainWindowTest : public QObject {
     ClickColumn(1);
     Item("showRules")->trigger();
     QVERIFY(W().rules_window().isVisible());
+    // Whole on its screen, however small the screen or large its scale.
+    QVERIFY(W().rules_window().screen()->availableGeometry().contains(
+        W().rules_window().frameGeometry()));
     QVERIFY(W().rules_window().text().contains(QString::fromUtf8("Джокер")));
     QCOMPARE(Item("showRules")->shortcut(), QKeySequence(Qt::Key_F1));
     Item("showAbout")->trigger();
