@@ -126,7 +126,9 @@ ColumnItem::ColumnItem(int column, QWidget* parent) : QWidget(parent), column_(c
 }
 
 void ColumnItem::paintEvent(QPaintEvent*) {
-  if (!hasFocus()) return;
+  // The mark shows once the keyboard has moved the focus, as Qt's own focus marks do; a player
+  // of the mouse never sees it.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter painter(this);
   // A dashed frame in both light and dark, so that it shows on any skin.
   painter.setPen(QPen(Qt::black, 2));

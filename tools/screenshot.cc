@@ -1,0 +1,69 @@
+// vimbo21-screenshot GAME_FOLDER SKIN_NUMBER OUT.png: a picture of the board in the middle of a
+// scripted game (a locked column, two open ones, and a column just completed, caught during its
+// pause), as the window draws it at the screen's scale (QT_SCALE_FACTOR=2 for a dense screen).
+// For reviews of a skin and for the metainfo's screenshot.
+#include <QAction>
+#include <QApplication>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <deque>
+
+#include "ui/dialogs.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// Deals the scripted kinds in order.
+struct ScriptedDeal : engine::RandomSource {
+  std::deque<int> kinds;
+  void Reseed() override {}
+  int Uniform(int bound) override {
+    if (bound != 16 || kinds.empty()) return 1;
+    const int kind = kinds.front();
+    kinds.pop_front();
+    return kind;
+  }
+};
+
+// Boxes answered at once, so that nothing waits for a person.
+struct SilentDialogs : ui::Dialogs {
+  void Info(QWidget*, const QString&) override {}
+  void Error(QWidget*, const QString& text) override {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+  }
+  std::optional<QString> AskName(QWidget*) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s GAME_FOLDER SKIN_NUMBER OUT.png\n", argv[0]);
+    return 2;
+  }
+  std::string folder = argv[1];
+  if (folder.back() != '/') folder += '/';
+  ScriptedDeal deal;
+  SilentDialogs dialogs;
+  ui::MainWindow window(storage::Locations{{folder}, folder}, dialogs, &deal);
+  window.show();
+  if (window.start_failed()) return 1;
+  const int skin = std::atoi(argv[2]);
+  if (skin < 1 || skin > static_cast<int>(window.skin_items().size())) return 2;
+  window.skin_items()[static_cast<std::size_t>(skin - 1)]->trigger();
+  window.findChild<QAction*>("speedSlow")->trigger();
+
+  // Column 1: 10, 9 and 5 pass 21. Column 2: 10 and 6. Column 4: 2. Column 3: 7 and 3, then the
+  // joker completes it; the picture is taken while the full column waits out its pause.
+  deal.kinds = {10, 9, 5, 10, 6, 7, 3, 2, 15, 8};
+  window.NewGame();
+  for (int column : {1, 1, 1, 2, 2, 3, 3, 4}) window.ColumnClick(column);
+  window.OnClockTick();
+  bool saved = false;
+  QTimer::singleShot(250, &window,
+                     [&] { saved = window.grab().save(QString::fromLocal8Bit(argv[3])); });
+  window.ColumnClick(3);
+  return saved ? 0 : 1;
+}
