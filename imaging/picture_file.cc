@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -15,25 +16,29 @@ namespace imaging {
 
 namespace {
 
-// Larger pictures are refused before they are decoded: a few bytes of header can ask for
-// gigabytes.
-constexpr int kMaxSide = 4096;
-// Room for the largest picture we accept, uncompressed, with its headers.
-constexpr qint64 kMaxFileBytes = qint64{kMaxSide} * kMaxSide * 4 + (1 << 20);
+// Room in a file for a picture of max_pixels pixels, uncompressed, with its headers: files
+// larger than that are not read at all.
+qint64 MaxFileBytes(qint64 max_pixels) { return max_pixels * 4 + (1 << 20); }
 
-// The bytes of path when it is a regular file of a sane size. Anything else (a FIFO, a device,
-// a folder) is never read: a FIFO would block the program for good.
-std::optional<QByteArray> ReadPictureFile(const QString& path) {
+// The regular file at path, open for reading. Anything else (a FIFO, a device, a folder) is
+// never opened for reading: a FIFO would block the program for good.
+std::unique_ptr<QFile> OpenPictureFile(const QString& path) {
   const int fd = skins::OpenRegularFile(QFile::encodeName(path).toStdString());
-  if (fd < 0) return std::nullopt;
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  if (fd < 0) return nullptr;
+  auto file = std::make_unique<QFile>();
+  if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return std::nullopt;
+    return nullptr;
   }
-  if (file.size() > kMaxFileBytes) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return file;
+}
+
+// The bytes of path when it is a regular file of at most max_bytes.
+std::optional<QByteArray> ReadPictureFile(const QString& path, qint64 max_bytes) {
+  const std::unique_ptr<QFile> file = OpenPictureFile(path);
+  if (!file || file->size() > max_bytes) return std::nullopt;
+  QByteArray bytes = file->readAll();
+  if (file->error() != QFileDevice::NoError || bytes.size() > max_bytes) return std::nullopt;
   return bytes;
 }
 
@@ -216,41 +221,41 @@ QImage ToDirect(const QImage& decoded, int depth) {
   }
 }
 
-bool SizeAllowed(QSize size) {
-  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
-         size.height() <= kMaxSide;
+bool SizeAllowed(QSize size, qint64 max_pixels) {
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
+         size.height() <= kMaxPictureSide && qint64{size.width()} * size.height() <= max_pixels;
 }
 
 }  // namespace
 
-void LoadPictureFile(Picture& picture, const QString& path) {
+void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixels) {
   // Each load starts from an empty picture, so nothing of an earlier one shows through.
   picture.image_ = QImage();
   picture.depth_ = 0;
 
-  const std::optional<QByteArray> bytes = ReadPictureFile(path);
-  if (!bytes) return;
-  const QByteArray format = SniffFormat(*bytes);
+  const QByteArray format = SniffFormat(bytes);
   if (format.isEmpty()) return;
 
   QBuffer buffer;
-  buffer.setData(*bytes);
+  buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);  // the pixels as stored, whatever orientation tag the file has
-  // The header's size is checked before any pixel memory is taken.
-  if (!SizeAllowed(reader.size())) return;
+  // The header's size is checked before any pixel memory is taken; the decoder's own limit, in
+  // megabytes, backs it up for a header that the decoder reads differently.
+  if (!SizeAllowed(reader.size(), max_pixels)) return;
+  reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
   const QImage decoded = reader.read();  // the first frame of an animation
-  if (decoded.isNull() || !SizeAllowed(decoded.size())) return;
+  if (decoded.isNull() || !SizeAllowed(decoded.size(), max_pixels)) return;
 
   // The result is built pixel by pixel into a new image, which carries no colour space: an
   // embedded colour profile is never applied.
-  const int depth = DepthFor(format, *bytes, decoded);
+  const int depth = DepthFor(format, bytes, decoded);
   if (depth <= 8) {
     QList<QRgb> palette = decoded.colorTable();
-    if (palette.isEmpty() && format == "gif") palette = GifColorTable(*bytes);
+    if (palette.isEmpty() && format == "gif") palette = GifColorTable(bytes);
     if (palette.isEmpty()) {  // grey pictures: a ramp of the depth's levels
       const int levels = 1 << depth;
       for (int n = 0; n < levels; ++n) {
@@ -263,6 +268,22 @@ void LoadPictureFile(Picture& picture, const QString& path) {
     picture.image_ = ToDirect(decoded, depth);
   }
   picture.depth_ = depth;
+}
+
+void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels) {
+  const std::optional<QByteArray> bytes = ReadPictureFile(path, MaxFileBytes(max_pixels));
+  LoadPictureBytes(picture, bytes.value_or(QByteArray()), max_pixels);
+}
+
+QSize PictureFileSize(const QString& path) {
+  const std::unique_ptr<QFile> file = OpenPictureFile(path);
+  if (!file) return {};
+  const QByteArray format = SniffFormat(file->peek(8));
+  if (format.isEmpty()) return {};
+  QImageReader reader(file.get(), format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  return reader.size();
 }
 
 }  // namespace imaging

@@ -39,7 +39,7 @@ TEST(ReadDescriptorLines, SplitsByTheLineRules) {
   TempFolder temp;
   for (const Case& c : cases) {
     const std::string path = temp.Write("d.skn", c.bytes);
-    EXPECT_EQ(skins::ReadDescriptorLines(path, c.max_lines), c.lines)
+    EXPECT_EQ(skins::ReadDescriptorLines(path, c.max_lines), (skins::DescriptorLines{c.lines, 0}))
         << testing::PrintToString(std::string(c.bytes));
   }
 }
