@@ -95,6 +95,22 @@ int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& im
   }
 }
 
+// The offset of a GIF's first image descriptor (0x2C), past its global colour table and any
+// extensions; -1 when head ends before one.
+qsizetype GifFirstFrame(const QByteArray& head) {
+  const unsigned screen = Byte(head, 10);
+  qsizetype at = 13 + ((screen & 0x80) ? 3 * (2 << (screen & 7)) : 0);
+  while (at < head.size()) {
+    const unsigned block = Byte(head, at);
+    if (block == 0x2C) return at;
+    if (block != 0x21) break;
+    at += 2;  // extension: label, then sub-blocks up to an empty one
+    while (at < head.size() && Byte(head, at) != 0) at += Byte(head, at) + 1;
+    ++at;
+  }
+  return -1;
+}
+
 // The colour table of a GIF's first frame: its own, or else the file's global one.
 QList<QRgb> GifColorTable(const QByteArray& bytes) {
   auto read_table = [&bytes](qsizetype at, unsigned packed) {
@@ -107,26 +123,11 @@ QList<QRgb> GifColorTable(const QByteArray& bytes) {
     return table;
   };
   const unsigned screen = Byte(bytes, 10);
-  qsizetype at = 13;
-  QList<QRgb> global;
-  if (screen & 0x80) {
-    global = read_table(at, screen);
-    at += 3 * (2 << (screen & 7));
-  }
-  while (at < bytes.size()) {
-    const unsigned block = Byte(bytes, at);
-    if (block == 0x21) {  // extension: label, then sub-blocks up to an empty one
-      at += 2;
-      while (at < bytes.size() && Byte(bytes, at) != 0) at += Byte(bytes, at) + 1;
-      ++at;
-    } else if (block == 0x2C) {  // the first image
-      const unsigned packed = Byte(bytes, at + 9);
-      return (packed & 0x80) ? read_table(at + 10, packed) : global;
-    } else {
-      break;
-    }
-  }
-  return global;
+  const QList<QRgb> global = (screen & 0x80) ? read_table(13, screen) : QList<QRgb>();
+  const qsizetype frame = GifFirstFrame(bytes);
+  if (frame < 0) return global;
+  const unsigned packed = Byte(bytes, frame + 9);
+  return (packed & 0x80) ? read_table(frame + 10, packed) : global;
 }
 
 int Distance(QRgb a, QRgb b) {
@@ -221,6 +222,20 @@ QImage ToDirect(const QImage& decoded, int depth) {
   }
 }
 
+// The size a header asks for: what the decoder reports, and for a GIF at least its logical
+// screen and the extent of its first frame, either of which the decoder may allocate.
+QSize HeaderSize(const QByteArray& format, const QByteArray& head, QImageReader& reader) {
+  QSize size = reader.size();
+  if (format != "gif" || !size.isValid()) return size;
+  size = size.expandedTo(QSize(static_cast<int>(Le16(head, 6)), static_cast<int>(Le16(head, 8))));
+  const qsizetype frame = GifFirstFrame(head);
+  if (frame >= 0) {
+    size = size.expandedTo(QSize(static_cast<int>(Le16(head, frame + 1) + Le16(head, frame + 5)),
+                                 static_cast<int>(Le16(head, frame + 3) + Le16(head, frame + 7))));
+  }
+  return size;
+}
+
 bool SizeAllowed(QSize size, qint64 max_pixels) {
   return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
          size.height() <= kMaxPictureSide && qint64{size.width()} * size.height() <= max_pixels;
@@ -245,7 +260,7 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
   reader.setAutoTransform(false);  // the pixels as stored, whatever orientation tag the file has
   // The header's size is checked before any pixel memory is taken; the decoder's own limit, in
   // megabytes, backs it up for a header that the decoder reads differently.
-  if (!SizeAllowed(reader.size(), max_pixels)) return;
+  if (!SizeAllowed(HeaderSize(format, bytes, reader), max_pixels)) return;
   reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
   const QImage decoded = reader.read();  // the first frame of an animation
   if (decoded.isNull() || !SizeAllowed(decoded.size(), max_pixels)) return;
@@ -278,12 +293,14 @@ void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels) {
 QSize PictureFileSize(const QString& path) {
   const std::unique_ptr<QFile> file = OpenPictureFile(path);
   if (!file) return {};
-  const QByteArray format = SniffFormat(file->peek(8));
+  // Enough for a GIF's tables and extensions up to its first frame, as a rule.
+  const QByteArray head = file->peek(1 << 16);
+  const QByteArray format = SniffFormat(head);
   if (format.isEmpty()) return {};
   QImageReader reader(file.get(), format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  return reader.size();
+  return HeaderSize(format, head, reader);
 }
 
 }  // namespace imaging
