@@ -83,4 +83,37 @@ inline constexpr int kScoreRightEdge = 471, kScoreTop = 7, kScorePixels = 35;
 inline constexpr Box kCardsLeftBox = {15, 232, 74, 72};
 inline constexpr int kCardsLeftPixels = 53;
 
+// ---- Picture budgets ----
+
+// What a picture of the bank is drawn as; its role gives the box it is drawn in.
+enum class PictureRole { kBackground, kCard, kMark };  // the lock lies over cards: kCard
+
+constexpr PictureRole RoleOf(int picture) {
+  if (picture == kBackgroundPicture) return PictureRole::kBackground;
+  if (picture < kEmptyMarkPicture || picture == kLockPicture) return PictureRole::kCard;
+  return PictureRole::kMark;
+}
+
+constexpr Box RoleBox(PictureRole role) {
+  switch (role) {
+    case PictureRole::kBackground:
+      return {0, 0, kWidth, kHeight};
+    case PictureRole::kCard:
+      return {0, 0, kSlotWidth, kSlotHeight};
+    case PictureRole::kMark:
+      break;
+  }
+  return {0, 0, kMarkWidth, kMarkHeight};
+}
+
+// The most pixels (width x height, by the file's header) a picture of the role may have to be
+// decoded at all: four times its box. A larger picture could never be shown whole, and a few
+// bytes of header can ask for gigabytes, so it counts as one that does not decode. A
+// double-size picture (for screens of device pixel ratio 2) may be twice as wide and twice as
+// high: four times the pixels.
+constexpr long long PixelBudget(PictureRole role) {
+  return 4LL * RoleBox(role).width * RoleBox(role).height;
+}
+constexpr long long DoubleSizePixelBudget(PictureRole role) { return 4 * PixelBudget(role); }
+
 }  // namespace board

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -15,25 +16,29 @@ namespace imaging {
 
 namespace {
 
-// Larger pictures are refused before they are decoded: a few bytes of header can ask for
-// gigabytes.
-constexpr int kMaxSide = 4096;
-// Room for the largest picture we accept, uncompressed, with its headers.
-constexpr qint64 kMaxFileBytes = qint64{kMaxSide} * kMaxSide * 4 + (1 << 20);
+// Room in a file for a picture of max_pixels pixels, uncompressed, with its headers: files
+// larger than that are not read at all.
+qint64 MaxFileBytes(qint64 max_pixels) { return max_pixels * 4 + (1 << 20); }
 
-// The bytes of path when it is a regular file of a sane size. Anything else (a FIFO, a device,
-// a folder) is never read: a FIFO would block the program for good.
-std::optional<QByteArray> ReadPictureFile(const QString& path) {
+// The regular file at path, open for reading. Anything else (a FIFO, a device, a folder) is
+// never opened for reading: a FIFO would block the program for good.
+std::unique_ptr<QFile> OpenPictureFile(const QString& path) {
   const int fd = skins::OpenRegularFile(QFile::encodeName(path).toStdString());
-  if (fd < 0) return std::nullopt;
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+  if (fd < 0) return nullptr;
+  auto file = std::make_unique<QFile>();
+  if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
-    return std::nullopt;
+    return nullptr;
   }
-  if (file.size() > kMaxFileBytes) return std::nullopt;
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return file;
+}
+
+// The bytes of path when it is a regular file of at most max_bytes.
+std::optional<QByteArray> ReadPictureFile(const QString& path, qint64 max_bytes) {
+  const std::unique_ptr<QFile> file = OpenPictureFile(path);
+  if (!file || file->size() > max_bytes) return std::nullopt;
+  QByteArray bytes = file->readAll();
+  if (file->error() != QFileDevice::NoError || bytes.size() > max_bytes) return std::nullopt;
   return bytes;
 }
 
@@ -90,6 +95,22 @@ int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& im
   }
 }
 
+// The offset of a GIF's first image descriptor (0x2C), past its global colour table and any
+// extensions; -1 when head ends before one.
+qsizetype GifFirstFrame(const QByteArray& head) {
+  const unsigned screen = Byte(head, 10);
+  qsizetype at = 13 + ((screen & 0x80) ? 3 * (2 << (screen & 7)) : 0);
+  while (at < head.size()) {
+    const unsigned block = Byte(head, at);
+    if (block == 0x2C) return at;
+    if (block != 0x21) break;
+    at += 2;  // extension: label, then sub-blocks up to an empty one
+    while (at < head.size() && Byte(head, at) != 0) at += Byte(head, at) + 1;
+    ++at;
+  }
+  return -1;
+}
+
 // The colour table of a GIF's first frame: its own, or else the file's global one.
 QList<QRgb> GifColorTable(const QByteArray& bytes) {
   auto read_table = [&bytes](qsizetype at, unsigned packed) {
@@ -102,26 +123,11 @@ QList<QRgb> GifColorTable(const QByteArray& bytes) {
     return table;
   };
   const unsigned screen = Byte(bytes, 10);
-  qsizetype at = 13;
-  QList<QRgb> global;
-  if (screen & 0x80) {
-    global = read_table(at, screen);
-    at += 3 * (2 << (screen & 7));
-  }
-  while (at < bytes.size()) {
-    const unsigned block = Byte(bytes, at);
-    if (block == 0x21) {  // extension: label, then sub-blocks up to an empty one
-      at += 2;
-      while (at < bytes.size() && Byte(bytes, at) != 0) at += Byte(bytes, at) + 1;
-      ++at;
-    } else if (block == 0x2C) {  // the first image
-      const unsigned packed = Byte(bytes, at + 9);
-      return (packed & 0x80) ? read_table(at + 10, packed) : global;
-    } else {
-      break;
-    }
-  }
-  return global;
+  const QList<QRgb> global = (screen & 0x80) ? read_table(13, screen) : QList<QRgb>();
+  const qsizetype frame = GifFirstFrame(bytes);
+  if (frame < 0) return global;
+  const unsigned packed = Byte(bytes, frame + 9);
+  return (packed & 0x80) ? read_table(frame + 10, packed) : global;
 }
 
 int Distance(QRgb a, QRgb b) {
@@ -216,41 +222,55 @@ QImage ToDirect(const QImage& decoded, int depth) {
   return depth == 16 ? rgb.convertToFormat(QImage::Format_RGB16) : rgb;
 }
 
-bool SizeAllowed(QSize size) {
-  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxSide &&
-         size.height() <= kMaxSide;
+// The size a header asks for: what the decoder reports, and for a GIF at least its logical
+// screen and the extent of its first frame, either of which the decoder may allocate.
+QSize HeaderSize(const QByteArray& format, const QByteArray& head, QImageReader& reader) {
+  QSize size = reader.size();
+  if (format != "gif" || !size.isValid()) return size;
+  size = size.expandedTo(QSize(static_cast<int>(Le16(head, 6)), static_cast<int>(Le16(head, 8))));
+  const qsizetype frame = GifFirstFrame(head);
+  if (frame >= 0) {
+    size = size.expandedTo(QSize(static_cast<int>(Le16(head, frame + 1) + Le16(head, frame + 5)),
+                                 static_cast<int>(Le16(head, frame + 3) + Le16(head, frame + 7))));
+  }
+  return size;
+}
+
+bool SizeAllowed(QSize size, qint64 max_pixels) {
+  return size.width() > 0 && size.height() > 0 && size.width() <= kMaxPictureSide &&
+         size.height() <= kMaxPictureSide && qint64{size.width()} * size.height() <= max_pixels;
 }
 
 }  // namespace
 
-void LoadPictureFile(Picture& picture, const QString& path) {
+void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixels) {
   // Each load starts from an empty picture, so nothing of an earlier one shows through.
   picture.image_ = QImage();
   picture.depth_ = 0;
 
-  const std::optional<QByteArray> bytes = ReadPictureFile(path);
-  if (!bytes) return;
-  const QByteArray format = SniffFormat(*bytes);
+  const QByteArray format = SniffFormat(bytes);
   if (format.isEmpty()) return;
 
   QBuffer buffer;
-  buffer.setData(*bytes);
+  buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer, format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
   reader.setAutoTransform(false);  // the pixels as stored, whatever orientation tag the file has
-  // The header's size is checked before any pixel memory is taken.
-  if (!SizeAllowed(reader.size())) return;
+  // The header's size is checked before any pixel memory is taken; the decoder's own limit, in
+  // megabytes, backs it up for a header that the decoder reads differently.
+  if (!SizeAllowed(HeaderSize(format, bytes, reader), max_pixels)) return;
+  reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
   const QImage decoded = reader.read();  // the first frame of an animation
-  if (decoded.isNull() || !SizeAllowed(decoded.size())) return;
+  if (decoded.isNull() || !SizeAllowed(decoded.size(), max_pixels)) return;
 
   // The result is built pixel by pixel into a new image, which carries no colour space: an
   // embedded colour profile is never applied.
-  const int depth = DepthFor(format, *bytes, decoded);
+  const int depth = DepthFor(format, bytes, decoded);
   if (depth <= 8) {
     QList<QRgb> palette = decoded.colorTable();
-    if (palette.isEmpty() && format == "gif") palette = GifColorTable(*bytes);
+    if (palette.isEmpty() && format == "gif") palette = GifColorTable(bytes);
     if (palette.isEmpty()) {  // grey pictures: a ramp of the depth's levels
       const int levels = 1 << depth;
       for (int n = 0; n < levels; ++n) {
@@ -263,6 +283,24 @@ void LoadPictureFile(Picture& picture, const QString& path) {
     picture.image_ = ToDirect(decoded, depth);
   }
   picture.depth_ = depth;
+}
+
+void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels) {
+  const std::optional<QByteArray> bytes = ReadPictureFile(path, MaxFileBytes(max_pixels));
+  LoadPictureBytes(picture, bytes.value_or(QByteArray()), max_pixels);
+}
+
+QSize PictureFileSize(const QString& path) {
+  const std::unique_ptr<QFile> file = OpenPictureFile(path);
+  if (!file) return {};
+  // Enough for a GIF's tables and extensions up to its first frame, as a rule.
+  const QByteArray head = file->peek(1 << 16);
+  const QByteArray format = SniffFormat(head);
+  if (format.isEmpty()) return {};
+  QImageReader reader(file.get(), format);
+  reader.setAutoDetectImageFormat(false);
+  reader.setDecideFormatFromContent(false);
+  return HeaderSize(format, head, reader);
 }
 
 }  // namespace imaging

@@ -2,32 +2,57 @@
 // 16, 24 or 32 bits (with a palette for 1, 4 and 8).
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace imaging {
+
+// The most pixels the loader decodes for any picture, and the longest side it accepts. Callers
+// that know what a picture is for pass a smaller budget (board::PixelBudget).
+inline constexpr qint64 kMaxPicturePixels = qint64{4096} * 4096;
+inline constexpr int kMaxPictureSide = 4096;
 
 class Picture {
  public:
   Picture() = default;  // empty, 0 x 0
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  // The size the picture is laid out at, in logical pixels; a double-size picture holds twice
+  // as many pixels each way (image().devicePixelRatio() is 2).
+  int width() const { return LogicalSize().width(); }
+  int height() const { return LogicalSize().height(); }
   bool empty() const { return image_.isNull(); }
   int depth() const { return depth_; }  // 0 when empty
   // The pixels; a copy given to a picture element shares the data until either changes
   // (implicit sharing), so reloading this picture never changes a copy made before.
   const QImage& image() const { return image_; }
 
+  // Marks the pixels as a double-size picture (device pixel ratio 2), or back as plain.
+  void SetDoubleSize(bool double_size) { image_.setDevicePixelRatio(double_size ? 2.0 : 1.0); }
+
  private:
-  friend void LoadPictureFile(Picture& picture, const QString& path);
+  QSize LogicalSize() const { return image_.deviceIndependentSize().toSize(); }
+
+  friend void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixels);
   QImage image_;
   int depth_ = 0;
 };
 
-// Replaces the picture's content with the first frame of the picture in the regular file at
-// path. A missing, unreadable, undecodable or oversized file leaves the picture empty. Never
-// throws.
-void LoadPictureFile(Picture& picture, const QString& path);
+// Replaces the picture's content with the first frame of the picture in bytes. A picture that
+// is not a BMP, JPEG, GIF or PNG, does not decode, has a side longer than kMaxPictureSide or
+// more than max_pixels pixels by its header leaves the picture empty; the size is checked before
+// any pixel is decoded. Never throws.
+void LoadPictureBytes(Picture& picture, const QByteArray& bytes,
+                      qint64 max_pixels = kMaxPicturePixels);
+
+// The same from the regular file at path. A missing or unreadable file, or one too large in
+// bytes for max_pixels, leaves the picture empty.
+void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels = kMaxPicturePixels);
+
+// The size the header of the picture file at path gives, no pixel decoded and no more of the
+// file read than the header; an invalid size when it is not a regular file holding a BMP, JPEG,
+// GIF or PNG header.
+QSize PictureFileSize(const QString& path);
 
 }  // namespace imaging

@@ -10,7 +10,7 @@ if grep -rn -E '^\s*#\s*include\s*[<"](Q[A-Za-z]|qt)' board engine storage skins
   status=1
 fi
 
-mapfile -t sources < <(find board engine storage skins imaging ui tools tests bench \
+mapfile -t sources < <(find board engine storage skins imaging ui tools tests bench fuzz \
   -type f \( -name '*.cc' -o -name '*.h' \) | sort)
 if ! clang-format --dry-run --Werror "${sources[@]}"; then
   echo "check-shape: the files above do not match .clang-format (run clang-format -i on them)" >&2

@@ -18,10 +18,11 @@ packages=(
   qt6-base-dev libgl-dev libinih-dev
   fonts-liberation2 fonts-dejavu-core
 )
-# The tests and benchmarks, the format check, the package's checks (lintian and the desktop
-# validators) and the game started on a virtual screen.
+# The tests and benchmarks, the format check, the fuzz targets (clang with its libFuzzer and
+# sanitizer runtimes), the package's checks (lintian and the desktop validators) and the game
+# started on a virtual screen.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format python3 clang libclang-rt-14-dev
   lintian desktop-file-utils appstream dpkg-dev file man-db
   xvfb xauth x11-utils xdotool imagemagick
   dbus-daemon at-spi2-core

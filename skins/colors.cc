@@ -22,8 +22,9 @@ int HexDigit(char c) {
 constexpr std::size_t kMaxValue = 2047;
 // inih as packaged keeps only this many characters of a line (its INI_MAX_LINE less the end).
 constexpr std::size_t kMaxIniLine = INI_MAX_LINE - 1;
-// A colour file is a few short lines; anything past this is not read.
-constexpr std::size_t kMaxColorFile = 1 << 20;
+// A colour file is a few short lines; a larger one is refused, and no more than this and one
+// byte of it is read.
+constexpr std::size_t kMaxColorFile = 64 * 1024;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -104,17 +105,15 @@ std::uint32_t HexToColor(std::string_view text) {
   return value;
 }
 
-SkinColors ReadColors(const std::string& color_ini_path, FileAccess& files) {
+SkinColors ParseColors(std::string_view content) {
   ParseState state;
-  const auto content = ReadRegularFile(color_ini_path, kMaxColorFile, files);
-  if (!content) return state.colors;
   std::string text;
-  text.reserve(content->size());
+  text.reserve(content.size());
   std::size_t start = 0;
-  while (start < content->size()) {
-    auto end = content->find('\n', start);
-    if (end == std::string::npos) end = content->size();
-    std::string_view line = std::string_view(*content).substr(start, end - start);
+  while (start < content.size()) {
+    auto end = content.find('\n', start);
+    if (end == std::string_view::npos) end = content.size();
+    std::string_view line = content.substr(start, end - start);
     // inih reads a string up to a NUL; the rest of such a line is dropped.
     line = line.substr(0, line.find('\0'));
     if (line.size() > kMaxIniLine) {
@@ -127,6 +126,12 @@ SkinColors ReadColors(const std::string& color_ini_path, FileAccess& files) {
   }
   ini_parse_string(text.c_str(), &OnIniValue, &state);
   return state.colors;
+}
+
+SkinColors ReadColors(const std::string& color_ini_path, FileAccess& files) {
+  const auto content = ReadRegularFile(color_ini_path, kMaxColorFile + 1, files);
+  if (!content || content->size() > kMaxColorFile) return SkinColors{};
+  return ParseColors(*content);
 }
 
 }  // namespace skins

@@ -16,7 +16,8 @@ std::uint32_t HexToColor(std::string_view text);
 
 // Colour numbers of a skin's color.ini, section COLOR, defaults for what is missing. Section and
 // key names match without regard to case; a value is read as at most 2047 characters; the first
-// value of a key counts. A file that is missing or not a regular file gives the defaults.
+// value of a key counts. A file that is missing, not a regular file or larger than 64 KiB gives
+// the defaults.
 struct SkinColors {
   std::uint32_t time = 0x00FFFFFF;            // Time: the time left
   std::uint32_t point = 0x00FFFFFF;           // Point: the score
@@ -25,6 +26,7 @@ struct SkinColors {
   std::uint32_t progress_front = 0x00266DFF;  // Progress_Front: the time bar itself
   bool operator==(const SkinColors&) const = default;
 };
+SkinColors ParseColors(std::string_view content);  // the content of a color.ini, by the same rules
 SkinColors ReadColors(const std::string& color_ini_path, FileAccess& files = FileAccess::Default());
 
 }  // namespace skins

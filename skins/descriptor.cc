@@ -31,6 +31,8 @@ class LineSplitter {
         current_.clear();
         in_line_ = false;
         after_cr_ = c == '\r';
+      } else if (current_.size() == MaxDescriptorLine(lines_.size() + 1)) {
+        too_long_ = lines_.size() + 1;
       } else {
         current_ += c;
         in_line_ = true;
@@ -40,13 +42,15 @@ class LineSplitter {
   }
 
   // The lines, the last one included even without a line end after it.
-  std::vector<std::string> Finish() {
-    if (in_line_ && lines_.size() < max_lines_) lines_.push_back(std::move(current_));
-    return std::move(lines_);
+  DescriptorLines Finish() {
+    if (in_line_ && lines_.size() < max_lines_ && too_long_ == 0) {
+      lines_.push_back(std::move(current_));
+    }
+    return {std::move(lines_), too_long_};
   }
 
  private:
-  bool Done() const { return ended_ || lines_.size() >= max_lines_; }
+  bool Done() const { return ended_ || too_long_ != 0 || lines_.size() >= max_lines_; }
 
   std::size_t max_lines_;
   std::vector<std::string> lines_;
@@ -54,13 +58,13 @@ class LineSplitter {
   bool in_line_ = false;  // bytes of a line seen since the last line end
   bool after_cr_ = false;
   bool ended_ = false;
+  std::size_t too_long_ = 0;
 };
 
 }  // namespace
 
-std::optional<std::vector<std::string>> ReadDescriptorLines(const std::string& path,
-                                                            std::size_t max_lines,
-                                                            FileAccess& files) {
+std::optional<DescriptorLines> ReadDescriptorLines(const std::string& path, std::size_t max_lines,
+                                                   FileAccess& files) {
   LineSplitter splitter(max_lines);
   // Small reads: a descriptor's five lines are short, and whatever follows them is never needed.
   const bool read = ReadRegularFileInPieces(
@@ -81,7 +85,8 @@ DescriptorReading ReadDescriptor(const std::string& path, FileAccess& files) {
   errno = 0;
   const auto lines = ReadDescriptorLines(path, 5, files);
   if (!lines) return {std::nullopt, errno != 0 ? errno : EIO};
-  return {DescriptorFromLines(*lines), 0};
+  if (lines->too_long != 0) return {std::nullopt, 0};
+  return {DescriptorFromLines(lines->lines), 0};
 }
 
 std::optional<std::string> FindDescriptor(const std::string& folder, std::string_view name,

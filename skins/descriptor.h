@@ -12,12 +12,34 @@
 
 namespace skins {
 
+// The longest lines a valid descriptor can have: the three fixed lines and the extension line
+// are short, the folder line (line 4) is a path. Reading stops at the first line longer than its
+// bound, so a descriptor of any size costs at most a few kilobytes.
+inline constexpr std::size_t kMaxDescriptorLine = 256;
+inline constexpr std::size_t kMaxFolderLine = 4096;
+inline constexpr std::size_t kMaxDescriptorBytes = 16 * 1024;
+static_assert(4 * (kMaxDescriptorLine + 2) + kMaxFolderLine + 2 + 256 <= kMaxDescriptorBytes,
+              "five lines of the longest valid lengths and their ends, plus one read piece");
+
+// The longest line n (1-based) of a valid descriptor may have.
+constexpr std::size_t MaxDescriptorLine(std::size_t n) {
+  return n == 4 ? kMaxFolderLine : kMaxDescriptorLine;
+}
+
+// What the lines of a descriptor file are.
+struct DescriptorLines {
+  std::vector<std::string> lines;  // the lines before too_long
+  std::size_t too_long = 0;        // the first line (1-based) over its bound; 0 for none
+  bool operator==(const DescriptorLines&) const = default;
+};
+
 // The lines of a descriptor by its line rules (CR LF one line end, any other CR or LF one line
 // end each, a NUL ends the text, no empty line after a final line end), at most max_lines of
-// them; reads no more of the file than those lines need. nullopt, with errno set, when path is
-// not a regular file or cannot be read.
-std::optional<std::vector<std::string>> ReadDescriptorLines(
-    const std::string& path, std::size_t max_lines = 5, FileAccess& files = FileAccess::Default());
+// them; reads no more of the file than those lines need, and stops at a line over its bound.
+// nullopt, with errno set, when path is not a regular file or cannot be read.
+std::optional<DescriptorLines> ReadDescriptorLines(const std::string& path,
+                                                   std::size_t max_lines = 5,
+                                                   FileAccess& files = FileAccess::Default());
 
 // A descriptor's fourth and fifth lines without their first character.
 struct Descriptor {
@@ -31,7 +53,8 @@ std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& li
 
 // A descriptor read to be applied.
 struct DescriptorReading {
-  std::optional<Descriptor> descriptor;  // nullopt: fewer than five lines, or not read
+  std::optional<Descriptor> descriptor;  // nullopt: fewer than five lines, a line too long, or
+                                         // not read
   int error = 0;                         // errno when the file could not be opened or read
 };
 DescriptorReading ReadDescriptor(const std::string& path,

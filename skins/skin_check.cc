@@ -44,19 +44,24 @@ SkinReport CheckSkin(const std::string& path, const std::string& folder, FileAcc
   // A directory search for "*.skn" may also return longer extensions ("x.sknx").
   if (ExtensionOf(path).size() > 4) return fail(SkinFault::kLongExtension);
 
-  const auto lines = ReadDescriptorLines(path, 5, files);
-  if (!lines) return fail(SkinFault::kNotReadable);
-  report.line_count = lines->size();
-  if (lines->size() < 5) return fail(SkinFault::kTooFewLines);
+  const auto read = ReadDescriptorLines(path, 5, files);
+  if (!read) return fail(SkinFault::kNotReadable);
+  if (read->too_long != 0) {
+    report.line = static_cast<int>(read->too_long);
+    return fail(SkinFault::kLineTooLong);
+  }
+  const std::vector<std::string>& lines = read->lines;
+  report.line_count = lines.size();
+  if (lines.size() < 5) return fail(SkinFault::kTooFewLines);
   for (int n = 0; n < 3; ++n) {
-    if ((*lines)[n] != kMagicLines[n]) {
+    if (lines[n] != kMagicLines[n]) {
       report.line = n + 1;
-      report.text = (*lines)[n];
+      report.text = lines[n];
       return fail(SkinFault::kWrongMagicLine);
     }
   }
 
-  const auto descriptor = DescriptorFromLines(*lines);
+  const auto descriptor = DescriptorFromLines(lines);
   static constexpr std::array<std::string_view, 5> kExtensions = {"BMP", "JPG", "JPEG", "GIF",
                                                                   "PNG"};
   const std::string upper = AsciiUpper(descriptor->ext);

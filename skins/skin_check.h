@@ -20,6 +20,7 @@ enum class SkinFault {
   kNone,
   kLongExtension,        // the descriptor name's extension is longer than 4 characters
   kNotReadable,          // not a regular file, or it cannot be read
+  kLineTooLong,          // line is longer than any valid line (MaxDescriptorLine)
   kTooFewLines,          // line_count lines, fewer than five
   kWrongMagicLine,       // line (1..3) differs from kMagicLines[line - 1]; text is the line
   kBadPictureExtension,  // text is the fifth line without its first character

@@ -112,4 +112,12 @@ std::vector<std::string> PictureFileNames(std::string_view ext) {
   return names;
 }
 
+std::string DoubleSizeName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  std::string doubled(name.substr(0, dot));
+  doubled += "@2x";
+  if (dot != std::string_view::npos) doubled += name.substr(dot);
+  return doubled;
+}
+
 }  // namespace skins

@@ -30,4 +30,8 @@ std::string SkinFolderPath(const std::string& program_folder, std::string_view f
 // "15.<ext>", "point_0.<ext>", "point_2.<ext>" .. "point_21.<ext>", "point_x.<ext>", "lock.<ext>".
 std::vector<std::string> PictureFileNames(std::string_view ext);
 
+// The name of a picture's double-size companion, for screens of device pixel ratio 2:
+// "2.png" -> "2@2x.png", "lock" -> "lock@2x".
+std::string DoubleSizeName(std::string_view name);
+
 }  // namespace skins

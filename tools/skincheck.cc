@@ -1,7 +1,10 @@
 // vimbo21-skincheck FILE.skn: tells a skin maker, in Russian, whether the game accepts a skin
 // and, if not, why. The descriptor's own folder stands for the game's folder. Exit status 0
-// exactly when the game would list the skin; pictures that will not decode and a missing
-// background are warnings only, as the game shows such pictures empty.
+// exactly when the game would list the skin; pictures that will not decode or are too large, a
+// missing background and double-size pictures the game will not use are warnings only, as the
+// game shows such pictures empty or uses the plain ones.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -10,6 +13,7 @@
 #include "board/board.h"
 #include "imaging/picture_file.h"
 #include "skins/descriptor.h"
+#include "skins/file_access.h"
 #include "skins/skin_check.h"
 #include "skins/skin_paths.h"
 
@@ -49,6 +53,10 @@ std::string Refusal(const skins::SkinReport& report, const std::string& path) {
     case SkinFault::kNotReadable:
       return "файл " + Quoted(path) +
              " не удаётся прочитать (его нет, это папка или не обычный файл).";
+    case SkinFault::kLineTooLong:
+      return "строка " + std::to_string(report.line) + " длиннее " +
+             std::to_string(skins::MaxDescriptorLine(static_cast<std::size_t>(report.line))) +
+             " байт: в верном дескрипторе таких строк не бывает (не тот файл?).";
     case SkinFault::kTooFewLines:
       return "в дескрипторе строк: " + std::to_string(report.line_count) +
              ", а нужно пять (три строки заголовка, папка, расширение картинок).";
@@ -76,13 +84,85 @@ struct Box {
   int width, height;
   const char* what;
 };
-Box BoxOf(std::size_t index) {
-  const int picture = static_cast<int>(index);
-  if (picture == board::kBackgroundPicture) return {board::kWidth, board::kHeight, "фон"};
-  if (picture <= board::CardPicture(board::kJokerKind) || picture == board::kLockPicture) {
-    return {board::kSlotWidth, board::kSlotHeight, "место карты"};
+Box BoxOf(board::PictureRole role) {
+  const board::Box box = board::RoleBox(role);
+  switch (role) {
+    case board::PictureRole::kBackground:
+      return {box.width, box.height, "фон"};
+    case board::PictureRole::kCard:
+      return {box.width, box.height, "место карты"};
+    case board::PictureRole::kMark:
+      break;
   }
-  return {board::kMarkWidth, board::kMarkHeight, "место отметки столбца"};
+  return {box.width, box.height, "место отметки столбца"};
+}
+
+std::string SizeText(QSize size) {
+  return std::to_string(size.width()) + "×" + std::to_string(size.height());
+}
+
+QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
+
+// The warning about picture n, empty when there is none.
+std::string PictureWarning(std::size_t n, const std::string& name, const std::string& file) {
+  const board::PictureRole role = board::RoleOf(static_cast<int>(n));
+  const Box box = BoxOf(role);
+  if (n == board::kBackgroundPicture && !QFile::exists(PathOf(file))) {
+    return "нет фона " + Quoted(name) + ": фон будет пустым.";
+  }
+  const QSize header = imaging::PictureFileSize(PathOf(file));
+  if (header.isValid() && qint64{header.width()} * header.height() > board::PixelBudget(role)) {
+    return "картинка " + Quoted(name) + " размером " + SizeText(header) + " слишком велика для " +
+           "места " + SizeText(QSize(box.width, box.height)) + " (" + box.what +
+           "): допустимо не больше " + std::to_string(board::PixelBudget(role)) +
+           " точек, вчетверо больше места. Игра её не покажет.";
+  }
+  imaging::Picture bitmap;
+  imaging::LoadPictureFile(bitmap, PathOf(file), board::PixelBudget(role));
+  if (bitmap.empty()) {
+    return "картинка " + Quoted(name) +
+           " не читается (не BMP, JPEG, GIF или PNG или повреждена): на её месте ничего не "
+           "будет видно.";
+  }
+  if (bitmap.width() > box.width || bitmap.height() > box.height) {
+    return "картинка " + Quoted(name) + " размером " +
+           SizeText(QSize(bitmap.width(), bitmap.height())) + " больше, чем " + box.what + " " +
+           SizeText(QSize(box.width, box.height)) + ": лишнее будет обрезано.";
+  }
+  return "";
+}
+
+// The warning about the double-size companion of picture n, empty when it is fine or there is
+// none: on a dense screen the game uses it only when it is exactly twice the plain picture.
+std::string DoubleSizeWarning(std::size_t n, const std::string& name, const std::string& file,
+                              const std::string& double_name, const std::string& double_file) {
+  struct stat info {};
+  if (::lstat(double_file.c_str(), &info) != 0) return "";
+  const std::string fallback = ": игра покажет обычную картинку " + Quoted(name) + ".";
+  if (!skins::IsRegularFile(double_file)) {
+    return "двойная картинка " + Quoted(double_name) + " — не обычный файл" + fallback;
+  }
+  const board::PictureRole role = board::RoleOf(static_cast<int>(n));
+  const QSize plain = imaging::PictureFileSize(PathOf(file));
+  if (!plain.isValid() || qint64{plain.width()} * plain.height() > board::PixelBudget(role)) {
+    return "двойная картинка " + Quoted(double_name) + " не будет использована: обычная " +
+           Quoted(name) + " не читается или слишком велика.";
+  }
+  const QSize doubled = imaging::PictureFileSize(PathOf(double_file));
+  if (!doubled.isValid()) {
+    return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
+  }
+  if (doubled != plain * 2) {
+    return "двойная картинка " + Quoted(double_name) + " размером " + SizeText(doubled) +
+           " должна быть ровно вдвое больше обычной (" + SizeText(plain) + "), то есть " +
+           SizeText(plain * 2) + fallback;
+  }
+  imaging::Picture bitmap;
+  imaging::LoadPictureFile(bitmap, PathOf(double_file), board::DoubleSizePixelBudget(role));
+  if (bitmap.empty() || bitmap.image().size() != plain * 2) {
+    return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
+  }
+  return "";
 }
 
 }  // namespace
@@ -105,25 +185,17 @@ int main(int argc, char** argv) {
   const skins::Descriptor descriptor = skins::ReadDescriptor(path).descriptor.value();
   const std::vector<std::string> names = skins::PictureFileNames(descriptor.ext);
   int warnings = 0;
+  auto warn = [&warnings](const std::string& warning) {
+    if (warning.empty()) return;
+    Say("Предупреждение: " + warning);
+    ++warnings;
+  };
   for (std::size_t n = 0; n < names.size(); ++n) {
     const std::string file = skins::SkinFilePath(folder, descriptor.folder, names[n]);
-    imaging::Picture bitmap;
-    imaging::LoadPictureFile(bitmap, QFile::decodeName(file.c_str()));
-    ++warnings;
-    if (n == 0 && !QFile::exists(QFile::decodeName(file.c_str()))) {
-      Say("Предупреждение: нет фона " + Quoted(names[0]) + ": фон будет пустым.");
-    } else if (bitmap.empty()) {
-      Say("Предупреждение: картинка " + Quoted(names[n]) +
-          " не читается (не BMP, JPEG, GIF или PNG, повреждена или больше 4096 точек по "
-          "стороне): на её месте ничего не будет видно.");
-    } else if (bitmap.width() > BoxOf(n).width || bitmap.height() > BoxOf(n).height) {
-      Say("Предупреждение: картинка " + Quoted(names[n]) + " размером " +
-          std::to_string(bitmap.width()) + "×" + std::to_string(bitmap.height()) + " больше, чем " +
-          BoxOf(n).what + " " + std::to_string(BoxOf(n).width) + "×" +
-          std::to_string(BoxOf(n).height) + ": лишнее будет обрезано.");
-    } else {
-      --warnings;
-    }
+    warn(PictureWarning(n, names[n], file));
+    const std::string double_name = skins::DoubleSizeName(names[n]);
+    warn(DoubleSizeWarning(n, names[n], file, double_name,
+                           skins::SkinFilePath(folder, descriptor.folder, double_name)));
   }
   Say("Скин " + Quoted(skins::SkinName(path)) + " годен" +
       (warnings ? ", предупреждений: " + std::to_string(warnings) + "." : "."));

@@ -230,7 +230,8 @@ void MainWindow::ApplySkin(QAction* item) {
     }
 
     for (QAction* skin_item : skin_items_) skin_item->setChecked(skin_item == item);
-    const skins::SkinColors colors = imaging::LoadSkinPictures(*bank_, folder, *reading.descriptor);
+    const skins::SkinColors colors =
+        imaging::LoadSkinPictures(*bank_, folder, *reading.descriptor, devicePixelRatioF());
     ShowBankPicture(board::kBackground, board::kBackgroundPicture);
     using imaging::ColorFromNumber;
     board_->Text(board::kTimeLeft).SetColor(ColorFromNumber(colors.time));

@@ -16,7 +16,7 @@ PictureElement::PictureElement(const QString& name, Placement placement, QWidget
 
 void PictureElement::SetPicture(const QImage& picture) {
   picture_ = picture;  // implicit sharing: later loads into the bank never change this copy
-  if (auto_size_) resize(picture_.size());
+  if (auto_size_) resize(picture_.deviceIndependentSize().toSize());
   update();
 }
 
@@ -24,13 +24,16 @@ void PictureElement::SetClickable(bool on) { clickable_ = on; }
 
 void PictureElement::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
+  // Laid out by its logical size: a double-size picture (device pixel ratio 2) takes the place
+  // of the plain one, drawn with its finer pixels.
+  const QSize size = picture_.deviceIndependentSize().toSize();
   QPoint origin(0, 0);
   if (placement_ == Placement::kCentred) {
     // Integer division rounds toward zero, also for a picture larger than the box.
-    origin = QPoint((width() - picture_.width()) / 2, (height() - picture_.height()) / 2);
+    origin = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
   }
   QPainter painter(this);
-  painter.drawImage(origin, picture_);
+  painter.drawImage(QRect(origin, size), picture_);
 }
 
 void PictureElement::mousePressEvent(QMouseEvent* event) {

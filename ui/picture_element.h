@@ -1,5 +1,6 @@
-// A picture element of the board: draws its own copy of a picture at its natural size, centred
-// in its box or at its top-left corner, cut at the box, nothing when empty. A slot element also
+// A picture element of the board: draws its own copy of a picture at its natural logical size
+// (a double-size picture at half its pixel size), centred in its box or at its top-left corner,
+// cut at the box, nothing when empty. A slot element also
 // reports clicks: a press and a release of the left button over it; the second click of a double
 // click is not a click.
 #pragma once

@@ -3,6 +3,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "imaging/picture_bank.h"
 #include "skins/skin_paths.h"
@@ -10,6 +13,8 @@
 
 namespace imaging {
 namespace {
+
+const QRgb kRed = qRgb(255, 0, 0), kBlue = qRgb(0, 0, 255);
 
 TEST(LoadSkinPictures, FillsTheBankInOrderAndReadsTheColours) {
   TempFolder temp;
@@ -39,6 +44,157 @@ TEST(LoadSkinPictures, FillsTheBankInOrderAndReadsTheColours) {
   // A skin whose folder has gone: every entry empty, every colour its default.
   LoadSkinPictures(bank, temp.path(), {"gone", "png"});
   for (const Picture& picture : bank) EXPECT_TRUE(picture.empty());
+}
+
+QByteArray Png(QSize size, QRgb color) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(color);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "png");
+  return bytes;
+}
+
+void Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
+  temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
+
+// A skin "skin" of png pictures at their usual sizes, each red: 486 x 350, cards and lock
+// 71 x 96, marks 89 x 56.
+QSize UsualSize(std::size_t picture) {
+  switch (board::RoleOf(int(picture))) {
+    case board::PictureRole::kBackground:
+      return {486, 350};
+    case board::PictureRole::kCard:
+      return {71, 96};
+    case board::PictureRole::kMark:
+      break;
+  }
+  return {89, 56};
+}
+void MakeRedSkin(const TempFolder& temp) {
+  const std::vector<std::string> names = skins::PictureFileNames("png");
+  for (std::size_t n = 0; n < names.size(); ++n)
+    Put(temp, "skin/" + names[n], Png(UsualSize(n), kRed));
+  temp.Write("skin/color.ini", "[COLOR]\nPoint=123\n");
+}
+
+TEST(LoadSkinPictures, UsesAGoodDoubleSizePictureOnlyAboveRatioOne) {
+  TempFolder temp;
+  MakeRedSkin(temp);
+  PictureBank plain;
+  LoadSkinPictures(plain, temp.path(), {"skin", "png"});
+
+  // Blue double-size companions: exact ones for the background, a card, a mark and the lock,
+  // one found in another letter case.
+  const std::vector<std::string> names = skins::PictureFileNames("png");
+  const std::size_t doubled[] = {0, 5, 20, board::kLockPicture};
+  for (std::size_t n : doubled) {
+    std::string name = skins::DoubleSizeName(names[n]);
+    if (n == 5) name = "6@2X.PNG";
+    Put(temp, "skin/" + name, Png(UsualSize(n) * 2, kBlue));
+  }
+
+  for (double ratio : {1.0, 1.5, 2.0, 3.0}) {
+    PictureBank bank;
+    EXPECT_EQ(LoadSkinPictures(bank, temp.path(), {"skin", "png"}, ratio).point, 0x123u);
+    for (std::size_t n = 0; n < bank.size(); ++n) {
+      const bool used =
+          ratio > 1 && std::find(std::begin(doubled), std::end(doubled), n) != std::end(doubled);
+      SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", picture " << n);
+      // The logical size, what the board lays out, never changes.
+      EXPECT_EQ(QSize(bank[n].width(), bank[n].height()), UsualSize(n));
+      EXPECT_EQ(bank[n].depth(), 24);
+      if (used) {
+        EXPECT_EQ(bank[n].image().devicePixelRatio(), 2.0);
+        EXPECT_EQ(bank[n].image().size(), UsualSize(n) * 2);
+        EXPECT_EQ(bank[n].image().pixel(0, 0), kBlue);
+      } else {
+        // The very picture the bank had without any double-size file.
+        EXPECT_EQ(bank[n].image(), plain[n].image());
+        EXPECT_EQ(bank[n].image().devicePixelRatio(), 1.0);
+      }
+    }
+  }
+}
+
+TEST(LoadSkinPictures, FallsBackToThePlainPictureForABadDoubleSizeOne) {
+  struct Case {
+    const char* what;
+    std::function<void(const TempFolder&, const std::string& name)> make;
+  };
+  const QSize card(71, 96);
+  const Case cases[] = {
+      {"one pixel too wide",
+       [&](const TempFolder& t, const std::string& name) {
+         Put(t, name, Png(QSize(143, 192), kBlue));
+       }},
+      {"the plain size",
+       [&](const TempFolder& t, const std::string& name) { Put(t, name, Png(card, kBlue)); }},
+      {"three times",
+       [&](const TempFolder& t, const std::string& name) { Put(t, name, Png(card * 3, kBlue)); }},
+      {"not a picture",
+       [](const TempFolder& t, const std::string& name) { t.Write(name, "GIF89a, not really"); }},
+      {"cut after its header",
+       [&](const TempFolder& t, const std::string& name) {
+         Put(t, name, Png(card * 2, kBlue).left(40));
+       }},
+      {"a folder", [](const TempFolder& t, const std::string& name) { t.MakeFolder(name); }},
+      {"a FIFO", [](const TempFolder& t, const std::string& name) { t.MakeFifo(name); }},
+      {"a link to /dev/zero",
+       [](const TempFolder& t, const std::string& name) {
+         std::filesystem::create_symlink("/dev/zero", t / name);
+       }},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    MakeRedSkin(temp);
+    c.make(temp, "skin/2@2x.png");
+    PictureBank bank;
+    LoadSkinPictures(bank, temp.path(), {"skin", "png"}, 2.0);
+    const Picture& two = bank[board::CardPicture(2)];
+    EXPECT_EQ(two.image().size(), card) << c.what;
+    EXPECT_EQ(two.image().devicePixelRatio(), 1.0) << c.what;
+    EXPECT_EQ(two.image().pixel(0, 0), kRed) << c.what;
+  }
+}
+
+// Each role's budget is four times its box in pixels, for the plain picture and the
+// double-size one alike (which may then have four times as many).
+TEST(LoadSkinPictures, DecodesOnlyPicturesWithinTheirRolesBudget) {
+  struct Case {
+    std::size_t picture;
+    QSize size;
+    bool decoded;
+  };
+  const Case cases[] = {
+      {board::kBackgroundPicture, {972, 700}, true}, {board::kBackgroundPicture, {973, 700}, false},
+      {board::CardPicture(2), {146, 214}, true},     {board::CardPicture(2), {146, 215}, false},
+      {board::kLockPicture, {292, 107}, true},       {board::kLockPicture, {293, 107}, false},
+      {board::MarkPicture(21), {178, 112}, true},    {board::MarkPicture(21), {179, 112}, false},
+      {board::MarkPicture(0), {2048, 8}, true},  // any shape, within the pixels
+      {board::MarkPicture(0), {4097, 1}, false},
+  };
+  const std::vector<std::string> names = skins::PictureFileNames("png");
+  for (const Case& c : cases) {
+    for (bool doubled : {false, true}) {
+      TempFolder temp;
+      MakeRedSkin(temp);
+      Put(temp, "skin/" + names[c.picture], Png(c.size, kRed));
+      if (doubled)
+        Put(temp, "skin/" + skins::DoubleSizeName(names[c.picture]), Png(c.size * 2, kBlue));
+      PictureBank bank;
+      LoadSkinPictures(bank, temp.path(), {"skin", "png"}, doubled ? 2.0 : 1.0);
+      const Picture& picture = bank[c.picture];
+      SCOPED_TRACE(testing::Message() << names[c.picture] << " " << c.size.width() << "x"
+                                      << c.size.height() << (doubled ? " with @2x" : ""));
+      EXPECT_EQ(picture.empty(), !c.decoded);
+      if (!c.decoded) continue;
+      EXPECT_EQ(QSize(picture.width(), picture.height()), c.size);
+      EXPECT_EQ(picture.image().pixel(0, 0), doubled ? kBlue : kRed);
+    }
+  }
 }
 
 }  // namespace

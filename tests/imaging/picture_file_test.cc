@@ -228,5 +228,59 @@ TEST(LoadPictureFile, ReloadingLeavesEarlierCopiesAsTheyWere) {
   EXPECT_EQ(bitmap.image().pixel(1, 1), kBlue);
 }
 
+TEST(PictureFileSize, ReadsTheSizeFromTheHeaderAlone) {
+  TempFolder temp;
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(kRed);
+  struct Case {
+    const char* what;
+    QString path;
+    QSize size;  // invalid: none
+  };
+  const Case cases[] = {
+      {"PNG", Put(temp, "a.png", Encode(image, "png")), {30, 20}},
+      {"JPEG", Put(temp, "a.jpg", Encode(image, "jpeg")), {30, 20}},
+      {"GIF of 35 bytes", Put(temp, "a.gif", MakeTinyGif(4096, 4096)), {4096, 4096}},
+      // Headers with no pixels after them: a size is all that is read.
+      {"BMP headers only", Put(temp, "a.bmp", MakeBmpHeaderOnly(5000, 3000)), {5000, 3000}},
+      {"PNG cut in its pixels", Put(temp, "cut.png", Encode(image, "png").chopped(20)), {30, 20}},
+      {"GIF whose frame is larger than its screen",
+       Put(temp, "b.gif",
+           MakeGif(3, 2, {kRed, kBlue}, {{0, 1, 0, 1, 0, 1}})
+               .replace(6, 4, QByteArray("\x01\0\x01\0", 4))),
+       {3, 2}},
+      {"TIFF", Put(temp, "a.tif", QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(64, '\0')), {}},
+      {"text", Put(temp, "t.png", "not a picture"), {}},
+      {"missing", QFile::decodeName((temp / "missing.png").c_str()), {}},
+      {"FIFO", QFile::decodeName(temp.MakeFifo("fifo.png").c_str()), {}},
+      {"folder", QFile::decodeName(temp.MakeFolder("folder.png").c_str()), {}},
+  };
+  for (const Case& c : cases) {
+    const QSize size = PictureFileSize(c.path);
+    EXPECT_EQ(size, c.size) << c.what;
+  }
+}
+
+TEST(LoadPictureFile, DecodesNothingOverItsPixelBudget) {
+  TempFolder temp;
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(kRed);
+  const QString png = Put(temp, "a.png", Encode(image, "png"));
+  const QString bmp = Put(temp, "a.bmp", MakeBmp(30, 20, 24, {}, [](int, int) { return kRed; }));
+  for (const QString& path : {png, bmp}) {
+    EXPECT_EQ(Picture(Load(path)).width(), 30);
+    Picture within;
+    LoadPictureFile(within, path, 600);
+    EXPECT_EQ(within.width(), 30);
+    Picture over;
+    LoadPictureFile(over, path, 599);
+    EXPECT_TRUE(over.empty());
+  }
+  // A few bytes that claim 4096 x 4096, within the loader's own bounds but over a budget.
+  Picture bomb;
+  LoadPictureFile(bomb, Put(temp, "bomb.gif", MakeTinyGif(4096, 4096)), 1 << 20);
+  EXPECT_TRUE(bomb.empty());
+}
+
 }  // namespace
 }  // namespace imaging

@@ -132,3 +132,15 @@ QByteArray MakeGif(int width, int height, const QList<QRgb>& palette,
   out.append(char(0x3B));
   return out;
 }
+
+QByteArray MakeTinyGif(int width, int height) {
+  QByteArray out("GIF89a");
+  PutLe16(out, unsigned(width));
+  PutLe16(out, unsigned(height));
+  out.append("\x80\0\0", 3);                     // a global table of two colours
+  out.append("\0\0\0\xFF\xFF\xFF", 6);           // black, white
+  out.append("\x2C\0\0\0\0\x01\0\x01\0\0", 10);  // a 1 x 1 frame at 0, 0
+  out.append("\x02\x02\x44\x01\0", 5);           // 2-bit LZW: clear, 0, end
+  out.append(char(0x3B));
+  return out;
+}

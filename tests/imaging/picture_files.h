@@ -19,3 +19,6 @@ QByteArray MakeBmpHeaderOnly(int width, int height);
 // grid of palette indices (row by row); transparent_index < 0 for none.
 QByteArray MakeGif(int width, int height, const QList<QRgb>& palette,
                    const QList<QList<int>>& frames, int transparent_index = -1);
+
+// A 35-byte GIF whose header claims a width x height screen, holding one 1 x 1 frame.
+QByteArray MakeTinyGif(int width, int height);

@@ -68,4 +68,18 @@ TEST(ReadColors, CutsValuesAt2047Characters) {
   EXPECT_EQ(colors.amount_cards, 0x12u);
 }
 
+TEST(ReadColors, RefusesAFileOver64KiB) {
+  TempFolder temp;
+  const std::string entries = "[COLOR]\nTime=FF\n";
+  struct Case {
+    std::size_t size;
+    bool read;
+  };
+  for (const Case& c : {Case{64 * 1024, true}, Case{64 * 1024 + 1, false}, Case{8 << 20, false}}) {
+    const std::string path =
+        temp.Write("color.ini", entries + std::string(c.size - entries.size(), ';'));
+    EXPECT_EQ(skins::ReadColors(path).time, c.read ? 0xFFu : skins::SkinColors{}.time) << c.size;
+  }
+}
+
 }  // namespace

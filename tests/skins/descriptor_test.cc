@@ -39,9 +39,79 @@ TEST(ReadDescriptorLines, SplitsByTheLineRules) {
   TempFolder temp;
   for (const Case& c : cases) {
     const std::string path = temp.Write("d.skn", c.bytes);
-    EXPECT_EQ(skins::ReadDescriptorLines(path, c.max_lines), c.lines)
+    EXPECT_EQ(skins::ReadDescriptorLines(path, c.max_lines), (skins::DescriptorLines{c.lines, 0}))
         << testing::PrintToString(std::string(c.bytes));
   }
+}
+
+TEST(ReadDescriptorLines, StopsAtTheFirstLineLongerThanAnyValidOne) {
+  const std::string fixed(skins::kMaxDescriptorLine, 'x');
+  const std::string folder(skins::kMaxFolderLine, 'f');
+  struct Case {
+    std::string bytes;
+    Lines lines;
+    std::size_t too_long;
+  };
+  const Case cases[] = {
+      {fixed + "\n" + fixed + "\n" + fixed + "\n" + folder + "\n" + fixed,
+       {fixed, fixed, fixed, folder, fixed},
+       0},
+      {fixed + "x\nb", {}, 1},
+      {"a\r\n" + fixed + "x", {"a"}, 2},
+      {"a\nb\nc\n" + folder + "f\ne", {"a", "b", "c"}, 4},
+      {"a\nb\nc\n" + fixed + "x\ne", {"a", "b", "c", fixed + "x", "e"}, 0},  // a folder may
+      {"a\nb\nc\nd\n" + fixed + "x", {"a", "b", "c", "d"}, 5},
+      {"a\nb\nc\nd\ne\n" + folder + folder, {"a", "b", "c", "d", "e"}, 0},  // never read
+  };
+  TempFolder temp;
+  for (const Case& c : cases) {
+    const std::string path = temp.Write("d.skn", c.bytes);
+    EXPECT_EQ(skins::ReadDescriptorLines(path), (skins::DescriptorLines{c.lines, c.too_long}))
+        << c.bytes.size() << " bytes";
+  }
+}
+
+// The real file system, counting the bytes read.
+struct CountingFileAccess : skins::FileAccess {
+  std::size_t bytes = 0;
+  ssize_t Read(int fd, void* buffer, std::size_t size) override {
+    const ssize_t got = FileAccess::Read(fd, buffer, size);
+    if (got > 0) bytes += std::size_t(got);
+    return got;
+  }
+};
+
+TEST(ReadDescriptor, ReadsAFewKilobytesOfAnyFileAtMost) {
+  TempFolder temp;
+  MakeSkinFolder(temp, "sk", "png");
+  const std::string valid = DescriptorText(">sk", ">png");
+  const std::string longest = DescriptorText(">" + std::string(skins::kMaxFolderLine - 1, 's'),
+                                             ">" + std::string(skins::kMaxDescriptorLine - 1, 'p'));
+  struct Case {
+    const char* what;
+    std::string bytes;
+    bool valid_descriptor;
+    bool valid_skin;
+  };
+  const Case cases[] = {
+      {"a line of 8 MiB", std::string(8 << 20, 'x'), false, false},
+      {"a folder line of 8 MiB", valid.substr(0, 52) + ">" + std::string(8 << 20, 's'), false,
+       false},
+      {"8 MiB of line ends after five lines", valid + std::string(8 << 20, '\n'), true, true},
+      {"five lines of the longest lengths", longest, true, false},
+  };
+  for (const Case& c : cases) {
+    CountingFileAccess files;
+    const std::string path = temp.Write("a.skn", c.bytes);
+    const skins::DescriptorReading reading = skins::ReadDescriptor(path, files);
+    EXPECT_EQ(reading.error, 0) << c.what;  // a broken skin, not a failed read
+    EXPECT_EQ(reading.descriptor.has_value(), c.valid_descriptor) << c.what;
+    EXPECT_LE(files.bytes, skins::kMaxDescriptorBytes) << c.what;
+    EXPECT_EQ(skins::ValidateSkin(path, temp.path(), files), c.valid_skin) << c.what;
+  }
+  const auto report = skins::CheckSkin(temp.Write("b.skn", cases[1].bytes), temp.path());
+  EXPECT_EQ(report.fault, SkinFault::kLineTooLong);
+  EXPECT_EQ(report.line, 4);
 }
 
 TEST(ReadDescriptorLines, ReadsOnlyRegularFiles) {

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <QImage>
+
 #include <cstdio>
 #include <functional>
 
 #include "skins/descriptor.h"
 #include "skins/discovery.h"
+#include "tests/imaging/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -71,6 +74,9 @@ const std::string kHead = ">VIMBO21\r\n>CARDS\r\n>(C) BRANTLEWIK SOFTWARE GROUP\
 auto Descriptor(std::string text) {
   return [text](const TempFolder& t) { return t.Write("Классика.skn", text); };
 }
+void Write(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
+  temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
+}
 auto RemoveFile(std::string name) {
   return [name](const TempFolder& t) {
     std::filesystem::remove(t / name);
@@ -109,12 +115,54 @@ INSTANTIATE_TEST_SUITE_P(
         // Warnings only: the game lists such a skin and shows these pictures empty.
         Breakage{"no background", RemoveFile("classic/field.png"), 0,
                  "Предупреждение: нет фона «field.png»"},
+        Breakage{"a line of a megabyte", Descriptor(kHead + ">" + std::string(1 << 20, 'c')), 1,
+                 "строка 4 длиннее 4096 байт"},
+        Breakage{"a picture that claims 4096 x 4096",
+                 [](const TempFolder& t) {
+                   Write(t, "classic/7.png", MakeTinyGif(4096, 4096));
+                   return t / "Классика.skn";
+                 },
+                 0,
+                 "Предупреждение: картинка «7.png» размером 4096×4096 слишком велика для места "
+                 "73×107 (место карты): допустимо не больше 31244 точек"},
+        Breakage{"a double-size picture of the plain size",
+                 [](const TempFolder& t) {
+                   std::filesystem::copy_file(t / "classic/2.png", t / "classic/2@2x.png",
+                                              std::filesystem::copy_options::overwrite_existing);
+                   return t / "Классика.skn";
+                 },
+                 0,
+                 "Предупреждение: двойная картинка «2@2x.png» размером 71×96 должна быть ровно "
+                 "вдвое больше обычной (71×96), то есть 142×192: игра покажет обычную картинку "
+                 "«2.png»."},
+        Breakage{"a double-size picture that does not decode",
+                 [](const TempFolder& t) {
+                   t.Write("classic/point_x@2x.png", "\x89PNG\r\n\x1A\n and no more");
+                   return t / "Классика.skn";
+                 },
+                 0, "двойная картинка «point_x@2x.png» не читается"},
         Breakage{"a picture that does not decode",
                  [](const TempFolder& t) {
                    t.Write("classic/7.png", "GIF89a, or so it says");
                    return t / "Классика.skn";
                  },
                  0, "картинка «7.png» не читается"}));
+
+TEST(SkinCheck, AcceptsGoodDoubleSizePicturesWithoutWarnings) {
+  TempFolder temp;
+  std::filesystem::copy(kGameFolder + "classic", temp / "classic",
+                        std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(kGameFolder + "Классика.skn", temp / "Классика.skn");
+  for (const char* name : {"field", "2", "point_21", "lock"}) {
+    QImage plain(QString::fromUtf8((temp / "classic/").c_str()) + name + ".png");
+    ASSERT_FALSE(plain.isNull()) << name;
+    ASSERT_TRUE(plain.scaled(plain.size() * 2)
+                    .save(QString::fromUtf8((temp / "classic/").c_str()) + name + "@2x.png"));
+  }
+  const CheckRun run = SkinCheck(temp / "Классика.skn");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.output, "Скин «Классика» годен.\n");
+}
 
 TEST(SkinCheck, WantsExactlyOneDescriptor) {
   const CheckRun run = SkinCheck("");

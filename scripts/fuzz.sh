@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang in build-fuzz/ and runs each for SECONDS (default 10)
+# after replaying its seed corpus (fuzz/corpus/<target>/); prints "target: N runs, K crashes"
+# for each and fails when any crashed. A longer run of one target, by runs instead of time:
+#   build-fuzz/bin/fuzz_picture -runs=1000000 build-fuzz/runs/picture/corpus fuzz/corpus/picture
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-10}
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVIMBO21_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j "$(nproc)" >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+status=0
+for target in descriptor colors saved_game results picture; do
+  fuzz/run.sh "build-fuzz/bin/fuzz_$target" "fuzz/corpus/$target" "build-fuzz/runs/$target" \
+    "$seconds" || status=1
+done
+exit $status
