@@ -1,6 +1,6 @@
 // The floor of the start-up benchmark: the least a Qt 6 program with this game's look must do to
 // show its first window: a window with a menu bar whose board decodes the 38 pictures of a PNG
-// skin and paints them.
+// skin (their double-size copies on a dense screen) and paints them.
 //   startup_floor SKIN_FOLDER
 #include <QApplication>
 #include <QImageReader>
@@ -23,9 +23,13 @@ class Board : public QWidget {
     for (int points = 2; points <= 21; ++points) names << QString("point_%1").arg(points);
     names << "point_x"
           << "lock";
+    // On a dense screen the double-size pictures are the ones drawn, as in the game.
+    const bool dense = devicePixelRatioF() > 1;
     for (const QString& name : names) {
-      QImageReader reader(folder + "/" + name + ".png");
-      pictures_.push_back(reader.read());
+      QImageReader reader(folder + "/" + name + (dense ? "@2x.png" : ".png"));
+      QImage picture = reader.read();
+      if (dense) picture.setDevicePixelRatio(2);
+      pictures_.push_back(picture);
     }
   }
 
