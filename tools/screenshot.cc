@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   deal.kinds = {10, 9, 5, 10, 6, 7, 3, 2, 15, 8};
   window.NewGame();
   for (int column : {1, 1, 1, 2, 2, 3, 3, 4}) window.ColumnClick(column);
-  window.OnClockTick();
+  // Two minutes and more gone: the time bar runs under the clock's digits.
+  for (int tick = 0; tick < 130; ++tick) window.OnClockTick();
   bool saved = false;
   QTimer::singleShot(250, &window,
                      [&] { saved = window.grab().save(QString::fromLocal8Bit(argv[3])); });
