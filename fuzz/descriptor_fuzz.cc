@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzz_folder.h"
 #include "skins/descriptor.h"
 #include "skins/skin_check.h"
 
@@ -26,21 +27,12 @@ struct CountingFileAccess : skins::FileAccess {
 
 std::string folder;
 
-void RemoveFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
 void Touch(const std::string& path) { std::ofstream(path, std::ios::binary); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vimbo21-fuzz-XXXXXX";
-  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-  folder = pattern + "/";
-  std::atexit(RemoveFolder);
+  folder = MakeFuzzFolder();
   std::filesystem::create_directories(folder + "sk");
   for (const char* ext : {"png", "gif", "bmp"}) {
     for (const std::string& name : skins::RequiredFileNames(ext)) Touch(folder + "sk/" + name);

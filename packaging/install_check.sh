@@ -4,6 +4,7 @@
 #   install_check.sh [PACKAGE.deb]     (default: the one vimbo21_*.deb in build/ or here)
 # Run as root (or with sudo available). Exits non-zero on any failure.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 deb=${1:-}
 if [[ -z $deb ]]; then
@@ -45,25 +46,13 @@ else
   player=()
 fi
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=":$(head -1 "$work/display")"
-[[ $display != ":" ]] || { cat "$work/xvfb.log" >&2; echo "FAILED: Xvfb did not start" >&2; exit 1; }
+start_virtual_screen "$work"
+display=$DISPLAY
 
 "${player[@]}" env -i PATH=/usr/games:/usr/bin:/bin DISPLAY="$display" HOME="$home" \
   XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 vimbo21 > "$work/game.log" 2>&1 &
 game_pid=$!
-window=
-for _ in $(seq 150); do
-  window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null |
-           head -1 || true)
-  [[ -n $window ]] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
+window=$(wait_for_game_window "$game_pid")
 if [[ -z $window ]]; then
   echo "FAILED: the installed game showed no window; its output:" >&2
   cat "$work/game.log" >&2

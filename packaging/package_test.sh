@@ -8,6 +8,7 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/x_session.sh"
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR [PACKAGE.deb]}" && pwd)
 deb=${2:-}
 app_id=org.example.vimbo21
@@ -129,14 +130,8 @@ fi
 listing() { (cd "$root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort); }
 listing > "$work/before"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-display=":$(head -1 "$work/display")"
-[[ $display != ":" ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$display
+start_virtual_screen "$work"
+display=$DISPLAY
 
 "${player[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$display" HOME="$home" \
   XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
@@ -144,13 +139,7 @@ export DISPLAY=$display
 game_pid=$!
 
 # The main window, or the box that says why the game cannot start: both bear the game's name.
-window=
-for _ in $(seq 150); do
-  window=$(xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null | head -1 || true)
-  [[ -n $window ]] && break
-  kill -0 "$game_pid" 2>/dev/null || break
-  sleep 0.2
-done
+window=$(wait_for_game_window "$game_pid")
 window_kind=none
 if [[ -n $window ]]; then
   sleep 1  # let it paint
@@ -208,12 +197,7 @@ if [[ $window_kind == main ]]; then
     XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
     "$usr/games/vimbo21" > "$work/game.log" 2>&1 &
   game_pid=$!
-  window=
-  for _ in $(seq 150); do
-    window=$(xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null | head -1 || true)
-    [[ -n $window ]] && break
-    sleep 0.2
-  done
+  window=$(wait_for_game_window "$game_pid")
   if [[ -n $window ]]; then
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"

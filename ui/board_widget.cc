@@ -49,10 +49,14 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     connect(element, &PictureElement::clicked, this,
             [this, column] { emit columnClicked(column); });
   };
-  auto text = [&](const std::string& name, TextElement::Fit fit, int pixel_height) {
+  // A text element at its place (see TextElement::Place), showing text, read as "<label>: ...".
+  auto text = [&](const std::string& name, TextElement::Fit fit, int pixel_height, board::Box place,
+                  const char* text, const char* label) {
     auto* element = new TextElement(QString::fromStdString(name), fit, pixel_height, this);
     texts_.emplace(name, element);
-    return element;
+    element->Place(place.left, place.top, place.width, place.height);
+    element->SetText(text);
+    element->SetAccessibleLabel(QString::fromUtf8(label));
   };
 
   picture(board::kBackground, PictureElement::Placement::kTopLeft,
@@ -67,25 +71,17 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   time_bar_->setAccessibleName(QString::fromUtf8("Прошло времени, секунд"));
 
   slot(1, 1);
-  TextElement* cards_left =
-      text(board::kCardsLeft, TextElement::Fit::kFixedCentred, board::kCardsLeftPixels);
-  const board::Box box = board::kCardsLeftBox;
-  cards_left->Place(box.left, box.top, box.width, box.height);
-  cards_left->SetText("0");
-  cards_left->SetAccessibleLabel(QString::fromUtf8("В колоде"));
+  text(board::kCardsLeft, TextElement::Fit::kFixedCentred, board::kCardsLeftPixels,
+       board::kCardsLeftBox, "0", "В колоде");
   picture(board::kCurrentCard, PictureElement::Placement::kCentred, Rect(board::kCurrentCardBox));
   for (int row = 2; row <= board::kCardsPerColumn; ++row) slot(1, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(2, row);
-  TextElement* score = text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels);
-  score->Place(board::kScoreRightEdge, board::kScoreTop);
-  score->SetText("0");
-  score->SetAccessibleLabel(QString::fromUtf8("Счёт"));
+  text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels,
+       {board::kScoreRightEdge, board::kScoreTop}, "0", "Счёт");
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(3, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(4, row);
-  TextElement* time = text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels);
-  time->Place(board::kTimeLeftEdge, board::kTimeTop);
-  time->SetText("0:00");
-  time->SetAccessibleLabel(QString::fromUtf8("Время"));
+  text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels,
+       {board::kTimeLeftEdge, board::kTimeTop}, "0:00", "Время");
   for (int column = 1; column <= board::kColumns; ++column) {
     picture(board::ColumnMarkName(column), PictureElement::Placement::kTopLeft,
             Rect(board::ColumnMark(column)));

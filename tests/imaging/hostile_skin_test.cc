@@ -26,30 +26,6 @@ constexpr double kMaxCpuSeconds = 0.5;
 constexpr long kMaxExtraKib = 64 * 1024;
 constexpr auto kHang = std::chrono::seconds(30);
 
-QByteArray Png(const QImage& image) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "png");
-  return bytes;
-}
-
-void Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
-  temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-}
-
-QSize UsualSize(std::size_t picture) {
-  switch (board::RoleOf(int(picture))) {
-    case board::PictureRole::kBackground:
-      return {486, 350};
-    case board::PictureRole::kCard:
-      return {71, 96};
-    case board::PictureRole::kMark:
-      break;
-  }
-  return {89, 56};
-}
-
 // A skin "<name>.skn" with its folder, each picture (and its double-size companion) made by
 // picture(index, doubled).
 void MakeSkin(const TempFolder& temp, const std::string& name, const std::string& ext,

@@ -9,6 +9,7 @@
 
 #include "imaging/picture_bank.h"
 #include "skins/skin_paths.h"
+#include "tests/imaging/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace imaging {
@@ -46,33 +47,7 @@ TEST(LoadSkinPictures, FillsTheBankInOrderAndReadsTheColours) {
   for (const Picture& picture : bank) EXPECT_TRUE(picture.empty());
 }
 
-QByteArray Png(QSize size, QRgb color) {
-  QImage image(size, QImage::Format_RGB32);
-  image.fill(color);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "png");
-  return bytes;
-}
-
-void Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
-  temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
-}
-
-// A skin "skin" of png pictures at their usual sizes, each red: 486 x 350, cards and lock
-// 71 x 96, marks 89 x 56.
-QSize UsualSize(std::size_t picture) {
-  switch (board::RoleOf(int(picture))) {
-    case board::PictureRole::kBackground:
-      return {486, 350};
-    case board::PictureRole::kCard:
-      return {71, 96};
-    case board::PictureRole::kMark:
-      break;
-  }
-  return {89, 56};
-}
+// A skin "skin" of png pictures at their usual sizes, each red.
 void MakeRedSkin(const TempFolder& temp) {
   const std::vector<std::string> names = skins::PictureFileNames("png");
   for (std::size_t n = 0; n < names.size(); ++n)

@@ -24,11 +24,6 @@ QByteArray Encode(const QImage& image, const char* format, int quality = -1) {
   return bytes;
 }
 
-QString Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
-  return QFile::decodeName(
-      temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size()))).c_str());
-}
-
 Picture Load(const QString& path) {
   Picture bitmap;
   LoadPictureFile(bitmap, path);

@@ -1,6 +1,11 @@
 // Writers of the test's hand-made picture files.
 #include "tests/imaging/picture_files.h"
 
+#include <QBuffer>
+#include <QFile>
+
+#include "board/board.h"
+
 namespace {
 
 void PutLe16(QByteArray& out, unsigned value) {
@@ -143,4 +148,35 @@ QByteArray MakeTinyGif(int width, int height) {
   out.append("\x02\x02\x44\x01\0", 5);           // 2-bit LZW: clear, 0, end
   out.append(char(0x3B));
   return out;
+}
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "png");
+  return bytes;
+}
+
+QByteArray Png(QSize size, QRgb color) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(color);
+  return Png(image);
+}
+
+QString Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
+  return QFile::decodeName(
+      temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size()))).c_str());
+}
+
+QSize UsualSize(std::size_t picture) {
+  switch (board::RoleOf(int(picture))) {
+    case board::PictureRole::kBackground:
+      return {486, 350};
+    case board::PictureRole::kCard:
+      return {71, 96};
+    case board::PictureRole::kMark:
+      break;
+  }
+  return {89, 56};
 }

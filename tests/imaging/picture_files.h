@@ -3,9 +3,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QRgb>
+#include <QSize>
+#include <QString>
 #include <functional>
+#include <string>
+
+#include "tests/support/temp_folder.h"
 
 // A BMP with a 40-byte header: bits 4 or 8 use palette and pixel() gives indices; bits 16 are
 // RGB 5-6-5 (pixel() gives the 16-bit value), 24 take pixel() as a QRgb.
@@ -22,3 +28,14 @@ QByteArray MakeGif(int width, int height, const QList<QRgb>& palette,
 
 // A 35-byte GIF whose header claims a width x height screen, holding one 1 x 1 frame.
 QByteArray MakeTinyGif(int width, int height);
+
+// A PNG of image, or of a picture of size filled with color.
+QByteArray Png(const QImage& image);
+QByteArray Png(QSize size, QRgb color);
+
+// Writes bytes to the file name (relative to temp's folder) and returns the file's path.
+QString Put(const TempFolder& temp, const std::string& name, const QByteArray& bytes);
+
+// The size a picture of the bank usually has: 486 x 350 for the background, 71 x 96 for the
+// cards and the lock, 89 x 56 for the column marks.
+QSize UsualSize(std::size_t picture);

@@ -16,9 +16,6 @@
 #include "ui/time_bar.h"
 #include "ui/vimbo_application.h"
 
-using ui_testing::ProgramFolder;
-using ui_testing::RecordingDialogs;
-
 namespace {
 
 // Every accessibility event the program sends: the object and the event's type.
@@ -31,10 +28,9 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingDialogs> dialogs_;
-  std::unique_ptr<ScriptedRandom> random_;
-  std::unique_ptr<ui::MainWindow> window_;
+  ui_testing::TestWindow test_;
+  std::unique_ptr<ScriptedRandom>& random_ = test_.random;
+  std::unique_ptr<ui::MainWindow>& window_ = test_.window;
 
   QWidget* Element(const char* name) { return window_->findChild<QWidget*>(name); }
   QString Name(QWidget* widget) {
@@ -58,24 +54,13 @@ class AccessibilityTest : public QObject {
   }
 
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    dialogs_ = std::make_unique<RecordingDialogs>();
-    random_ = std::make_unique<ScriptedRandom>();
-    ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
-    window_ = std::make_unique<ui::MainWindow>(folder_->Locations(), *dialogs_, random_.get());
-    window_->show();
+    test_.Open();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     window_->findChild<QAction*>("speedVeryFast")->trigger();  // no pause for a full column
     g_events.clear();
   }
 
-  void cleanup() {
-    window_.reset();
-    ui::VimboApplication::instance()->SetDialogs(nullptr);
-    dialogs_.reset();
-    random_.reset();
-    folder_.reset();
-  }
+  void cleanup() { test_.Close(); }
 
   void theBoardReadsAsItShows() {
     QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: нет"));

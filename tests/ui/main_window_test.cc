@@ -52,14 +52,7 @@ class MainWindowTest : public QObject {
 
  private:
   // A shown window over its own copy of the default skins.
-  void Open(bool with_skins = true) {
-    folder_ = std::make_unique<ProgramFolder>(with_skins);
-    dialogs_ = std::make_unique<RecordingDialogs>();
-    random_ = std::make_unique<ScriptedRandom>();
-    ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
-    window_ = std::make_unique<ui::MainWindow>(folder_->Locations(), *dialogs_, random_.get());
-    window_->show();
-  }
+  void Open(bool with_skins = true) { test_.Open(with_skins); }
 
   ui::MainWindow& W() { return *window_; }
   const engine::GameState& S() { return window_->game().state(); }
@@ -77,10 +70,11 @@ class MainWindowTest : public QObject {
   }
   void ClickColumn(int column) { ClickBoard(ColumnPoint(column)); }
 
-  std::unique_ptr<ProgramFolder> folder_;
-  std::unique_ptr<RecordingDialogs> dialogs_;
-  std::unique_ptr<ScriptedRandom> random_;
-  std::unique_ptr<ui::MainWindow> window_;
+  ui_testing::TestWindow test_;
+  std::unique_ptr<ProgramFolder>& folder_ = test_.folder;
+  std::unique_ptr<RecordingDialogs>& dialogs_ = test_.dialogs;
+  std::unique_ptr<ScriptedRandom>& random_ = test_.random;
+  std::unique_ptr<ui::MainWindow>& window_ = test_.window;
 
  private slots:
   void initTestCase() {
@@ -89,13 +83,7 @@ class MainWindowTest : public QObject {
              "the two default skins are missing from the game folder: build them first");
   }
 
-  void cleanup() {
-    window_.reset();
-    ui::VimboApplication::instance()->SetDialogs(nullptr);
-    dialogs_.reset();
-    random_.reset();
-    folder_.reset();
-  }
+  void cleanup() { test_.Close(); }
 
   void startUpAppliesTheFirstSkin() {
     Open();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs.h"
+#include "ui/main_window.h"
+#include "ui/vimbo_application.h"
 
 namespace ui_testing {
 
@@ -70,6 +73,31 @@ class ProgramFolder {
 
  private:
   TempFolder folder_;
+};
+
+// A main window over its own program folder, shown, with recording boxes and a scripted deck;
+// the members the window tests are built on, made and ended in the right order.
+struct TestWindow {
+  std::unique_ptr<ProgramFolder> folder;
+  std::unique_ptr<RecordingDialogs> dialogs;
+  std::unique_ptr<ScriptedRandom> random;
+  std::unique_ptr<ui::MainWindow> window;
+
+  void Open(bool with_skins = true) {
+    folder = std::make_unique<ProgramFolder>(with_skins);
+    dialogs = std::make_unique<RecordingDialogs>();
+    random = std::make_unique<ScriptedRandom>();
+    ui::VimboApplication::instance()->SetDialogs(dialogs.get());
+    window = std::make_unique<ui::MainWindow>(folder->Locations(), *dialogs, random.get());
+    window->show();
+  }
+  void Close() {
+    window.reset();
+    ui::VimboApplication::instance()->SetDialogs(nullptr);
+    dialogs.reset();
+    random.reset();
+    folder.reset();
+  }
 };
 
 }  // namespace ui_testing
