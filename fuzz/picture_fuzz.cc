@@ -47,9 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(image.format() == QImage::Format_RGB16);
       break;
     case 24:
-      FUZZ_CHECK(image.format() == QImage::Format_RGB888);
-      break;
-    case 32:
+    case 32:  // both held as 32-bit pixels, which the screen draws without converting
       FUZZ_CHECK(image.format() == QImage::Format_RGB32);
       break;
     default:

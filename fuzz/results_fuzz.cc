@@ -1,6 +1,6 @@
 // The results table's parser on any deciphered text: no more rows than lines, no line end or
-// first "=" inside a name, no more text out than in, and the rows written back as "name=value"
-// CR LF lines read the same.
+// first "=" inside a name, no more than three bytes out for each byte in (a line of an old
+// 8-bit table becomes UTF-8), and the rows written back as "name=value" CR LF lines read the same.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bytes += row.name.size() + row.value.size();
     written += row.name + "=" + row.value + "\r\n";
   }
-  FUZZ_CHECK(bytes <= size);
+  FUZZ_CHECK(bytes <= 3 * size);
   FUZZ_CHECK(storage::ParseResultsTable(written) == rows);
   return 0;
 }
