@@ -20,9 +20,8 @@ std::string CryptBytes(std::string bytes, std::string_view key_text) {
   return bytes;
 }
 
-std::optional<std::string> ReadDeciphered(FileSystem& fs, const std::string& path,
-                                          std::string_view key_text) {
-  std::optional<std::string> content = ReadWholeFile(fs, path);
+std::optional<std::string> ReadDeciphered(const StoredFile& file, std::string_view key_text) {
+  std::optional<std::string> content = file.Read();
   if (!content) return std::nullopt;
   return CryptBytes(std::move(*content), key_text);
 }

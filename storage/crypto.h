@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "storage/file_system.h"
+#include "storage/stored_file.h"
 
 namespace storage {
 
@@ -24,10 +25,8 @@ std::string KeyFromText(std::string_view key_text);
 // Enciphers or deciphers bytes in memory with the key made from key_text.
 std::string CryptBytes(std::string bytes, std::string_view key_text);
 
-// The deciphered content of the enciphered file at path, or nullopt when there is none (see
-// ReadWholeFile: anything but a regular file there, or one that cannot be read, throws
-// FileError). Never writes.
-std::optional<std::string> ReadDeciphered(FileSystem& fs, const std::string& path,
-                                          std::string_view key_text);
+// The deciphered content of a stored file, or nullopt when there is none (see StoredFile::Read).
+// Throws FileError when it is there but cannot be read. Never writes.
+std::optional<std::string> ReadDeciphered(const StoredFile& file, std::string_view key_text);
 
 }  // namespace storage

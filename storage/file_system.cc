@@ -73,11 +73,6 @@ FileSystem& FileSystem::Default() {
   return real;
 }
 
-bool IsRegularFile(FileSystem& fs, const std::string& path) {
-  struct stat info {};
-  return fs.Stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -264,10 +259,6 @@ void MakeFolders(FileSystem& fs, const std::string& folder) {
     }
     if (slash == std::string::npos || slash + 1 == folder.size()) break;
   }
-}
-
-void RemoveFile(FileSystem& fs, const std::string& path) {
-  if (fs.Unlink(path.c_str()) != 0) throw FileError(errno, FileError::Operation::kRemove, path);
 }
 
 }  // namespace storage

@@ -46,9 +46,6 @@ class FileSystem {
   static FileSystem& Default();
 };
 
-// True when path names a regular file (a folder of that name is not a file).
-bool IsRegularFile(FileSystem& fs, const std::string& path);
-
 // Appends what is left of the open file fd to content; false, with errno set, when a read fails.
 bool ReadToEnd(FileSystem& fs, int fd, std::string& content);
 
@@ -99,9 +96,6 @@ void LogAfterChange(const std::exception& error);
 // with mode 0700 (less the umask), as the desktop's data folders are made. Throws FileError when
 // one cannot be examined or created.
 void MakeFolders(FileSystem& fs, const std::string& folder);
-
-// Removes the file at path; throws FileError when that fails.
-void RemoveFile(FileSystem& fs, const std::string& path);
 
 // The folder part of path, "." when it has none, "/" for a file at the root.
 std::string FolderOf(const std::string& path);

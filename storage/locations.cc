@@ -25,7 +25,8 @@ std::string ParentOf(const std::string& folder) {
 }  // namespace
 
 Locations LocationsFor(Layout layout, const std::string& program_folder,
-                       const Environment& environment, const std::string& home_of_user) {
+                       const Environment& environment,
+                       const std::function<std::string()>& home_of_user) {
   if (layout == Layout::kPortable) return {{program_folder}, program_folder};
 
   // XDG base directories: a relative $XDG_DATA_HOME is invalid and is ignored.
@@ -34,7 +35,9 @@ Locations LocationsFor(Layout layout, const std::string& program_folder,
     data_home = WithSlash(xdg);
   } else {
     const char* home = environment("HOME");
-    const std::string base = home != nullptr && home[0] == '/' ? home : home_of_user;
+    const std::string base = home != nullptr && home[0] == '/' ? std::string(home)
+                             : home_of_user                    ? home_of_user()
+                                                               : std::string();
     data_home = WithSlash(base.empty() ? std::string("/") : base) + ".local/share/";
   }
   const std::string player_folder = data_home + "vimbo21/";

@@ -27,10 +27,12 @@ struct Locations {
 // A variable of the environment; nullptr when it is not set.
 using Environment = std::function<const char*(const char*)>;
 
-// program_folder: the folder of the running executable, ending with "/". home_of_user: the home
-// folder from the user database, used in the installed layout when HOME is not set.
+// program_folder: the folder of the running executable, ending with "/". home_of_user gives the
+// home folder from the user database; it is asked only in the installed layout when neither
+// XDG_DATA_HOME nor HOME gives one.
 Locations LocationsFor(Layout layout, const std::string& program_folder,
-                       const Environment& environment, const std::string& home_of_user = "");
+                       const Environment& environment,
+                       const std::function<std::string()>& home_of_user = {});
 
 // The running user's home folder from the user database; empty when there is none.
 std::string HomeOfUser();

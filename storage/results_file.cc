@@ -27,9 +27,9 @@ void ResultsFile::Append(std::string_view name, std::int32_t total) {
 }
 
 std::vector<ResultsFile::Row> ResultsFile::ReadAll() const {
-  const std::optional<std::string> content = file_.Read();
-  if (!content) return {};
-  return ParseResultsTable(CryptBytes(*content, key_text_));
+  const std::optional<std::string> plain = ReadDeciphered(file_, key_text_);
+  if (!plain) return {};
+  return ParseResultsTable(*plain);
 }
 
 std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
@@ -48,8 +48,8 @@ std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
 
 void ResultsFile::Clear() {
   file_.Update(
-      [](std::optional<std::string> old) { return old ? std::optional<std::string>("") : old; },
-      false);
+      // Without create, the change is asked of an existing file only.
+      [](std::optional<std::string>) { return std::optional<std::string>(""); }, false);
 }
 
 }  // namespace storage

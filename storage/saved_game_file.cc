@@ -15,9 +15,9 @@ void SavedGameFile::Write(std::int32_t total, int level) {
 }
 
 std::optional<SavedGame> SavedGameFile::Read() const {
-  const std::optional<std::string> content = file_.Read();
-  if (!content) return std::nullopt;
-  return ParseSavedGame(CryptBytes(*content, key_text_));
+  const std::optional<std::string> plain = ReadDeciphered(file_, key_text_);
+  if (!plain) return std::nullopt;
+  return ParseSavedGame(*plain);
 }
 
 std::optional<SavedGame> ParseSavedGame(std::string_view plain) {

@@ -55,7 +55,7 @@ int RunProgram(int argc, char** argv, storage::Layout layout,
   const std::string program_folder =
       QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
   storage::Locations locations =
-      storage::LocationsFor(layout, program_folder, &std::getenv, storage::HomeOfUser());
+      storage::LocationsFor(layout, program_folder, &std::getenv, &storage::HomeOfUser);
   QtDialogs dialogs;
   std::unique_ptr<MainWindow> window;
   try {

@@ -62,9 +62,15 @@ TEST(LocationsFor, FollowTheLayoutAndTheDesktopsDataHome) {
       const auto found = c.environment.find(name);
       return found == c.environment.end() ? nullptr : found->second.c_str();
     };
-    const Locations got = LocationsFor(c.layout, c.program_folder, environment, "/home/db");
+    int asked = 0;
+    const Locations got = LocationsFor(c.layout, c.program_folder, environment, [&asked] {
+      ++asked;
+      return std::string("/home/db");
+    });
     EXPECT_EQ(got.skin_folders, c.expected.skin_folders) << c.what;
     EXPECT_EQ(got.data_folder, c.expected.data_folder) << c.what;
+    // The user database is asked only when the environment names no home.
+    EXPECT_EQ(asked, c.expected.data_folder.starts_with("/home/db/") ? 1 : 0) << c.what;
   }
 }
 
