@@ -10,6 +10,16 @@
 
 namespace engine {
 
+// What a column holds, as a screen reader is to tell it.
+struct ColumnState {
+  int points = 0;          // the column's total; 0 once it is locked
+  int cards = 0;           // cards in the column, a locked one's too
+  int aces_as_eleven = 0;  // aces among them that count 11 in the total
+  bool locked = false;     // passed 21: no card goes there for the rest of the level
+
+  bool operator==(const ColumnState&) const = default;
+};
+
 class BoardView {
  public:
   virtual ~BoardView() = default;
@@ -25,10 +35,10 @@ class BoardView {
   // Text elements: score, timeLeft, cardsLeft.
   virtual void SetText(std::string_view element, std::string_view text) = 0;
   // What the board holds, told in the game's own terms for those who cannot see the pictures:
-  // the kind of the current card (2 .. 15, 0 when there is none), and a column's points, cards
-  // and lock whenever its mark changes.
+  // the kind of the current card (2 .. 15, 0 when there is none), and what column 1..4 holds
+  // whenever its mark changes.
   virtual void SetCurrentCard(int kind) = 0;
-  virtual void SetColumnState(int column, int points, int cards, bool locked) = 0;
+  virtual void SetColumnState(int column, const ColumnState& state) = 0;
   // The main window's caption.
   virtual void SetCaption(std::string_view caption) = 0;
   // The time bar's progress, 0..180 seconds gone.

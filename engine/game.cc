@@ -153,14 +153,14 @@ void Game::PlaceCard(int c) {
   const std::string mark = board::ColumnMarkName(c);
   if (total <= 21) {
     view_.ShowBankPicture(mark, board::MarkPicture(total));
-    view_.SetColumnState(c, total, state_.cards_in_column[c], false);
+    view_.SetColumnState(c, {total, state_.cards_in_column[c], state_.ace_elevens[c], false});
     view_.Repaint();
   } else {
     total = 0;
     state_.column_locked[c] = 1;
     ++state_.locked_columns;
     view_.ShowBankPicture(mark, board::kLockedMarkPicture);
-    view_.SetColumnState(c, 0, state_.cards_in_column[c], true);
+    view_.SetColumnState(c, {0, state_.cards_in_column[c], 0, true});
     view_.Repaint();
     for (int row = 1; row <= state_.cards_in_column[c]; ++row) {
       view_.ShowBankPicture(board::ColumnCardName(c, row), board::kLockPicture);
@@ -177,7 +177,7 @@ void Game::PlaceCard(int c) {
     ClearColumn(c);
     ShowTotal();
     view_.ShowBankPicture(mark, board::kEmptyMarkPicture);
-    view_.SetColumnState(c, 0, 0, false);
+    view_.SetColumnState(c, {});
     view_.Repaint();
   }
   DealNextCard();
@@ -227,7 +227,7 @@ void Game::ResetBoard(bool full) {
   state_.locked_columns = 0;
   for (int c = 1; c <= board::kColumns; ++c) {
     view_.ShowBankPicture(board::ColumnMarkName(c), board::kEmptyMarkPicture);
-    view_.SetColumnState(c, 0, 0, false);
+    view_.SetColumnState(c, {});
   }
   for (int c = 1; c <= board::kColumns; ++c) {
     for (int row = 1; row <= board::kCardsPerColumn; ++row)
@@ -245,10 +245,12 @@ void Game::FinishGame(std::string_view message) {
   view_.SetTimeBarProgress(0);
   for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
   ShowTotal();
-  if (!message.empty()) {
-    view_.ShowInfo(std::string(message) + "\r\nВам удалось набрать " +
-                   std::to_string(state_.Total()) + " очков!");
-  }
+  if (!message.empty()) ShowResultBox(message);
+}
+
+void Game::ShowResultBox(std::string_view message) {
+  view_.ShowInfo(std::string(message) + "\r\nВам удалось набрать " +
+                 std::to_string(state_.Total()) + " очков!");
 }
 
 void Game::GameOver(std::string_view message) {
@@ -266,8 +268,11 @@ void Game::EndOfDeck() {
     GameOver(kAllLevelsText);
     return;
   }
-  FinishGame(kNextLevelText);
+  // The box says the game is saved, so the save is on disk before it shows; a write that fails
+  // ends the sequence here, and its error box is all the player sees.
+  FinishGame("");
   saved_game_.Write(state_.Total(), state_.level + 1);
+  ShowResultBox(kNextLevelText);
   ++state_.level;
   if (state_.level == 4) state_.super_hard = 1;
   SetLevel(state_.level);

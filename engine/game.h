@@ -59,6 +59,8 @@ class Game {
   // A game under way, the board reset, the first card of the level dealt.
   void BeginLevel(bool full_reset);
   void ShowTotal();
+  // The closing box: the message, then the total.
+  void ShowResultBox(std::string_view message);
   void AddScore(std::int64_t points);
 
   BoardView& view_;

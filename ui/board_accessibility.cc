@@ -2,7 +2,9 @@
 #include "ui/board_accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QPainter>
+#include <cstdlib>
 
 #include "board/board.h"
 #include "ui/picture_element.h"
@@ -12,16 +14,6 @@
 namespace ui {
 
 namespace {
-
-// The Russian plural of a count: 1 карта, 2 карты, 5 карт.
-QString Counted(int count, const char* one, const char* few, const char* many) {
-  const int tens = count % 100, units = count % 10;
-  const char* word = (tens >= 11 && tens <= 14)   ? many
-                     : units == 1                 ? one
-                     : (units >= 2 && units <= 4) ? few
-                                                  : many;
-  return QString::number(count) + " " + QString::fromUtf8(word);
-}
 
 // A board element read as plain text (its accessible name), or left out of the tree.
 class AccessibleElement : public QAccessibleWidget {
@@ -54,7 +46,9 @@ class AccessibleColumn : public QAccessibleWidget {
   }
 };
 
-// The time bar: the seconds of the level gone, 0 .. 180.
+// The time bar: named for what it shows, with the time left as its value, in step with the clock
+// ("2:58"; as a number, the seconds left). It sends no value events: a screen reader would read
+// the bar out every few seconds over the moves, and the time is told when it runs short.
 class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit AccessibleTimeBar(TimeBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
@@ -62,7 +56,13 @@ class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInter
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
-  QVariant currentValue() const override { return Bar()->progress(); }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Value || kind == QAccessible::Description) {
+      return Bar()->time_left_text();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+  QVariant currentValue() const override { return Bar()->seconds_left(); }
   void setCurrentValue(const QVariant&) override {}  // read only
   QVariant maximumValue() const override { return Bar()->max_value(); }
   QVariant minimumValue() const override { return 0; }
@@ -108,12 +108,29 @@ QString CurrentCardText(int kind) {
   return text + QString::fromUtf8("нет");
 }
 
-QString ColumnText(int column, int points, int cards, bool locked) {
+QString Counted(int count, const char* one, const char* few, const char* many) {
+  const int tens = std::abs(count % 100), units = std::abs(count % 10);
+  const char* word = (tens >= 11 && tens <= 14)   ? many
+                     : units == 1                 ? one
+                     : (units >= 2 && units <= 4) ? few
+                                                  : many;
+  return QString::number(count) + " " + QString::fromUtf8(word);
+}
+
+QString ColumnText(int column, const engine::ColumnState& state) {
   QString text = QString::fromUtf8("Столбец %1: ").arg(column);
-  if (locked) return text + QString::fromUtf8("закрыт, перебор");
-  if (cards == 0) return text + QString::fromUtf8("пусто");
-  return text + Counted(points, "очко", "очка", "очков") + ", " +
-         Counted(cards, "карта", "карты", "карт");
+  // A locked column's cards still count at the end of the level, so their number is told.
+  if (state.locked) {
+    return text + QString::fromUtf8("закрыт, перебор, ") +
+           Counted(state.cards, "карта", "карты", "карт");
+  }
+  if (state.cards == 0 && state.points == 0) return text + QString::fromUtf8("пусто");
+  text += Counted(state.points, "очко", "очка", "очков");
+  // An ace counted as 11 falls back to 1 rather than bust: the same total plays differently.
+  if (state.aces_as_eleven > 0) text += QString::fromUtf8(", туз за 11");
+  // A joker in an empty column makes 21 of no cards, for the moment before it is emptied.
+  if (state.cards == 0) return text;
+  return text + ", " + Counted(state.cards, "карта", "карты", "карт");
 }
 
 ColumnItem::ColumnItem(int column, QWidget* parent) : QWidget(parent), column_(column) {
@@ -135,6 +152,19 @@ void ColumnItem::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(1, 1, -1, -1));
   painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
   painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void ColumnItem::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) emit activated();  // a held key places one card, not a run
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void InstallBoardAccessibility() {

@@ -6,7 +6,9 @@
 
 #include "board/board.h"
 #include "engine/game_state.h"
+#include "ui/announcer.h"
 #include "ui/board_accessibility.h"
+#include "ui/pause_cover.h"
 #include "ui/picture_element.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -68,7 +70,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   time_bar_->SetMaxValue(engine::kLevelSeconds);
   time_bar_->SetBackColor(kDefaultTimeBarBack);
   time_bar_->SetForeColor(kDefaultTimeBarFront);
-  time_bar_->setAccessibleName(QString::fromUtf8("Прошло времени, секунд"));
+  time_bar_->setAccessibleName(QString::fromUtf8("Осталось времени"));
 
   slot(1, 1);
   text(board::kCardsLeft, TextElement::Fit::kFixedCentred, board::kCardsLeftPixels,
@@ -93,19 +95,22 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
     const board::Box top = board::CardSlot(column, 1);
     const board::Box bottom = board::CardSlot(column, board::kCardsPerColumn);
     item->setGeometry(top.left, top.top, top.width, bottom.top + bottom.height - top.top);
-    connect(item, &ColumnItem::activated, this, [this, column] { emit columnClicked(column); });
+    connect(item, &ColumnItem::activated, this, [this, column] { emit columnActivated(column); });
     column_items_.push_back(item);
   }
+  // Over the columns too while the game is paused.
+  pause_cover_ = new PauseCover(this);
+  announcer_ = new Announcer(this);
   SetCurrentCard(0);
-  for (int column = 1; column <= board::kColumns; ++column) SetColumnState(column, 0, 0, false);
+  for (int column = 1; column <= board::kColumns; ++column) SetColumnState(column, {});
 }
 
 void BoardWidget::SetCurrentCard(int kind) {
   Picture(board::kCurrentCard).setAccessibleName(CurrentCardText(kind));
 }
 
-void BoardWidget::SetColumnState(int column, int points, int cards, bool locked) {
-  column_item(column).setAccessibleName(ColumnText(column, points, cards, locked));
+void BoardWidget::SetColumnState(int column, const engine::ColumnState& state) {
+  column_item(column).setAccessibleName(ColumnText(column, state));
 }
 
 PictureElement& BoardWidget::Picture(std::string_view name) const {

@@ -6,10 +6,13 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTableWidget>
+#include <QTableView>
+
+#include "ui/board_accessibility.h"
 
 #include "ui/vimbo_application.h"
 
@@ -28,6 +31,42 @@ QFont PixelFont(const char* family, int pixels) {
 
 }  // namespace
 
+void ResultsModel::SetRows(std::vector<storage::ResultsFile::Row> rows) {
+  beginResetModel();
+  rows_ = std::move(rows);
+  endResetModel();
+}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+  const storage::ResultsFile::Row& row = rows_[static_cast<std::size_t>(index.row())];
+  // Made when asked for: a view asks only for the rows in sight.
+  const QString text = QString::fromUtf8(index.column() == 0 ? row.name : row.value);
+  switch (role) {
+    case Qt::DisplayRole:
+      return text;
+    case Qt::AccessibleTextRole: {
+      if (index.column() == 0) return text;
+      bool number = false;
+      const int points = text.toInt(&number);
+      return number ? Counted(points, "очко", "очка", "очков") : text;
+    }
+    default:
+      return {};
+  }
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  return section == 0 ? QString::fromUtf8("Имя") : QString::fromUtf8("Результат");
+}
+
 ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -38,10 +77,12 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
 
-  table_ = new QTableWidget(0, 2, this);
+  model_ = new ResultsModel(this);
+  table_ = new QTableView(this);
   table_->setObjectName("resultsTable");
+  table_->setAccessibleName(QString::fromUtf8("Результаты"));
+  table_->setModel(model_);
   table_->setGeometry(0, 0, kClientWidth, 244);
-  table_->setHorizontalHeaderLabels({QString::fromUtf8("Имя"), QString::fromUtf8("Результат")});
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -53,8 +94,12 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table_->setFrameShape(QFrame::NoFrame);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setSelectionMode(QAbstractItemView::NoSelection);
-  table_->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab after "OK"; the arrows move over whole rows, one at a time, and nothing the
+  // keys do there changes the table.
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setTabKeyNavigation(false);
+  table_->setFocusPolicy(Qt::StrongFocus);
   QPalette palette = table_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   table_->setPalette(palette);
@@ -80,7 +125,8 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   // "OK" is the default: Enter closes the window, as Escape does. Emptying the table is never the
   // default; it takes a click, or Tab and a deliberate press.
   ok_->setDefault(true);
-  setTabOrder(ok_, clear_);
+  setTabOrder(ok_, table_);
+  setTabOrder(table_, clear_);
 }
 
 void ResultsWindow::showEvent(QShowEvent* event) {
@@ -101,19 +147,19 @@ void ResultsWindow::Centre() {
 
 void ResultsWindow::Reload() {
   CatchForDispatch([this] {
-    table_->setRowCount(0);
-    const std::vector<storage::ResultsFile::Row> rows = results_.ReadAll();
-    table_->setRowCount(static_cast<int>(rows.size()));
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-      table_->setItem(i, 0, new QTableWidgetItem(QString::fromUtf8(rows[i].name)));
-      table_->setItem(i, 1, new QTableWidgetItem(QString::fromUtf8(rows[i].value)));
+    model_->SetRows({});
+    model_->SetRows(results_.ReadAll());
+    // The first row is where the keyboard starts in the table; nothing shows selected until
+    // the arrows move.
+    if (model_->rowCount() > 0) {
+      table_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
     }
   });
 }
 
 void ResultsWindow::ClearResults() {
   CatchForDispatch([this] {
-    table_->setRowCount(0);
+    model_->SetRows({});
     results_.Clear();
   });
 }

@@ -1,15 +1,36 @@
 // The results window: the table of names and totals from "result.21", read afresh every time the
-// window is shown, with "Очистить" to empty it and "OK" to close.
+// window is shown, with "Очистить" to empty it and "OK" to close. The table is a view over the
+// rows as read, so that a table of a million rows opens as quickly as one of ten.
 #pragma once
 
+#include <QAbstractTableModel>
 #include <QDialog>
+#include <vector>
 
 #include "storage/results_file.h"
 
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace ui {
+
+// The rows of the results table for the view: "Имя" and "Результат". Each cell reads to a screen
+// reader with its column's meaning, so that a row is heard as a name and its points.
+class ResultsModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+  void SetRows(std::vector<storage::ResultsFile::Row> rows);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+ private:
+  std::vector<storage::ResultsFile::Row> rows_;
+};
 
 class ResultsWindow : public QDialog {
   Q_OBJECT
@@ -17,7 +38,8 @@ class ResultsWindow : public QDialog {
  public:
   ResultsWindow(storage::ResultsFile& results, QWidget* parent);
 
-  QTableWidget* table() const { return table_; }
+  QTableView* table() const { return table_; }
+  const ResultsModel& model() const { return *model_; }
 
  public slots:
   // "Очистить": empties the table and the file.
@@ -32,7 +54,8 @@ class ResultsWindow : public QDialog {
   void Centre();
 
   storage::ResultsFile& results_;
-  QTableWidget* table_ = nullptr;
+  ResultsModel* model_ = nullptr;
+  QTableView* table_ = nullptr;
   QPushButton* clear_ = nullptr;
   QPushButton* ok_ = nullptr;
 };

@@ -1,7 +1,6 @@
 // Drawing of the time bar.
 #include "ui/time_bar.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace ui {
@@ -20,8 +19,12 @@ void TimeBar::SetProgress(int progress) {
   if (progress == progress_) return;
   progress_ = progress;
   update();
-  QAccessibleValueChangeEvent event(this, progress_);
-  QAccessible::updateAccessibility(&event);
+}
+
+void TimeBar::SetTimeLeft(const QString& text) {
+  time_left_text_ = text;
+  const qsizetype colon = text.indexOf(':');
+  seconds_left_ = colon < 0 ? 0 : text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();
 }
 
 void TimeBar::SetBackColor(const QColor& color) {

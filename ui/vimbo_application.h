@@ -43,17 +43,19 @@ class VimboApplication : public QApplication {
 // The text of the standard error box for an error.
 QString ErrorText(std::exception_ptr error);
 
-// Runs a handler's body; an exception it raises goes to the application to be shown.
+// Runs a handler's body; an exception it raises goes to the application to be shown. True when
+// the body ran to its end.
 template <typename Body>
-void CatchForDispatch(Body&& body) {
+bool CatchForDispatch(Body&& body) {
   try {
     body();
+    return true;
   } catch (...) {
     if (auto* app = VimboApplication::instance()) {
       app->Defer(std::current_exception());
-    } else {
-      throw;  // no application to show it: let the caller see it
+      return false;
     }
+    throw;  // no application to show it: let the caller see it
   }
 }
 

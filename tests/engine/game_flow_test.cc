@@ -114,6 +114,11 @@ TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
 }
 
 TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
+  // The box says the game is saved: the save must be on disk by the time it shows.
+  std::string saved_when_box_shows = "(no save)";
+  view.on_box = [&] {
+    if (folder.Exists("save.21")) saved_when_box_shows = SaveText();
+  };
   game.StartNewGame();
   for (int left = 32; left >= 1; --left) {
     ASSERT_EQ(view.Shows("cardsLeft"), std::to_string(left));
@@ -127,6 +132,7 @@ TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
             "Вы переходите на следущий уровень!\r\nВам удалось набрать " +
                 total + " очков!");
   EXPECT_EQ(SaveText(), total + "\r\n2\r\n");
+  EXPECT_EQ(saved_when_box_shows, total + "\r\n2\r\n");
   EXPECT_TRUE(view.names_asked.empty());
   // Ready at level 2 with the score kept.
   EXPECT_EQ(view.caption, kLevel2);
@@ -332,6 +338,8 @@ TEST_F(GameFlowTest, FailedSaveStopsTheLevelChange) {
   } catch (const storage::FileError& error) {
     EXPECT_EQ(error.code().value(), ENOSPC);
   }
+  // Only the error box (the window's, for the exception) speaks of it: no box says "saved".
+  EXPECT_TRUE(view.boxes.empty()) << LastBox();
   EXPECT_EQ(state().level, 1);
   EXPECT_EQ(state().game_active, 1);
   EXPECT_FALSE(view.clock_running);

@@ -24,9 +24,11 @@ struct RecordingView : BoardView {
   std::vector<int> names_asked;     // the total at each name dialog (the score shown then)
   std::optional<std::string> next_name = "Анна";
   bool records_below_15000 = true;
-  std::function<void()> on_pause;            // runs inside Pause, to look at the board then
-  int current_kind = 0;                      // what the view was told it shows
-  std::array<std::string, 5> column_states;  // "16 points, 2 cards", "locked, 3 cards"
+  std::function<void()> on_pause;  // runs inside Pause, to look at the board then
+  std::function<void()> on_box;    // runs as a box shows, to look at the files then
+  int current_kind = 0;            // what the view was told it shows
+  // "16 points, 2 cards", "16 points, 2 cards, 1 ace as 11", "locked, 3 cards"
+  std::array<std::string, 5> column_states;
 
   std::string Shows(std::string_view element) const {
     const auto it = shows.find(element);
@@ -44,10 +46,13 @@ struct RecordingView : BoardView {
     shows[std::string(element)] = std::string(text);
   }
   void SetCurrentCard(int kind) override { current_kind = kind; }
-  void SetColumnState(int column, int points, int cards, bool locked) override {
-    column_states.at(static_cast<std::size_t>(column)) =
-        locked ? "locked, " + std::to_string(cards) + " cards"
-               : std::to_string(points) + " points, " + std::to_string(cards) + " cards";
+  void SetColumnState(int column, const ColumnState& state) override {
+    std::string& text = column_states.at(static_cast<std::size_t>(column));
+    text = state.locked ? "locked, " + std::to_string(state.cards) + " cards"
+                        : std::to_string(state.points) + " points, " + std::to_string(state.cards) +
+                              " cards";
+    if (state.aces_as_eleven > 0)
+      text += ", " + std::to_string(state.aces_as_eleven) + " ace as 11";
   }
   void SetCaption(std::string_view text) override { caption = std::string(text); }
   void SetTimeBarProgress(int progress) override { gauge = progress; }
@@ -65,8 +70,14 @@ struct RecordingView : BoardView {
     events.push_back("pause " + std::to_string(milliseconds));
     if (on_pause) on_pause();
   }
-  void ShowInfo(std::string_view text) override { boxes.push_back("info: " + std::string(text)); }
-  void ShowError(std::string_view text) override { boxes.push_back("error: " + std::string(text)); }
+  void ShowInfo(std::string_view text) override {
+    boxes.push_back("info: " + std::string(text));
+    if (on_box) on_box();
+  }
+  void ShowError(std::string_view text) override {
+    boxes.push_back("error: " + std::string(text));
+    if (on_box) on_box();
+  }
   std::optional<std::string> AskName() override {
     names_asked.push_back(std::stoi(Shows("score")));
     return next_name;

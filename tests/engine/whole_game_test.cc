@@ -100,11 +100,11 @@ void CheckBoard(const GameState& s, const Tally& tally, const RecordingView& vie
   for (int c = 1; c <= 4; ++c) {
     // What the view is told of each column is what the columns hold.
     const Tally::Column& column = tally.columns[c];
-    ASSERT_EQ(view.column_states[c], column.locked
-                                         ? "locked, " + std::to_string(column.cards) + " cards"
-                                         : std::to_string(column.total) + " points, " +
-                                               std::to_string(column.cards) + " cards")
-        << "column " << c;
+    std::string told = column.locked ? "locked, " + std::to_string(column.cards) + " cards"
+                                     : std::to_string(column.total) + " points, " +
+                                           std::to_string(column.cards) + " cards";
+    if (column.aces > 0) told += ", " + std::to_string(column.aces) + " ace as 11";
+    ASSERT_EQ(view.column_states[c], told) << "column " << c;
     if (s.column_locked[c]) {
       ASSERT_EQ(s.column_total[c], 0) << "column " << c;
     } else {

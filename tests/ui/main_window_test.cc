@@ -2,8 +2,9 @@
 // the results window, the saved game, the pause, and the error box.
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +22,7 @@
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/main_window.h"
+#include "ui/pause_cover.h"
 #include "ui/picture_element.h"
 #include "ui/results_window.h"
 #include "ui/rules_window.h"
@@ -94,7 +96,8 @@ class MainWindowTest : public QObject {
     for (std::size_t i = 0; i < found.size(); ++i) {
       QAction* item = skin_menu->actions()[static_cast<qsizetype>(i)];
       QCOMPARE(item->objectName(), QString("skin%1").arg(i + 1));
-      QCOMPARE(item->text(), QString::fromStdString(skins::SkinName(found[i])).replace("&", "&&"));
+      QCOMPARE(ui_testing::WithoutAccessKey(item->text()),
+               QString::fromStdString(skins::SkinName(found[i])).replace("&", "&&"));
       QCOMPARE(item->isChecked(), i == 0);
     }
     QVERIFY(!Bank(0).isNull());
@@ -270,13 +273,17 @@ class MainWindowTest : public QObject {
              ColorFromNumber(colors.progress_back));
     QCOMPARE(W().findChild<ui::TimeBar*>("timeBar")->fore_color(),
              ColorFromNumber(colors.progress_front));
-    // The pictures already on the board stay until the game sets them again.
-    QCOMPARE(Pic("column1_card1")->picture(), card);
-    QCOMPARE(Pic("column1_mark")->picture(), mark);
-    QCOMPARE(Pic("currentCard")->picture(), current);
+    // What the board shows is shown in the new skin: no picture of the old one is left.
+    QVERIFY(Pic("column1_card1")->picture() != card);
+    QCOMPARE(Pic("column1_card1")->picture(), Bank(9 - 1));
+    QVERIFY(Pic("column1_mark")->picture() != mark);
+    QCOMPARE(Pic("column1_mark")->picture(), Bank(9 + 14));
+    QCOMPARE(Pic("column2_mark")->picture(), Bank(15));
+    QVERIFY(Pic("currentCard")->picture() != current);
+    QVERIFY(Pic("column1_card2")->picture().isNull());
     random_->script = {2};
     ClickColumn(2);
-    QCOMPARE(Pic("column1_card1")->picture(), card);
+    QCOMPARE(Pic("column1_card1")->picture(), Bank(9 - 1));
     QCOMPARE(Pic("currentCard")->picture(), Bank(2 - 1));
   }
 
@@ -328,7 +335,7 @@ class MainWindowTest : public QObject {
     window_->show();
     QAction* item = nullptr;
     for (QAction* skin_item : W().skin_items()) {
-      if (skin_item->text() == caption) item = skin_item;
+      if (ui_testing::WithoutAccessKey(skin_item->text()) == caption) item = skin_item;
     }
     QVERIFY(item != nullptr);
     item->trigger();
@@ -366,12 +373,15 @@ class MainWindowTest : public QObject {
 
     ui::ResultsWindow& results = W().results_window();
     results.show();
-    QTableWidget* list = results.table();
+    const QAbstractItemModel* list = results.table()->model();
     QCOMPARE(list->rowCount(), 1);
-    QCOMPARE(list->item(0, 0)->text(), QString::fromUtf8("Анна"));
-    QCOMPARE(list->item(0, 1)->text(), QString("3000"));
-    QCOMPARE(list->horizontalHeaderItem(0)->text(), QString::fromUtf8("Имя"));
-    QCOMPARE(list->horizontalHeaderItem(1)->text(), QString::fromUtf8("Результат"));
+    QCOMPARE(list->index(0, 0).data().toString(), QString::fromUtf8("Анна"));
+    QCOMPARE(list->index(0, 1).data().toString(), QString("3000"));
+    QCOMPARE(list->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("Имя"));
+    QCOMPARE(list->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("Результат"));
+    // A row reads as a name and its points.
+    QCOMPARE(list->index(0, 1).data(Qt::AccessibleTextRole).toString(),
+             QString::fromUtf8("3000 очков"));
 
     QTest::mouseClick(results.findChild<QWidget*>("clearButton"), Qt::LeftButton);
     QCOMPARE(list->rowCount(), 0);
@@ -392,7 +402,7 @@ class MainWindowTest : public QObject {
     file.Append("Борис", 9000);
     ui::ResultsWindow& results = W().results_window();
     results.show();
-    QVERIFY(QTest::qWaitForWindowActive(&results));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&results));
     QCOMPARE(results.focusWidget(), results.findChild<QWidget*>("okButton"));
     QVERIFY(results.findChild<QPushButton*>("okButton")->isDefault());
     QVERIFY(!results.findChild<QPushButton*>("clearButton")->isDefault());
@@ -405,10 +415,10 @@ class MainWindowTest : public QObject {
     QVERIFY(!results.isVisible());
     press(Qt::Key_Return);
     results.show();
-    QVERIFY(QTest::qWaitForWindowActive(&results));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&results));
     press(Qt::Key_Return);
     QVERIFY(!results.isVisible());
-    QCOMPARE(results.table()->rowCount(), 2);
+    QCOMPARE(results.table()->model()->rowCount(), 2);
     QCOMPARE(file.ReadAll().size(), 2u);
   }
 
@@ -428,7 +438,7 @@ class MainWindowTest : public QObject {
                                   "info: Время игры вышло.\r\nВам удалось набрать 250 очков!")});
     QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
     W().results_window().show();
-    QCOMPARE(W().results_window().table()->item(0, 1)->text(), QString("250"));
+    QCOMPARE(W().results_window().table()->model()->index(0, 1).data().toString(), QString("250"));
   }
 
   // The installed layout: shared skins in one folder, the player's files and own skins in
@@ -577,11 +587,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(W().findChild<ui::TextElement*>("cardsLeft")->geometry(), QRect(15, 232, 74, 72));
   }
 
-  void rulesAndAboutLeaveTheClockRunning() {
+  void rulesAndAboutOpen() {
     Open();
-    random_->script = {2};
-    W().NewGame();
-    ClickColumn(1);
     Item("showRules")->trigger();
     QVERIFY(W().rules_window().isVisible());
     // Whole on its screen, however small the screen or large its scale.
@@ -596,7 +603,197 @@ class MainWindowTest : public QObject {
     QVERIFY(about[0].startsWith("Vimbo 21 " VIMBO21_VERSION " "));
     QVERIFY(about[1].startsWith(QString::fromUtf8("Сайт: ")));
     QVERIFY(about[2].startsWith("E-mail: "));
-    QVERIFY(W().findChild<QTimer*>("clock")->isActive());
+  }
+
+  // Each menu has its access keys, none alike; the commands without a key of the game's own
+  // have the desktops' usual ones.
+  void everyCommandHasAKey() {
+    Open();
+    const QList<QMenu*> menus = W().findChildren<QMenu*>();
+    QVERIFY(menus.size() >= 5);
+    auto key_of = [](const QString& caption) {
+      const qsizetype amp = caption.indexOf('&');
+      return amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toLower() : QChar();
+    };
+    for (QMenu* menu : menus) {
+      QString keys;
+      for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        const QChar key = key_of(item->text());
+        QVERIFY2(!key.isNull(), qPrintable(item->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+        keys += key;
+      }
+    }
+    QString bar_keys;
+    for (QAction* menu : W().menuBar()->actions()) bar_keys += key_of(menu->text());
+    QCOMPARE(bar_keys, QString::fromUtf8("инс"));
+    const std::pair<const char*, QKeySequence> shortcuts[] = {
+        {"newGame", QKeySequence(Qt::Key_F2)},
+        {"endGame", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {"pause", QKeySequence(Qt::Key_P)},
+        {"loadGame", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"showResults", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"quit", QKeySequence(QKeySequence::Quit)},
+        {"showRules", QKeySequence(Qt::Key_F1)}};
+    for (const auto& [name, keys] : shortcuts) QCOMPARE(Item(name)->shortcut(), keys);
+    QVERIFY(Item("pause")->shortcuts().contains(QKeySequence(Qt::Key_Pause)));
+
+    // F10 opens the first menu; Enter or Space on a column places the card there.
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    QTest::keyClick(&W(), Qt::Key_F10);
+    QCOMPARE(W().menuBar()->activeAction(), W().menuBar()->actions().first());
+    QTRY_VERIFY(W().findChild<QMenu*>("gameMenu")->isVisible());
+    W().findChild<QMenu*>("gameMenu")->close();
+    random_->script = {2, 3, 4};
+    W().NewGame();
+    QWidget* column3 = W().findChild<QWidget*>("column3");
+    column3->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(column3, Qt::Key_Return);
+    QTest::keyClick(column3, Qt::Key_Space);
+    QCOMPARE(S().cards_in_column[3], 2);
+    QCOMPARE(S().column_total[3], 5);
+  }
+
+  // The clock waits while the window is away (another window active, minimised, the rules open)
+  // and while the player pauses; the board is covered meanwhile and takes no card.
+  void theClockWaitsForThePlayer() {
+    Open();
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    auto* clock = W().findChild<QTimer*>("clock");
+    auto* cover = W().findChild<ui::PauseCover*>("pauseCover");
+    QAction* pause = Item("pause");
+    QVERIFY(!pause->isEnabled());  // no game
+    random_->script = {2, 3, 4, 5};
+    W().NewGame();
+    QVERIFY(!pause->isEnabled());  // no clock before the first card
+    pause->trigger();
+    QVERIFY(!W().paused());
+    ClickColumn(1);
+    QVERIFY(clock->isActive());
+    QVERIFY(pause->isEnabled());
+    W().OnClockTick();
+    const QString time = Text("timeLeft");
+
+    auto expect_paused = [&](bool players) {
+      QTRY_VERIFY(W().paused());
+      QCOMPARE(W().players_pause(), players);
+      QCOMPARE(pause->isChecked(), players);
+      QVERIFY(!clock->isActive());
+      QVERIFY(cover->isVisible());
+      // Over the marks, the cards and the current card.
+      for (const char* hidden : {"column1_mark", "column1_card1", "column4_card5", "currentCard"}) {
+        QVERIFY(cover->geometry().contains(Pic(hidden)->geometry()));
+      }
+      // Neither a click nor a key places a card, nor does the clock move. (A click on the cover
+      // of the player's pause ends it: see below.)
+      if (!players) ClickColumn(2);
+      QTest::keyClick(&W(), Qt::Key_2);
+      W().ColumnClick(3);
+      QVERIFY(W().paused());
+      W().OnClockTick();
+      QCOMPARE(S().cards_in_column[2] + S().cards_in_column[3], 0);
+      QCOMPARE(Text("timeLeft"), time);
+    };
+    auto expect_running = [&] {
+      QTRY_VERIFY(!W().paused());
+      QVERIFY(clock->isActive());
+      QVERIFY(clock->remainingTime() <= 1000);
+      QVERIFY(!cover->isVisible());
+      QCOMPARE(Text("timeLeft"), time);
+    };
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    expect_paused(false);
+    W().activateWindow();
+    expect_running();
+
+    W().showMinimized();
+    expect_paused(false);
+    W().showNormal();
+    W().activateWindow();
+    expect_running();
+
+    Item("showRules")->trigger();
+    expect_paused(false);
+    W().rules_window().close();
+    W().activateWindow();
+    expect_running();
+
+    // The player's pause outlasts the window's return, and ends at the player's word: P,
+    // Pause, the menu item or a click on the cover.
+    QTest::keyClick(&W(), Qt::Key_P);
+    expect_paused(true);
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    W().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&W()));
+    expect_paused(true);
+    QTest::keyClick(&W(), Qt::Key_Pause);
+    expect_running();
+    pause->trigger();
+    expect_paused(true);
+    QTest::mouseClick(cover, Qt::LeftButton, Qt::NoModifier, cover->rect().center());
+    expect_running();
+    // A click at once after the pause ends is the one that ended it; a later one places.
+    ClickColumn(4);
+    QCOMPARE(S().cards_in_column[4], 0);
+    QTest::qWait(500);
+    ClickColumn(4);
+    QCOMPARE(S().cards_in_column[4], 1);
+
+    // A new game clears a pause.
+    pause->trigger();
+    expect_paused(true);
+    W().NewGame();
+    QVERIFY(!W().paused());
+    QVERIFY(!cover->isVisible());
+    QVERIFY(!pause->isChecked());
+  }
+
+  // The box that says the game was saved comes after the save is on disk; a save that fails
+  // shows its error instead.
+  void theSaveIsWrittenBeforeItIsAnnounced() {
+    for (const bool failing : {false, true}) {
+      Open();
+      if (failing) QVERIFY(QDir().mkdir(folder_->File("save.21")));  // no file can go there
+      bool saved_when_box_showed = false;
+      dialogs_->on_box = [&] {
+        saved_when_box_showed = QFileInfo(folder_->File("save.21")).isFile();
+      };
+      W().findChild<QAction*>("speedVeryFast")->trigger();
+      W().activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(&W()));
+      W().NewGame();
+      // A careful player plays the first deck out (a failed save leaves the game stopped, its
+      // error shown once the event under way is over).
+      for (int card = 0; card < 40 && dialogs_->boxes.isEmpty() && S().level == 1; ++card) {
+        ColumnsLook columns;
+        for (int c = 1; c <= board::kColumns; ++c) {
+          columns[c] = {S().column_total[c], S().cards_in_column[c], S().column_locked[c] == 1};
+        }
+        const engine::CardKind& dealt = S().current_card;
+        const int kind = dealt.face == "V"   ? board::kJokerKind
+                         : dealt.face == "A" ? 14
+                                             : dealt.value;
+        W().ColumnClick(CarefulColumn(columns, kind));
+      }
+      QTRY_VERIFY(!dialogs_->boxes.isEmpty());
+      if (failing) {
+        QCOMPARE(dialogs_->boxes.size(), 1);
+        QVERIFY2(dialogs_->boxes[0].startsWith("error: "), qPrintable(dialogs_->boxes[0]));
+        QVERIFY(dialogs_->boxes[0].contains("save.21"));
+      } else {
+        QVERIFY(dialogs_->boxes[0].contains(QString::fromUtf8("Игра автоматически сохранена.")));
+        QVERIFY(saved_when_box_showed);
+      }
+      test_.Close();
+    }
   }
 };
 

@@ -7,12 +7,15 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "storage/locations.h"
+#include "tests/support/careful_player.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
 #include "ui/dialogs.h"
@@ -25,8 +28,14 @@ namespace ui_testing {
 // ("Cancel" once it is empty).
 class RecordingDialogs : public ui::Dialogs {
  public:
-  void Info(QWidget*, const QString& text) override { boxes << "info: " + text; }
-  void Error(QWidget*, const QString& text) override { boxes << "error: " + text; }
+  void Info(QWidget*, const QString& text) override {
+    boxes << "info: " + text;
+    if (on_box) on_box();
+  }
+  void Error(QWidget*, const QString& text) override {
+    boxes << "error: " + text;
+    if (on_box) on_box();
+  }
   std::optional<QString> AskName(QWidget*) override {
     ++names_asked;
     if (names.empty()) return std::nullopt;
@@ -36,6 +45,7 @@ class RecordingDialogs : public ui::Dialogs {
   }
 
   QStringList boxes;
+  std::function<void()> on_box;  // runs as each box shows
   std::deque<QString> names;
   int names_asked = 0;
 };
@@ -75,6 +85,21 @@ class ProgramFolder {
   TempFolder folder_;
 };
 
+// A menu caption without its access key: "Кл&ассика" -> "Классика"; "&&" stays, as it stands for
+// a literal "&".
+inline QString WithoutAccessKey(const QString& caption) {
+  QString plain;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
+      plain += "&&";
+      ++i;
+    } else if (caption[i] != '&') {
+      plain += caption[i];
+    }
+  }
+  return plain;
+}
+
 // A main window over its own program folder, shown, with recording boxes and a scripted deck;
 // the members the window tests are built on, made and ended in the right order.
 struct TestWindow {
@@ -90,6 +115,9 @@ struct TestWindow {
     ui::VimboApplication::instance()->SetDialogs(dialogs.get());
     window = std::make_unique<ui::MainWindow>(folder->Locations(), *dialogs, random.get());
     window->show();
+    // The active window, as a player's is: the clock waits while it is not.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("the window did not become active");
   }
   void Close() {
     window.reset();

@@ -1,0 +1,29 @@
+// Tells a screen reader something without moving the keyboard focus: a small notification that
+// shows the message and is shown again for each new one. Screen readers speak a notification
+// when it appears; the names of plain labels, and renames of the focused item, they do not
+// speak reliably.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace ui {
+
+class Announcer : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* parent);
+
+  // Says the text: the notification takes it as its name and appears anew.
+  void Announce(const QString& text);
+  const QString& last() const { return last_; }
+
+ private:
+  QString last_;
+};
+
+// Installs the notification's accessible interface; once per program, before it is first queried.
+void InstallAnnouncerAccessibility();
+
+}  // namespace ui

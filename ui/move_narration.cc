@@ -1,0 +1,81 @@
+// The words said after each command.
+#include "ui/move_narration.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "ui/board_accessibility.h"
+
+namespace ui {
+
+namespace {
+
+// The clock's texts at which the time left is told, and how.
+QString TimeWarning(const QString& time_left) {
+  if (time_left == QLatin1String("1:00")) return QString::fromUtf8("Осталась минута");
+  if (time_left == QLatin1String("0:30")) return QString::fromUtf8("Осталось 30 секунд");
+  if (time_left == QLatin1String("0:10")) return QString::fromUtf8("Осталось 10 секунд");
+  return {};
+}
+
+// "Vimbo 21. Уровень сложности: Простой (32 карты)" is said without the program's name.
+QString LevelText(const QString& caption) {
+  const qsizetype dot = caption.indexOf(QLatin1String(". "));
+  return dot < 0 ? caption : caption.mid(dot + 2);
+}
+
+}  // namespace
+
+void MoveNarration::Begin() { *this = MoveNarration(); }
+
+void MoveNarration::ColumnChanged(int column, const engine::ColumnState& state) {
+  columns_.emplace_back(column, state);
+}
+
+void MoveNarration::CardChanged(int kind) { card_ = kind; }
+
+void MoveNarration::CaptionChanged(const QString& caption) { caption_ = caption; }
+
+void MoveNarration::ScoreChanged(const QString& score) { score_ = score; }
+
+void MoveNarration::TimeLeftChanged(const QString& time_left) {
+  time_warning_ = TimeWarning(time_left);
+}
+
+QString MoveNarration::End() {
+  QStringList parts;
+  const bool dealt = card_.has_value() && *card_ != 0;
+  if (caption_) {
+    // A new board (a new game, a loaded game, the next level): its level and its first card.
+    if (dealt) parts << LevelText(*caption_) << CurrentCardText(*card_);
+  } else if (!box_shown_) {
+    // Each column that changed, once, as it ended up; a column emptied after it filled was
+    // completed, and the bonus shows in the score.
+    std::vector<int> order;
+    for (const auto& [column, state] : columns_) {
+      if (std::find(order.begin(), order.end(), column) == order.end()) order.push_back(column);
+    }
+    bool completed = false;
+    for (const int column : order) {
+      std::optional<engine::ColumnState> filled, last;
+      for (const auto& [c, state] : columns_) {
+        if (c != column) continue;
+        if (state.cards > 0 || state.points > 0 || state.locked) filled = state;
+        last = state;
+      }
+      if (filled && !last->locked && last->cards == 0) {
+        parts << ColumnText(column, *filled) + QString::fromUtf8(", собран");
+        completed = true;
+      } else {
+        parts << ColumnText(column, *last);
+      }
+    }
+    if (completed && !score_.isEmpty()) parts << QString::fromUtf8("Счёт: ") + score_;
+    if (dealt) parts << CurrentCardText(*card_);
+    if (!time_warning_.isEmpty()) parts << time_warning_;
+  }
+  Begin();
+  return parts.join(QLatin1String(". "));
+}
+
+}  // namespace ui
