@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
+#include <cmath>
 #include <random>
 
 #include "board/board.h"
@@ -121,17 +122,19 @@ QColor Shade(QColor color, int delta) {
 QPainterPath SuitShape(int suit) {
   QPainterPath path;
   switch (suit) {
-    case 0:  // spade: an upturned heart on a flared stem
+    case 0:  // spade: an upturned heart on a stem that flares into a foot. The lobes end high
+             // and the stem is broad, so that even a pip a dozen pixels high, drawn upside down
+             // in the lower half of a card, still shows its stem and is not read as a heart.
       path.moveTo(0, -0.5);
-      path.cubicTo(0.2, -0.3, 0.5, -0.12, 0.5, 0.12);
-      path.cubicTo(0.5, 0.3, 0.37, 0.4, 0.25, 0.4);
-      path.cubicTo(0.14, 0.4, 0.06, 0.35, 0.03, 0.27);
-      path.cubicTo(0.05, 0.4, 0.12, 0.47, 0.22, 0.5);
-      path.lineTo(-0.22, 0.5);
-      path.cubicTo(-0.12, 0.47, -0.05, 0.4, -0.03, 0.27);
-      path.cubicTo(-0.06, 0.35, -0.14, 0.4, -0.25, 0.4);
-      path.cubicTo(-0.37, 0.4, -0.5, 0.3, -0.5, 0.12);
-      path.cubicTo(-0.5, -0.12, -0.2, -0.3, 0, -0.5);
+      path.cubicTo(0.2, -0.32, 0.5, -0.16, 0.5, 0.05);
+      path.cubicTo(0.5, 0.18, 0.4, 0.25, 0.28, 0.25);
+      path.cubicTo(0.18, 0.25, 0.12, 0.2, 0.1, 0.12);
+      path.cubicTo(0.1, 0.3, 0.14, 0.43, 0.25, 0.5);
+      path.lineTo(-0.25, 0.5);
+      path.cubicTo(-0.14, 0.43, -0.1, 0.3, -0.1, 0.12);
+      path.cubicTo(-0.12, 0.2, -0.18, 0.25, -0.28, 0.25);
+      path.cubicTo(-0.4, 0.25, -0.5, 0.18, -0.5, 0.05);
+      path.cubicTo(-0.5, -0.16, -0.2, -0.32, 0, -0.5);
       break;
     case 1:  // heart
       path.moveTo(0, 0.5);
@@ -258,10 +261,17 @@ QList<QPointF> PipPlaces(int count) {
   }
 }
 
-void PipField(QPainter& painter, int kind, QColor ink) {
-  const double left = 20, right = kCardWidth - 20, top = 36, bottom = 82;
+// The pips stand in the middles of pixel columns (x 19.5, 35.5, 51.5, a card being 71 wide), and
+// each row is moved to the picture's nearest whole pixel, evenly above and below the middle row:
+// the point of a pip, the stem and the flat foot of a spade then fill whole pixels instead of
+// blurring into grey, which is what keeps a small upside-down spade from reading as a heart.
+void PipField(QPainter& painter, int kind, QColor ink, int scale) {
+  const double left = 19.5, right = kCardWidth - 19.5, top = 36, bottom = 82;
+  const double middle = (top + bottom) / 2;
   for (const QPointF& place : PipPlaces(kind)) {
-    const QPointF centre(left + place.x() * (right - left) / 2, top + place.y() * (bottom - top));
+    const double y = top + place.y() * (bottom - top);
+    const QPointF centre(left + place.x() * (right - left) / 2,
+                         middle + std::round((y - middle) * scale) / scale);
     // Four pips to a column on the 9 and the 10 leave a little less room for each.
     Suit(painter, SuitOf(kind), centre, kind >= 9 ? 13 : 14, ink, place.y() > 0.55);
   }
@@ -612,7 +622,7 @@ QImage PaintCard(const Theme& theme, int kind, int scale) {
     AceField(painter, theme, kind, ink);
     BottomIndex(painter, kind, ink);
   } else {
-    PipField(painter, kind, ink);
+    PipField(painter, kind, ink, scale);
     BottomIndex(painter, kind, ink);
   }
   CardBorder(painter, theme.card_border);

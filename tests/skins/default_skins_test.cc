@@ -111,6 +111,32 @@ TEST(DefaultSkins, TimeReadsOverBothPartsOfTheTimeBar) {
   }
 }
 
+// A mark is painted on the colour of the strip it lies on, so that its rounded corners melt into
+// its own board: the corners of every mark, at both sizes, are the board's pixels under them. A
+// mark taken from the other skin shows its corners as a frame of the wrong colour.
+TEST(DefaultSkins, MarksMeltIntoTheirOwnBoard) {
+  const board::Box box = board::ColumnMark(1);
+  for (const DefaultSkin& skin : DefaultSkins()) {
+    const std::vector<std::string> names = skins::PictureFileNames(skin.ext);
+    for (int scale : {1, 2}) {
+      auto load = [&](const std::string& name) {
+        return Load(PicturePath(skin, scale == 1 ? name : DoubleName(name)));
+      };
+      const QImage field = load(names[board::kBackgroundPicture]);
+      ASSERT_FALSE(field.isNull()) << skin.name;
+      for (int n = board::kEmptyMarkPicture; n <= board::kLockedMarkPicture; ++n) {
+        SCOPED_TRACE(skin.name + " " + names[std::size_t(n)] + " x" + std::to_string(scale));
+        const QImage mark = load(names[std::size_t(n)]);
+        ASSERT_FALSE(mark.isNull());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(mark.width() - 1, mark.height() - 1)}) {
+          EXPECT_EQ(mark.pixel(corner), field.pixel(QPoint(box.left, box.top) * scale + corner))
+              << std::hex << mark.pixel(corner);
+        }
+      }
+    }
+  }
+}
+
 struct Size {
   int width, height;
 };
