@@ -18,6 +18,7 @@
 #include "storage/crypto.h"
 #include "storage/file_error.h"
 #include "storage/keys.h"
+#include "storage/replace.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/support/scripted_file_system.h"
@@ -43,9 +44,7 @@ std::vector<std::string> Temporaries(const TempFolder& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
-    for (std::string_view file : {".result.21.", ".save.21."}) {
-      if (name.starts_with(file) && name.size() == file.size() + 6) names.push_back(name);
-    }
+    if (IsTempName(name, "result.21") || IsTempName(name, "save.21")) names.push_back(name);
   }
   return names;
 }

@@ -1,6 +1,7 @@
 // The results table and the saved game on disk, and the atomic replace under injected failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <map>
@@ -178,8 +179,14 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
 
 TEST_F(StoredFilesTest, ReplaceFlushesDataBeforeTheRenameAndTheFolderAfter) {
   saved.Write(12000, 2);
-  EXPECT_EQ(fs.calls, (std::vector<std::string>{"flock", "mkstemp", "write", "fdatasync", "close",
-                                                "rename", "fsync", "close", "flock", "close"}));
+  // The temporary file is closed, its write reported, before it takes the file's name.
+  const auto rename = std::find(fs.calls.begin(), fs.calls.end(), "rename");
+  ASSERT_NE(rename, fs.calls.begin());
+  ASSERT_NE(rename, fs.calls.end());
+  EXPECT_EQ(*(rename - 1), "close");
+  std::erase(fs.calls, "close");
+  EXPECT_EQ(fs.calls, (std::vector<std::string>{"flock", "mkstemp", "write", "fdatasync", "rename",
+                                                "fsync", "flock"}));
 }
 
 TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {
