@@ -34,6 +34,18 @@ bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operatio
   return true;
 }
 
+// The permission bits of the file that replaces the resolved one: those of the very file read
+// (or looked at), so that what it held is never shown to more users than before; but another
+// user's file does not get to choose how widely the player's content is shown, so theirs give no
+// more than a new file of the player's would get.
+mode_t ModeOfNewContent(const ResolvedFile& file, const std::optional<OpenedFile>& old_file) {
+  if (!file.exists) return DefaultCreateMode();
+  const struct stat& old = old_file ? old_file->info : file.info;
+  mode_t mode = old.st_mode & 0777;
+  if (old.st_uid != ::geteuid()) mode &= DefaultCreateMode();
+  return mode;
+}
+
 // Ends an attempt that found the file's name leading elsewhere: the caller starts over, unless
 // that keeps happening.
 void StartOver(int attempt, const ResolvedFile& file, FileError::Operation operation) {
@@ -156,11 +168,7 @@ void StoredFile::Replace(const Change& change, bool create, bool read_old) {
     if (old_file) old = ReadAndClose(fs_, *old_file, file.path);
     const std::optional<std::string> content = change(std::move(old));
     if (!content) return;
-    // The permission bits of the very file read (or looked at), so that what it held is never
-    // shown to more users than before.
-    const mode_t mode =
-        !file.exists ? DefaultCreateMode() : (old_file ? old_file->info : file.info).st_mode & 0777;
-    ReplaceResolved(fs_, file, *content, mode);
+    ReplaceResolved(fs_, file, *content, ModeOfNewContent(file, old_file));
     RemoveLeftoverTemps(fs_, file.folder.get(), file.name);
     return;
   }

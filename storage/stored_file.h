@@ -61,10 +61,10 @@ class StoredFile {
 
   // Under the lock, reads the file and replaces it atomically by what change makes of it, with
   // the permission bits of the file read (less setuid, setgid and sticky), or those creat(0666)
-  // gives for a new file. A link is followed (see Resolve) and its target replaced in its own
-  // folder, so the link stays a link. create: a missing file (and folder) may be made; otherwise
-  // a missing file is left missing and change is not called. Throws FileError, leaving the file
-  // as it was.
+  // gives for a new file; those of another user's file are limited to the latter. A link is
+  // followed (see Resolve) and its target replaced in its own folder, so the link stays a link.
+  // create: a missing file (and folder) may be made; otherwise a missing file is left missing and
+  // change is not called. Throws FileError, leaving the file as it was.
   void Update(const Change& change, bool create);
 
   // Under the lock, replaces the file by content without reading it; makes the folder first.

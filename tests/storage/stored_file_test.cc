@@ -153,8 +153,8 @@ TEST_F(StoredFileTest, SpecialFilesAreRefused) {
   }
 }
 
-// A replaced file keeps its permission bits but setuid, setgid and sticky; a new one is made as
-// creat(0666) would make it.
+// A replaced file of the player's keeps its permission bits but setuid, setgid and sticky; a new
+// one is made as creat(0666) would make it.
 TEST_F(StoredFileTest, ModesOfReplacedAndNewFiles) {
   const mode_t old_mask = ::umask(027);
   results.Append("Анна", 15200);
@@ -175,6 +175,18 @@ TEST_F(StoredFileTest, ModesOfReplacedAndNewFiles) {
   }
   ASSERT_EQ(::stat((folder / "data/.result.21.lock").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  // Another user's file does not choose how widely the player's table is shown: its bits give
+  // no more than the player's umask gives a new file.
+  if (::geteuid() != 0) return;  // only root can give a file away
+  ASSERT_EQ(::chown(results.path().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(results.path().c_str(), 0666), 0);
+  const mode_t mask = ::umask(077);
+  results.Append("Вера", 100);
+  ::umask(mask);
+  ASSERT_EQ(::stat(results.path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(info.st_uid, 0u);
 }
 
 // What killed writes left (our ".result.21.vimbo21-temp-" files) goes with the next write of that
