@@ -131,7 +131,7 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
     enter(std::move(entry));
     walked = part_path;
   }
-  // Only a path of "." names alone ends here: the current folder itself.
+  // Only a path without a name but "." or "/" ends here: it names a folder itself.
   file.info = {};
   if (fs.Fstat(current.get(), &file.info) != 0) fail(errno, operation, file.path);
   file.exists = true;
