@@ -3,7 +3,6 @@
 // Windows-1251 lines.
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -262,25 +262,63 @@ TEST_F(StoredFileTest, AWriterSleepsUntilTheLockIsFreeAndReportsItBusyOnlyAfterT
   saved.Write(12000, 2);
 
   fs.lock_wait_ms = -1;
+  fs.lock_waits.clear();
   constexpr milliseconds kHeld(400);
   std::thread holder([&] {
     std::this_thread::sleep_for(kHeld);
     ::close(other);
   });
-  rusage usage_before{}, usage_after{};
-  ::getrusage(RUSAGE_THREAD, &usage_before);
-  const Clock::time_point waiting = Clock::now();
   results.Append("Борис", 9000);
-  const auto waited = std::chrono::duration_cast<milliseconds>(Clock::now() - waiting);
-  ::getrusage(RUSAGE_THREAD, &usage_after);
   holder.join();
-  const long sleeps = usage_after.ru_nvcsw - usage_before.ru_nvcsw;
-  std::cout << "lock held " << kHeld.count() << " ms: written after " << waited.count()
-            << " ms, the writer slept " << sleeps << " times\n";
+  ASSERT_EQ(fs.lock_waits.size(), 1u);
+  const auto [waited, sleeps] = fs.lock_waits.front();
+  std::cout << "lock held " << kHeld.count() << " ms: taken after " << waited.count() << " ms, in "
+            << sleeps << " sleeps\n";
   EXPECT_GE(waited, kHeld - milliseconds(20));
-  EXPECT_LT(waited, kHeld + milliseconds(250));
-  EXPECT_LT(sleeps, 20);  // a poll every 5 ms would sleep 80 times
+  EXPECT_LT(waited, kHeld + milliseconds(200));
+  EXPECT_LE(sleeps, 3);  // a poll every 5 ms would sleep 80 times
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "9000"}}));
+}
+
+// A file system on which, each time a writer has taken a file's lock, the file's name is made a
+// link to a new file: the writer must start over each time, and after a few times it gives up
+// with a message that says why, having written nothing.
+struct SwappingFileSystem : ScriptedFileSystem {
+  int swaps = 0;
+  int LockWithin(int fd, int milliseconds) override {
+    const int result = ScriptedFileSystem::LockWithin(fd, milliseconds);
+    const fs_::path lock = fs_::read_symlink("/proc/self/fd/" + std::to_string(fd));
+    const std::string lock_name = lock.filename().string();  // ".<name>.lock"
+    const fs_::path file = lock.parent_path() / lock_name.substr(1, lock_name.size() - 6);
+    const std::string next = "t" + std::to_string(++swaps);
+    std::ofstream(lock.parent_path() / next) << "another table";
+    fs_::create_symlink(next, lock.parent_path() / "new-link");
+    fs_::rename(lock.parent_path() / "new-link", file);
+    return result;
+  }
+};
+
+TEST_F(StoredFileTest, ANameThatKeepsChangingIsRefused) {
+  results.Append("Анна", 15200);
+  SwappingFileSystem swapping;
+  ResultsFile swapped(folder / "data", std::string(kResultsKey), swapping);
+  try {
+    swapped.Append("Борис", 9000);
+    ADD_FAILURE() << "appended";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.code(), Refusal::kKeepsChanging);
+    EXPECT_EQ(error.RussianMessage(), "Не удалось записать файл \"" + folder / "data/t7" +
+                                          "\": другая программа всё время подменяет файл.");
+  }
+  EXPECT_EQ(swapping.swaps, kMostAttempts);
+  for (int n = 1; n <= kMostAttempts; ++n) {
+    EXPECT_EQ(folder.Read("data/t" + std::to_string(n)), "another table") << n;
+  }
+  std::vector<std::string> temporaries;
+  for (const std::string& name : Entries("data")) {
+    if (name.find("vimbo21-temp") != std::string::npos) temporaries.push_back(name);
+  }
+  EXPECT_EQ(temporaries, std::vector<std::string>{});
 }
 
 // A lock file that is not a plain file of the player's is an error of its own, naming the lock

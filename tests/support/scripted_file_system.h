@@ -4,8 +4,10 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct ScriptedFileSystem : storage::FileSystem {
   int fail_at = -1;       // the place in trace of the one call to fail; -1 for none
   int kill_at = -1;       // the place in trace of the call the process dies before; -1 for none
   int lock_wait_ms = -1;  // how long a lock is waited for; -1: as long as storage asks
+  struct LockWait {
+    std::chrono::milliseconds took;
+    long sleeps;  // times the thread gave up the processor (voluntary context switches)
+  };
+  std::vector<LockWait> lock_waits;  // every wait for a lock, in order
 
   bool Fails(const char* call, bool changes = false) {
     const int place = static_cast<int>(trace.size());
@@ -82,6 +89,16 @@ struct ScriptedFileSystem : storage::FileSystem {
   }
   int LockWithin(int fd, int milliseconds) override {
     if (Fails("flock", true)) return -1;
-    return FileSystem::LockWithin(fd, lock_wait_ms < 0 ? milliseconds : lock_wait_ms);
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_THREAD, &before);
+    const auto start = std::chrono::steady_clock::now();
+    const int result = FileSystem::LockWithin(fd, lock_wait_ms < 0 ? milliseconds : lock_wait_ms);
+    const int error = errno;
+    ::getrusage(RUSAGE_THREAD, &after);
+    lock_waits.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start),
+                          after.ru_nvcsw - before.ru_nvcsw});
+    errno = error;
+    return result;
   }
 };
