@@ -274,7 +274,7 @@ TEST_F(StoredFileTest, AWriterSleepsUntilTheLockIsFreeAndReportsItBusyOnlyAfterT
   const auto [waited, sleeps] = fs.lock_waits.front();
   std::cout << "lock held " << kHeld.count() << " ms: taken after " << waited.count() << " ms, in "
             << sleeps << " sleeps\n";
-  EXPECT_GE(waited, kHeld - milliseconds(20));
+  EXPECT_GE(waited, kHeld / 2);  // it did wait, though the holder may have started first
   EXPECT_LT(waited, kHeld + milliseconds(200));
   EXPECT_LE(sleeps, 3);  // a poll every 5 ms would sleep 80 times
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "9000"}}));
