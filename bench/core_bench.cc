@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "engine/game.h"
+#include "storage/crypto.h"
 #include "storage/results_file.h"
 #include "tests/engine/recording_view.h"
 #include "tests/support/scripted_random.h"
@@ -25,21 +26,21 @@ void BM_FlushedWriteFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FlushedWriteFloor)->Arg(10)->Arg(1000);
+BENCHMARK(BM_FlushedWriteFloor)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// One recorded game on a table of range(0) rows: decipher, append, encipher, atomic replace.
+// One recorded game on a table of range(0) rows: the new row enciphered in place, atomic
+// replace. The table is written once, enciphered as the game writes it; each timed append makes
+// it one row longer, which the figures do not notice.
 void BM_ResultsAppend(benchmark::State& state) {
   TempFolder folder;
+  std::string plain;
+  for (int n = 0; n < state.range(0); ++n) plain += "Игрок=" + std::to_string(15000 + n) + "\r\n";
+  folder.Write("result.21", storage::CryptBytes(std::move(plain), "Rz7Kq2VbN4mW8xTp3LdY"));
   storage::ResultsFile results(folder.path(), "Rz7Kq2VbN4mW8xTp3LdY");
-  for (int n = 0; n < state.range(0); ++n) results.Append("Игрок", 15000 + n);
-  for (auto _ : state) {
-    state.PauseTiming();
-    results.Clear();
-    for (int n = 0; n < state.range(0); ++n) results.Append("Игрок", 15000 + n);
-    state.ResumeTiming();
-    results.Append("Анна", 20000);
-  }
+  for (auto _ : state) results.Append("Анна", 20000);
 }
 BENCHMARK(BM_ResultsAppend)->Arg(10)->Arg(1000)->Iterations(50);
+BENCHMARK(BM_ResultsAppend)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A whole game, dropping the cards round the columns, against the view's own recording.
 void BM_WholeGame(benchmark::State& state) {

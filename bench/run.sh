@@ -16,6 +16,7 @@ pairs = [("BM_LoadSkinPictures/0", "BM_ReadSkinFilesFloor/0"),
          ("BM_DiscoverSkins", "BM_ReadSkinFilesFloor/0"),
 ("BM_ResultsAppend/10/iterations:50", "BM_FlushedWriteFloor/10"),
          ("BM_ResultsAppend/1000/iterations:50", "BM_FlushedWriteFloor/1000"),
+         ("BM_ResultsAppend/1000000/iterations:5", "BM_FlushedWriteFloor/1000000/iterations:5"),
          ("BM_WholeGame", "BM_ViewUpdatesFloor")]
 for name, floor in pairs:
     print(f"{name:40s} {runs[name] / runs[floor]:8.2f} x {floor}")

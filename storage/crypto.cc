@@ -8,6 +8,8 @@
 #include "storage/base64.h"
 #include "storage/file_error.h"
 #include "storage/rc4.h"
+#include "storage/replace.h"
+#include "storage/resolve.h"
 
 namespace storage {
 
@@ -16,6 +18,14 @@ std::string KeyFromText(std::string_view key_text) { return Base64Encode(key_tex
 std::string CryptBytes(std::string bytes, std::string_view key_text) {
   RC4 cipher;
   cipher.SetKey(KeyFromText(key_text));
+  cipher.Apply(bytes);
+  return bytes;
+}
+
+std::string CryptBytesAt(std::string bytes, std::string_view key_text, std::size_t offset) {
+  RC4 cipher;
+  cipher.SetKey(KeyFromText(key_text));
+  cipher.Skip(offset);
   cipher.Apply(bytes);
   return bytes;
 }
@@ -30,21 +40,27 @@ void CryptFile(const std::string& path, std::string_view key, FileSystem& fs) {
   RC4 cipher;
   cipher.SetKey(key);
 
-  const int fd = fs.Open(path.c_str(), O_RDWR | O_NONBLOCK);
-  if (fd < 0) return;
-  struct stat info {};
-  if (fs.Fstat(fd, &info) != 0) {
-    const int error = errno;
-    fs.Close(fd);
-    throw FileError(error, FileError::Operation::kRead, path);
+  std::optional<ResolvedFile> file;
+  try {
+    file = Resolve(fs, FolderOf(path), NameOf(path), FileError::Operation::kRead, false);
+  } catch (const FileError&) {
+    return;  // as when the file cannot be opened
   }
+  if (!file->exists || !S_ISREG(file->info.st_mode)) return;
+  Descriptor fd(fs, fs.OpenAt(file->folder.get(), file->name.c_str(),
+                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  if (!fd) return;
+  struct stat info {};
+  if (fs.Fstat(fd.get(), &info) != 0)
+    throw FileError(errno, FileError::Operation::kRead, file->path);
+  if (!SameFile(info, file->info)) return;  // no longer the file found: as if it were missing
   std::string content;
-  const bool read = S_ISREG(info.st_mode) && ReadToEnd(fs, fd, content);
-  fs.Close(fd);
+  const bool read = ReadToEnd(fs, fd.get(), content);
+  fd.Close();
   if (!read || content.empty()) return;
 
   cipher.Apply(content);
-  ReplaceFile(fs, path, content);
+  ReplaceResolved(fs, *file, content, info.st_mode & 0777);
 }
 
 }  // namespace storage

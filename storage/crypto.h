@@ -11,11 +11,12 @@
 namespace storage {
 
 // Enciphers the existing file at path with the RC4 key (used as its bytes); a second call with
-// the same key deciphers it. Silent, with nothing changed, when the file cannot be opened for
-// reading and writing (missing, not a regular file, no access) or cannot be read; an empty file
-// stays empty and a missing one is not created. The new content replaces the file atomically
-// (ReplaceFile); a failure to take the size or to replace the file throws FileError and leaves
-// the old file as it was.
+// the same key deciphers it. Silent, with nothing changed, when the file cannot be found or
+// opened for reading and writing (missing, not a regular file, no access, a link not safe to
+// follow: see Resolve) or cannot be read; an empty file stays empty and a missing one is not
+// created. The new content replaces the file atomically in its folder, with its permission bits
+// (ReplaceResolved); a failure to take the size or to replace the file throws FileError and
+// leaves the old file as it was.
 void CryptFile(const std::string& path, std::string_view key,
                FileSystem& fs = FileSystem::Default());
 
@@ -24,6 +25,12 @@ std::string KeyFromText(std::string_view key_text);
 
 // Enciphers or deciphers bytes in memory with the key made from key_text.
 std::string CryptBytes(std::string bytes, std::string_view key_text);
+
+// Enciphers bytes as they would be enciphered after offset other bytes, all enciphered as one
+// with the key made from key_text. The cipher only mixes a stream that depends on the place into
+// each byte, so an enciphered file grows by its new bytes enciphered this way, without its old
+// bytes being deciphered and enciphered again.
+std::string CryptBytesAt(std::string bytes, std::string_view key_text, std::size_t offset);
 
 // The deciphered content of a stored file, or nullopt when there is none (see StoredFile::Read).
 // Throws FileError when it is there but cannot be read. Never writes.

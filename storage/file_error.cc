@@ -24,14 +24,47 @@ std::string EnglishMessage(FileError::Operation operation, const std::string& pa
       return "cannot replace " + path;
     case FileError::Operation::kRemove:
       return "cannot remove " + path;
+    case FileError::Operation::kLock:
+      return "cannot lock " + path;
   }
   return path;
 }
 
+class RefusalCategoryImpl : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "vimbo21-storage"; }
+  std::string message(int value) const override {
+    switch (static_cast<Refusal>(value)) {
+      case Refusal::kForeignLink:
+        return "symbolic link owned by another user, neither the player nor the folder's owner";
+      case Refusal::kLinkNotFile:
+        return "symbolic link where a plain file must be";
+      case Refusal::kOthersFile:
+        return "file owned by another user";
+      case Refusal::kKeepsChanging:
+        return "file replaced by another process while in use";
+    }
+    return "unknown refusal " + std::to_string(value);
+  }
+};
+
 }  // namespace
 
+const std::error_category& RefusalCategory() {
+  static const RefusalCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(Refusal refusal) {
+  return {static_cast<int>(refusal), RefusalCategory()};
+}
+
 FileError::FileError(int error_number, Operation operation, std::string path)
-    : std::system_error(error_number, std::generic_category(), EnglishMessage(operation, path)),
+    : FileError(std::error_code(error_number, std::generic_category()), operation,
+                std::move(path)) {}
+
+FileError::FileError(std::error_code code, Operation operation, std::string path)
+    : std::system_error(code, EnglishMessage(operation, path)),
       operation_(operation),
       path_(std::move(path)) {}
 
@@ -79,6 +112,22 @@ std::string RussianReason(int error_number) {
   }
 }
 
+std::string RussianReason(std::error_code code) {
+  if (code.category() != RefusalCategory()) return RussianReason(code.value());
+  switch (static_cast<Refusal>(code.value())) {
+    case Refusal::kForeignLink:
+      return "символическая ссылка принадлежит другому пользователю, а не вам и не владельцу "
+             "папки";
+    case Refusal::kLinkNotFile:
+      return "это символическая ссылка, а не обычный файл";
+    case Refusal::kOthersFile:
+      return "файл принадлежит другому пользователю";
+    case Refusal::kKeepsChanging:
+      return "другая программа всё время подменяет файл";
+  }
+  return code.message();
+}
+
 std::string FileError::RussianMessage() const {
   std::string what;
   switch (operation_) {
@@ -103,8 +152,11 @@ std::string FileError::RussianMessage() const {
     case Operation::kRemove:
       what = "Не удалось удалить файл";
       break;
+    case Operation::kLock:
+      what = "Не удалось заблокировать файл";
+      break;
   }
-  return what + " \"" + path_ + "\": " + RussianReason(code().value()) + ".";
+  return what + " \"" + path_ + "\": " + RussianReason(code()) + ".";
 }
 
 }  // namespace storage

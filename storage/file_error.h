@@ -3,14 +3,33 @@
 
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace storage {
 
+// What storage refuses on its own, where the system would have gone along.
+enum class Refusal {
+  // A symbolic link that belongs neither to the player nor to the owner of its folder: in a
+  // folder others can write, anyone could have put it there to steer the player's writes.
+  kForeignLink = 1,
+  // A symbolic link where a plain file of the player's must be (the lock file).
+  kLinkNotFile,
+  // A file of another user's where the player's own must be (the lock file).
+  kOthersFile,
+  // The file was replaced by another process again and again while we worked on it.
+  kKeepsChanging,
+};
+
+const std::error_category& RefusalCategory();
+std::error_code make_error_code(Refusal refusal);
+
 class FileError : public std::system_error {
  public:
-  enum class Operation { kRead, kWrite, kCreate, kCreateFolder, kFlush, kRename, kRemove };
+  enum class Operation { kRead, kWrite, kCreate, kCreateFolder, kFlush, kRename, kRemove, kLock };
 
+  // error_number: an errno value.
   FileError(int error_number, Operation operation, std::string path);
+  FileError(std::error_code code, Operation operation, std::string path);
 
   const std::string& path() const { return path_; }
   Operation operation() const { return operation_; }
@@ -26,4 +45,10 @@ class FileError : public std::system_error {
 // The system's reason for an errno value, in Russian ("недостаточно места на диске").
 std::string RussianReason(int error_number);
 
+// The reason for an errno value or a Refusal, in Russian.
+std::string RussianReason(std::error_code code);
+
 }  // namespace storage
+
+template <>
+struct std::is_error_code_enum<storage::Refusal> : std::true_type {};

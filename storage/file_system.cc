@@ -1,28 +1,73 @@
-// The real file system, and the read, atomic replace and remove built on it.
+// The real file system.
 #include "storage/file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
+#include <sys/random.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
+#include <ctime>
+#include <string_view>
 #include <thread>
-
-#include "storage/text.h"
 
 namespace storage {
 
-int FileSystem::Open(const char* path, int flags, mode_t mode) {
-  return ::open(path, flags | O_CLOEXEC, mode);
+namespace {
+
+// How long a wait for a lock sleeps at most before it tries again though no descriptor of the
+// lock file was closed: a holder that unlocks without closing still lets the waiter in.
+constexpr int kLockRecheckMs = 500;
+// The same where inotify cannot watch the lock file (no /proc, no watches left).
+constexpr int kLockRecheckWithoutWatchMs = 10;
+
+// Random letters and digits for a temporary name; the clock and the process only when the
+// kernel gives no random bytes, where O_EXCL still keeps two writers apart.
+void FillRandom(std::string& name, std::size_t from) {
+  static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned char bytes[64];
+  const std::size_t count = std::min(name.size() - from, sizeof bytes);
+  if (::getrandom(bytes, count, GRND_NONBLOCK) != static_cast<ssize_t>(count)) {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    unsigned long long mix = static_cast<unsigned long long>(now.tv_nsec) * 6364136223846793005ULL ^
+                             static_cast<unsigned long long>(::getpid());
+    for (std::size_t n = 0; n < count; ++n) {
+      mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
+      bytes[n] = static_cast<unsigned char>(mix >> 33);
+    }
+  }
+  for (std::size_t n = 0; n < count; ++n) name[from + n] = kChars[bytes[n] % (sizeof kChars - 1)];
 }
-int FileSystem::MakeTemp(std::string& path_template) {
-  return ::mkostemp(path_template.data(), O_CLOEXEC);
+
+}  // namespace
+
+int FileSystem::OpenAt(int folder, const char* name, int flags, mode_t mode) {
+  return ::openat(folder, name, flags | O_CLOEXEC, mode);
 }
+
+int FileSystem::MakeTempAt(int folder, std::string& name) {
+  const std::size_t kept = name.find_last_not_of('X') + 1;
+  if (name.size() - kept < 6) {
+    errno = EINVAL;
+    return -1;
+  }
+  for (int tries = 0; tries < 100; ++tries) {
+    FillRandom(name, kept);
+    const int fd =
+        ::openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 ssize_t FileSystem::Read(int fd, void* buffer, std::size_t size) {
   return ::read(fd, buffer, size);
 }
@@ -30,17 +75,20 @@ ssize_t FileSystem::Write(int fd, const void* buffer, std::size_t size) {
   return ::write(fd, buffer, size);
 }
 int FileSystem::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
+int FileSystem::FstatAt(int folder, const char* name, struct stat* info, int flags) {
+  return ::fstatat(folder, name, info, flags);
+}
 int FileSystem::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileSystem::Fdatasync(int fd) { return ::fdatasync(fd); }
 int FileSystem::Fsync(int fd) { return ::fsync(fd); }
 int FileSystem::Close(int fd) { return ::close(fd); }
-int FileSystem::Rename(const char* from, const char* to) { return ::rename(from, to); }
-int FileSystem::Unlink(const char* path) { return ::unlink(path); }
-int FileSystem::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
-int FileSystem::Lstat(const char* path, struct stat* info) { return ::lstat(path, info); }
-int FileSystem::ReadLink(const char* path, std::string& target) {
+int FileSystem::RenameAt(int from_folder, const char* from, int to_folder, const char* to) {
+  return ::renameat(from_folder, from, to_folder, to);
+}
+int FileSystem::UnlinkAt(int folder, const char* name) { return ::unlinkat(folder, name, 0); }
+int FileSystem::ReadLinkAt(int fd, const char* name, std::string& target) {
   char buffer[PATH_MAX];
-  const ssize_t length = ::readlink(path, buffer, sizeof buffer);
+  const ssize_t length = ::readlinkat(fd, name, buffer, sizeof buffer);
   if (length < 0) return -1;
   if (static_cast<std::size_t>(length) == sizeof buffer) {
     errno = ENAMETOOLONG;
@@ -49,28 +97,100 @@ int FileSystem::ReadLink(const char* path, std::string& target) {
   target.assign(buffer, static_cast<std::size_t>(length));
   return 0;
 }
-int FileSystem::Mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+int FileSystem::MkdirAt(int folder, const char* name, mode_t mode) {
+  return ::mkdirat(folder, name, mode);
+}
 int FileSystem::Flock(int fd, int operation) { return ::flock(fd, operation); }
-int FileSystem::ListFolder(const char* path, std::vector<std::string>& names) {
-  DIR* folder = ::opendir(path);
-  if (folder == nullptr) return -1;
+
+int FileSystem::LockWithin(int fd, int milliseconds) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+  if (errno != EWOULDBLOCK && errno != EINTR) return -1;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+
+  // The watch is in place before the next try, so a close between that try and the sleep still
+  // wakes the sleep.
+  int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+  if (watch >= 0) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    if (::inotify_add_watch(watch, self.c_str(), IN_CLOSE | IN_DELETE_SELF | IN_MOVE_SELF) < 0) {
+      ::close(watch);
+      watch = -1;
+    }
+  }
+  int result = -1;
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      result = 0;
+      break;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) {
+      errno = EWOULDBLOCK;
+      break;
+    }
+    if (watch >= 0) {
+      pollfd event{watch, POLLIN, 0};
+      ::poll(&event, 1, static_cast<int>(std::min<long long>(left.count(), kLockRecheckMs)));
+      char drain[4096];
+      while (::read(watch, drain, sizeof drain) > 0) {
+      }
+    } else {
+      std::this_thread::sleep_for(
+          std::chrono::milliseconds(std::min<long long>(left.count(), kLockRecheckWithoutWatchMs)));
+    }
+  }
+  const int error = errno;
+  if (watch >= 0) ::close(watch);
+  errno = error;
+  return result;
+}
+
+int FileSystem::ListFolderAt(int folder, std::vector<std::string>& names) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  DIR* listing = ::fdopendir(fd);
+  if (listing == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return -1;
+  }
   errno = 0;
-  while (const dirent* entry = ::readdir(folder)) {
+  while (const dirent* entry = ::readdir(listing)) {
     const std::string_view name = entry->d_name;
     if (name != "." && name != "..") names.emplace_back(name);
   }
   const int error = errno;
-  ::closedir(folder);
+  ::closedir(listing);
   errno = error;
   return error == 0 ? 0 : -1;
-}
-void FileSystem::Pause(int milliseconds) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 FileSystem& FileSystem::Default() {
   static FileSystem real;
   return real;
+}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) fs_->Close(fd_);
+    fs_ = other.fs_;
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) fs_->Close(fd_);
+}
+
+bool Descriptor::Close() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd < 0 || fs_->Close(fd) == 0;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -85,24 +205,8 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-namespace {
-
-constexpr int kMostLinks = 40;  // as the kernel allows in one path
-
-mode_t DefaultCreateMode() {
-  // The mode a plain creat(0666) would give under the current umask.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return 0666 & ~mask;
-}
-
-// The errno that names what a file that is not a regular one is.
-int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : ENODEV; }
-
-}  // namespace
-
 bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
-  char buffer[16384];
+  char buffer[65536];
   for (;;) {
     const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
     if (got < 0) {
@@ -114,151 +218,8 @@ bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
   }
 }
 
-Target FollowLinks(FileSystem& fs, const std::string& path, FileError::Operation operation) {
-  Target target{path};
-  for (int links = 0;; ++links) {
-    if (fs.Lstat(target.path.c_str(), &target.info) != 0) {
-      if (errno != ENOENT) throw FileError(errno, operation, target.path);
-      target.exists = false;
-      target.info = {};
-      return target;
-    }
-    if (!S_ISLNK(target.info.st_mode)) {
-      target.exists = true;
-      return target;
-    }
-    if (links == kMostLinks) throw FileError(ELOOP, operation, path);
-    std::string link;
-    if (fs.ReadLink(target.path.c_str(), link) != 0) throw FileError(errno, operation, target.path);
-    if (link.empty()) throw FileError(ENOENT, operation, target.path);
-    target.path = link.front() == '/' ? link : JoinPath(FolderOf(target.path), link);
-  }
-}
-
-void RequireRegularFile(const Target& target, FileError::Operation operation) {
-  if (target.exists && !S_ISREG(target.info.st_mode)) {
-    throw FileError(NotRegularError(target.info.st_mode), operation, target.path);
-  }
-}
-
-std::optional<std::string> ReadWholeFile(FileSystem& fs, const std::string& path) {
-  constexpr auto kRead = FileError::Operation::kRead;
-  const Target target = FollowLinks(fs, path, kRead);
-  if (!target.exists) return std::nullopt;
-  RequireRegularFile(target, kRead);
-  // O_NONBLOCK keeps a FIFO that took the file's place meanwhile from blocking the open.
-  const int fd = fs.Open(target.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw FileError(errno, kRead, target.path);
-  }
-  auto fail = [&](int error) {
-    fs.Close(fd);
-    throw FileError(error, kRead, target.path);
-  };
-  struct stat info {};
-  if (fs.Fstat(fd, &info) != 0) fail(errno);
-  if (!S_ISREG(info.st_mode)) fail(NotRegularError(info.st_mode));
-  std::string content;
-  if (!ReadToEnd(fs, fd, content)) fail(errno);
-  if (fs.Close(fd) != 0) throw FileError(errno, kRead, target.path);
-  return content;
-}
-
-bool FlushFolder(FileSystem& fs, const std::string& folder) {
-  const int fd = fs.Open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return false;
-  // Some file systems cannot flush a folder (EINVAL); their entries need no flush.
-  if (fs.Fsync(fd) != 0 && errno != EINVAL) {
-    const int error = errno;
-    fs.Close(fd);
-    errno = error;
-    return false;
-  }
-  return fs.Close(fd) == 0;
-}
-
 void LogAfterChange(const std::exception& error) {
   std::fprintf(stderr, "vimbo21: the change is made, but %s\n", error.what());
-}
-
-std::string ReplaceFile(FileSystem& fs, const std::string& path, std::string_view content) {
-  const Target target = FollowLinks(fs, path, FileError::Operation::kWrite);
-  RequireRegularFile(target, FileError::Operation::kWrite);
-  const mode_t mode = target.exists ? (target.info.st_mode & 0777) : DefaultCreateMode();
-
-  const std::string folder = FolderOf(target.path);
-  std::string temp = JoinPath(folder, "." + NameOf(target.path) + ".XXXXXX");
-  const int fd = fs.MakeTemp(temp);
-  if (fd < 0) throw FileError(errno, FileError::Operation::kCreate, target.path);
-
-  auto fail = [&](int error, FileError::Operation operation, bool close_fd) {
-    if (close_fd) fs.Close(fd);
-    fs.Unlink(temp.c_str());
-    throw FileError(error, operation, target.path);
-  };
-
-  if (fs.Fchmod(fd, mode) != 0) fail(errno, FileError::Operation::kWrite, true);
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t put = fs.Write(fd, content.data() + written, content.size() - written);
-    if (put < 0) {
-      if (errno == EINTR) continue;
-      fail(errno, FileError::Operation::kWrite, true);
-    }
-    if (put == 0) fail(ENOSPC, FileError::Operation::kWrite, true);
-    written += static_cast<std::size_t>(put);
-  }
-  if (fs.Fdatasync(fd) != 0) fail(errno, FileError::Operation::kFlush, true);
-  if (fs.Close(fd) != 0) fail(errno, FileError::Operation::kWrite, false);
-  if (fs.Rename(temp.c_str(), target.path.c_str()) != 0) {
-    fail(errno, FileError::Operation::kRename, false);
-  }
-
-  // The file is replaced; the rename is durable only once the folder's entry is on disk too.
-  if (!FlushFolder(fs, folder))
-    LogAfterChange(FileError(errno, FileError::Operation::kFlush, folder));
-  return target.path;
-}
-
-void RemoveLeftoverTemps(FileSystem& fs, const std::string& path) {
-  const std::string folder = FolderOf(path);
-  const std::string prefix = "." + NameOf(path) + ".";
-  constexpr std::size_t kTempSuffix = 6;  // the XXXXXX of mkstemp
-  std::vector<std::string> names;
-  if (fs.ListFolder(folder.c_str(), names) != 0) return;
-  for (const std::string& name : names) {
-    if (name.size() != prefix.size() + kTempSuffix || !name.starts_with(prefix)) continue;
-    bool temp_name = true;
-    for (std::size_t n = prefix.size(); n < name.size(); ++n) {
-      const char c = name[n];
-      temp_name =
-          temp_name && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
-    }
-    if (!temp_name) continue;
-    const std::string leftover = JoinPath(folder, name);
-    struct stat info {};
-    if (fs.Lstat(leftover.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
-        info.st_uid == ::geteuid()) {
-      fs.Unlink(leftover.c_str());
-    }
-  }
-}
-
-void MakeFolders(FileSystem& fs, const std::string& folder) {
-  struct stat info {};
-  if (folder.empty() || fs.Stat(folder.c_str(), &info) == 0) return;
-  if (errno != ENOENT) throw FileError(errno, FileError::Operation::kCreateFolder, folder);
-  // Each folder on the way, shortest first: "/a", "/a/b", ...
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    const std::string part = folder.substr(0, slash);
-    if (fs.Stat(part.c_str(), &info) != 0) {
-      if (errno != ENOENT || (fs.Mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)) {
-        throw FileError(errno, FileError::Operation::kCreateFolder, part);
-      }
-    }
-    if (slash == std::string::npos || slash + 1 == folder.size()) break;
-  }
 }
 
 }  // namespace storage

@@ -31,4 +31,16 @@ void RC4::Apply(std::string& data) {
   for (char& c : data) c = static_cast<char>(Step(static_cast<std::uint8_t>(c)));
 }
 
+void RC4::Skip(std::size_t count) {
+  // The state in locals, which the compiler keeps in registers over the long loop.
+  std::uint8_t i = i_, j = j_;
+  for (; count > 0; --count) {
+    i = static_cast<std::uint8_t>(i + 1);
+    j = static_cast<std::uint8_t>(j + s_[i]);
+    std::swap(s_[i], s_[j]);
+  }
+  i_ = i;
+  j_ = j;
+}
+
 }  // namespace storage

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace storage {
@@ -15,6 +17,8 @@ class RC4 {
   std::uint8_t Step(std::uint8_t byte);
   // Runs Step over every byte of data in place.
   void Apply(std::string& data);
+  // Moves the stream on by count bytes, as Step over that many bytes would.
+  void Skip(std::size_t count);
 
  private:
   std::array<std::uint8_t, 256> s_{};

@@ -19,9 +19,10 @@ void ResultsFile::Append(std::string_view name, std::int32_t total) {
   row += "\r\n";
   file_.Update(
       [&](std::optional<std::string> old) {
-        std::string plain = old ? CryptBytes(std::move(*old), key_text_) : std::string();
-        plain += row;
-        return std::optional(CryptBytes(std::move(plain), key_text_));
+        // The old rows stay as they are on disk; only the new one is enciphered, at its place.
+        std::string table = old ? std::move(*old) : std::string();
+        table += CryptBytesAt(std::move(row), key_text_, table.size());
+        return std::optional(std::move(table));
       },
       true);
 }

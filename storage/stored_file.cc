@@ -3,39 +3,132 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 
+#include "storage/replace.h"
 #include "storage/text.h"
 
 namespace storage {
 
-FileLock::FileLock(FileSystem& fs, const std::string& path, FileError::Operation operation)
+namespace {
+
+// Looks at the file's name in its folder again, under the lock and without following it: what
+// is there now is the file to work on, since another writer may have replaced it while we
+// waited. True for a regular file or nothing, with file updated; false for a link, which the
+// walk must judge afresh. Throws FileError for anything else or when the name cannot be
+// examined.
+bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operation) {
+  struct stat now {};
+  if (fs.FstatAt(file.folder.get(), file.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) throw FileError(errno, operation, file.path);
+    file.exists = false;
+    file.info = {};
+    return true;
+  }
+  if (S_ISLNK(now.st_mode)) return false;
+  file.exists = true;
+  file.info = now;
+  RequireRegularFile(file, operation);
+  return true;
+}
+
+// The permission bits of the file that replaces the resolved one: those of the very file read
+// (or looked at), so that what it held is never shown to more users than before; but another
+// user's file does not get to choose how widely the player's content is shown, so theirs give no
+// more than a new file of the player's would get.
+mode_t ModeOfNewContent(const ResolvedFile& file, const std::optional<OpenedFile>& old_file) {
+  if (!file.exists) return DefaultCreateMode();
+  const struct stat& old = old_file ? old_file->info : file.info;
+  mode_t mode = old.st_mode & 0777;
+  if (old.st_uid != ::geteuid()) mode &= DefaultCreateMode();
+  return mode;
+}
+
+// Ends an attempt that found the file's name leading elsewhere: the caller starts over, unless
+// that keeps happening.
+void StartOver(int attempt, const ResolvedFile& file, FileError::Operation operation) {
+  if (attempt >= kMostAttempts) throw FileError(Refusal::kKeepsChanging, operation, file.path);
+}
+
+}  // namespace
+
+FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation)
     : fs_(fs) {
-  const std::string lock_path = JoinPath(FolderOf(path), "." + NameOf(path) + ".lock");
-  fd_ = fs_.Open(lock_path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK, 0600);
-  if (fd_ < 0) throw FileError(errno, FileError::Operation::kCreate, path);
-  for (int tries = 1;; ++tries) {
-    if (fs_.Flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-    const int error = errno;
-    if ((error != EWOULDBLOCK && error != EINTR) || tries == kLockTries) {
-      fs_.Close(fd_);
-      throw FileError(error, operation, path);
+  constexpr auto kLock = FileError::Operation::kLock;
+  const int folder = file.folder.get();
+  const std::string lock_name = "." + file.name + ".lock";
+  const std::string lock_path = JoinPath(FolderOf(file.path), lock_name);
+  // Anyone else's lock file could be held, removed or swapped by them at will, and a link would
+  // lock whatever it leads to.
+  auto require_players_file = [&](const struct stat& info) {
+    if (S_ISLNK(info.st_mode)) throw FileError(Refusal::kLinkNotFile, kLock, lock_path);
+    if (!S_ISREG(info.st_mode)) throw FileError(NotRegularError(info.st_mode), kLock, lock_path);
+    if (info.st_uid != ::geteuid()) throw FileError(Refusal::kOthersFile, kLock, lock_path);
+  };
+
+  for (int attempt = 1;; ++attempt) {
+    struct stat seen {};
+    // Looked at before it is opened, so that no device is opened and a link gets its own words.
+    if (fs_.FstatAt(folder, lock_name.c_str(), &seen, AT_SYMLINK_NOFOLLOW) == 0) {
+      require_players_file(seen);
+    } else if (errno != ENOENT) {
+      throw FileError(errno, kLock, lock_path);
     }
-    fs_.Pause(kLockPauseMs);
+    fd_ =
+        Descriptor(fs_, fs_.OpenAt(folder, lock_name.c_str(),
+                                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+    if (!fd_) {
+      if (errno == ELOOP) throw FileError(Refusal::kLinkNotFile, kLock, lock_path);
+      throw FileError(errno, kLock, lock_path);
+    }
+    struct stat info {};
+    if (fs_.Fstat(fd_.get(), &info) != 0) throw FileError(errno, kLock, lock_path);
+    require_players_file(info);
+    if (fs_.LockWithin(fd_.get(), kLockWaitMs) != 0) {
+      if (errno == EWOULDBLOCK) throw FileError(EWOULDBLOCK, operation, file.path);
+      throw FileError(errno, kLock, lock_path);
+    }
+    // The lock counts only while its name leads to it: a lock file removed or replaced meanwhile
+    // is not the one the next writer locks.
+    struct stat now {};
+    if (fs_.FstatAt(folder, lock_name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (SameFile(now, info)) return;
+    } else if (errno != ENOENT) {
+      throw FileError(errno, kLock, lock_path);
+    }
+    fd_ = Descriptor();
+    if (attempt >= kMostAttempts) throw FileError(Refusal::kKeepsChanging, kLock, lock_path);
   }
 }
 
 FileLock::~FileLock() {
   // Closing the last descriptor releases the lock even when the unlock fails.
-  fs_.Flock(fd_, LOCK_UN);
-  fs_.Close(fd_);
+  fs_.Flock(fd_.get(), LOCK_UN);
 }
 
 StoredFile::StoredFile(std::string folder, std::string_view name, FileSystem& fs)
-    : folder_(std::move(folder)), path_(JoinPath(folder_, name)), fs_(fs) {}
+    : folder_(std::move(folder)), name_(name), path_(JoinPath(folder_, name)), fs_(fs) {}
 
-std::optional<std::string> StoredFile::Read() const { return ReadWholeFile(fs_, path_); }
+std::optional<std::string> StoredFile::Read() const {
+  constexpr auto kRead = FileError::Operation::kRead;
+  for (int attempt = 1;; ++attempt) {
+    ResolvedFile file = Resolve(fs_, folder_, name_, kRead, false);
+    RequireRegularFile(file, kRead);
+    std::optional<std::string> content;
+    if (file.exists) {
+      std::optional<OpenedFile> opened = OpenResolved(fs_, file, O_RDONLY, kRead);
+      if (!opened) {
+        StartOver(attempt, file, kRead);
+        continue;
+      }
+      content = ReadAndClose(fs_, *opened, file.path);
+    }
+    if (!file.folder.Close()) throw FileError(errno, kRead, file.path);
+    return content;
+  }
+}
 
 void StoredFile::Update(const Change& change, bool create) { Replace(change, create, true); }
 
@@ -45,33 +138,63 @@ void StoredFile::Write(std::string_view content) {
 
 void StoredFile::Replace(const Change& change, bool create, bool read_old) {
   constexpr auto kWrite = FileError::Operation::kWrite;
-  if (create) MakeFolders(fs_, folder_);
-  const Target target = FollowLinks(fs_, path_, kWrite);
-  if (!create && !target.exists) return;
-  // Before the lock, so that no lock file is made beside a device or in a folder of that name.
-  RequireRegularFile(target, kWrite);
-  const FileLock lock(fs_, target.path, kWrite);
-  std::optional<std::string> old;
-  if (read_old) {
-    old = ReadWholeFile(fs_, target.path);
-    if (!old && !create) return;
+  constexpr auto kRead = FileError::Operation::kRead;
+  for (int attempt = 1;; ++attempt) {
+    ResolvedFile file = Resolve(fs_, folder_, name_, kWrite, create);
+    if (!file.exists && !create) return;
+    // Before the lock, so that no lock file is made beside a device or in a folder of that name.
+    RequireRegularFile(file, kWrite);
+    // Opened before the lock too, so that a table the player may not read is refused for that.
+    std::optional<OpenedFile> old_file;
+    if (read_old && file.exists) old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
+
+    const FileLock lock(fs_, file, kWrite);
+    if (!LookAgain(fs_, file, kWrite)) {
+      StartOver(attempt, file, kWrite);
+      continue;
+    }
+    if (!file.exists && !create) return;
+    if (!read_old || !file.exists) {
+      old_file.reset();
+    } else if (!old_file || !SameFile(old_file->info, file.info)) {
+      // Another writer's new file, most likely; opened only if it is still the one looked at.
+      old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
+      if (!old_file) {
+        StartOver(attempt, file, kWrite);
+        continue;
+      }
+    }
+    std::optional<std::string> old;
+    if (old_file) old = ReadAndClose(fs_, *old_file, file.path);
+    const std::optional<std::string> content = change(std::move(old));
+    if (!content) return;
+    ReplaceResolved(fs_, file, *content, ModeOfNewContent(file, old_file));
+    RemoveLeftoverTemps(fs_, file.folder.get(), file.name);
+    return;
   }
-  const std::optional<std::string> content = change(std::move(old));
-  if (!content) return;
-  RemoveLeftoverTemps(fs_, ReplaceFile(fs_, target.path, *content));
 }
 
 void StoredFile::Remove() {
   constexpr auto kRemove = FileError::Operation::kRemove;
-  const Target target = FollowLinks(fs_, path_, kRemove);
-  if (!target.exists) throw FileError(ENOENT, kRemove, target.path);
-  RequireRegularFile(target, kRemove);
-  const FileLock lock(fs_, target.path, kRemove);
-  if (fs_.Unlink(target.path.c_str()) != 0) throw FileError(errno, kRemove, target.path);
-  // Gone for good only once the folder is on disk; the saved game must not come back.
-  const std::string folder = FolderOf(target.path);
-  if (!FlushFolder(fs_, folder))
-    LogAfterChange(FileError(errno, FileError::Operation::kFlush, folder));
+  for (int attempt = 1;; ++attempt) {
+    ResolvedFile file = Resolve(fs_, folder_, name_, kRemove, false);
+    if (!file.exists) throw FileError(ENOENT, kRemove, file.path);
+    RequireRegularFile(file, kRemove);
+    const FileLock lock(fs_, file, kRemove);
+    if (!LookAgain(fs_, file, kRemove)) {
+      StartOver(attempt, file, kRemove);
+      continue;
+    }
+    if (!file.exists) throw FileError(ENOENT, kRemove, file.path);
+    if (fs_.UnlinkAt(file.folder.get(), file.name.c_str()) != 0) {
+      throw FileError(errno, kRemove, file.path);
+    }
+    // Gone for good only once the folder is on disk; the saved game must not come back.
+    if (!FlushFolder(fs_, file.folder.get())) {
+      LogAfterChange(FileError(errno, FileError::Operation::kFlush, FolderOf(file.path)));
+    }
+    return;
+  }
 }
 
 }  // namespace storage

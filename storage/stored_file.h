@@ -1,5 +1,7 @@
 // One stored file ("result.21", "save.21") in its folder: read whole, and changed by one writer
-// at a time under an advisory lock.
+// at a time under an advisory lock. Each operation resolves the file once (Resolve) and works on
+// what it found; in a folder others can write, what another user swaps in is refused or never
+// reached, never read into the file or written through.
 #pragma once
 
 #include <functional>
@@ -9,29 +11,37 @@
 
 #include "storage/file_error.h"
 #include "storage/file_system.h"
+#include "storage/resolve.h"
 
 namespace storage {
 
-// How long a writer waits for another one to finish: kLockTries tries, kLockPauseMs apart.
-inline constexpr int kLockTries = 600;
-inline constexpr int kLockPauseMs = 5;
+// How long a writer waits for another one to finish. A write holds the lock for as long as it
+// takes to flush the file to disk; this is many such writes, so that copies writing at once all
+// get their turn, yet short enough that a copy stuck holding the lock is reported.
+inline constexpr int kLockWaitMs = 10000;
 
-// The lock of a stored file: flock on ".<name>.lock" in the file's own folder, made with mode 0600
-// when missing and never removed, so that every writer of the file locks the same one.
+// How many times an operation starts over when the file's name has come to lead elsewhere
+// between finding the file and locking or opening it, before it gives up (kKeepsChanging).
+inline constexpr int kMostAttempts = 8;
+
+// The lock of a stored file: flock on ".<name>.lock" beside the file in its folder, made with
+// mode 0600 when missing and never removed, so that every writer of the file locks the same one.
 class FileLock {
  public:
-  // Takes the lock of the file at path (its links followed already), trying for about three
-  // seconds. Throws FileError with the operation given: EWOULDBLOCK ("файл занят другой копией
-  // игры") when another writer holds it all that time, the system's reason when the lock file
-  // cannot be opened or locked.
-  FileLock(FileSystem& fs, const std::string& path, FileError::Operation operation);
+  // Takes the lock of the resolved file, waiting up to kLockWaitMs while another writer holds
+  // it. Throws FileError: with the operation given and the file's path, EWOULDBLOCK ("файл занят
+  // другой копией игры") when the wait runs out; with kLock and the lock file's path, when the
+  // lock file is not a plain file of the player's (EISDIR, ENODEV, Refusal::kLinkNotFile,
+  // Refusal::kOthersFile), keeps being replaced (Refusal::kKeepsChanging), or cannot be made,
+  // opened or locked (the system's reason).
+  FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
  private:
   FileSystem& fs_;
-  int fd_;
+  Descriptor fd_;
 };
 
 class StoredFile {
@@ -44,12 +54,17 @@ class StoredFile {
 
   const std::string& path() const { return path_; }
 
-  // The content, or nullopt when there is no file (see ReadWholeFile). Never writes.
+  // The content, or nullopt when there is no file: only a missing file or folder means none. A
+  // folder, device or FIFO there, a link that is not safe to follow (see Resolve), or a file that
+  // cannot be opened, examined or read throws FileError with the system's reason. Never writes.
   std::optional<std::string> Read() const;
 
-  // Under the lock, reads the file and replaces it atomically (ReplaceFile) by what change makes
-  // of it. create: a missing file (and folder) may be made; otherwise a missing file is left
-  // missing and change is not called. Throws FileError, leaving the file as it was.
+  // Under the lock, reads the file and replaces it atomically by what change makes of it, with
+  // the permission bits of the file read (less setuid, setgid and sticky), or those creat(0666)
+  // gives for a new file; those of another user's file are limited to the latter. A link is
+  // followed (see Resolve) and its target replaced in its own folder, so the link stays a link.
+  // create: a missing file (and folder) may be made; otherwise a missing file is left missing and
+  // change is not called. Throws FileError, leaving the file as it was.
   void Update(const Change& change, bool create);
 
   // Under the lock, replaces the file by content without reading it; makes the folder first.
@@ -64,6 +79,7 @@ class StoredFile {
   void Replace(const Change& change, bool create, bool read_old);
 
   std::string folder_;
+  std::string name_;
   std::string path_;
   FileSystem& fs_;
 };

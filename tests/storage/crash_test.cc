@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "storage/crypto.h"
 #include "storage/file_error.h"
 #include "storage/keys.h"
+#include "storage/replace.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/support/scripted_file_system.h"
@@ -43,9 +45,7 @@ std::vector<std::string> Temporaries(const TempFolder& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
-    for (std::string_view file : {".result.21.", ".save.21."}) {
-      if (name.starts_with(file) && name.size() == file.size() + 6) names.push_back(name);
-    }
+    if (IsTempName(name, "result.21") || IsTempName(name, "save.21")) names.push_back(name);
   }
   return names;
 }
@@ -259,14 +259,17 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
             << ", changes made despite a later error: " << completed << "\n";
 }
 
-// Two copies of the game appending at once: every row of both is there, each copy's in order.
-TEST(CrashTest, TwoWritersAppendEveryRow) {
+// Four copies of the game appending at once, each as fast as it can: every row of each is
+// there, in that copy's order; none gives up waiting for the lock.
+TEST(CrashTest, FourWritersAppendEveryRow) {
   TempFolder folder;
-  constexpr int kAppends = 100;
-  int start[2];
+  constexpr int kWriters = 4;
+  constexpr int kAppends = 150;
+  int start[2], longest[2];
   ASSERT_EQ(::pipe(start), 0);
+  ASSERT_EQ(::pipe(longest), 0);
   std::vector<pid_t> writers;
-  for (int writer = 0; writer < 2; ++writer) {
+  for (int writer = 0; writer < kWriters; ++writer) {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
@@ -274,33 +277,50 @@ TEST(CrashTest, TwoWritersAppendEveryRow) {
       char go;
       if (::read(start[0], &go, 1) != 0) ::_exit(3);  // waits for the pipe to close
       ResultsFile results(folder.path(), std::string(kResultsKey));
+      double longest_seconds = 0;
       for (int n = 0; n < kAppends; ++n) {
+        const auto begin = std::chrono::steady_clock::now();
         try {
           results.Append("Игрок" + std::to_string(writer), n);
         } catch (const FileError& error) {
           std::fprintf(stderr, "writer %d, append %d: %s\n", writer, n, error.what());
           ::_exit(1);
         }
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+        longest_seconds = std::max(longest_seconds, took.count());
       }
-      ::_exit(0);
+      ::_exit(::write(longest[1], &longest_seconds, sizeof longest_seconds) ==
+                      sizeof longest_seconds
+                  ? 0
+                  : 4);
     }
     writers.push_back(child);
   }
+  ::close(longest[1]);
   ::close(start[0]);
-  ::close(start[1]);  // both start
+  const auto begin = std::chrono::steady_clock::now();
+  ::close(start[1]);  // all start
   for (const pid_t writer : writers) {
     int status = 0;
     ::waitpid(writer, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - begin;
+  double longest_wait = 0;
+  for (double seconds; ::read(longest[0], &seconds, sizeof seconds) == sizeof seconds;) {
+    longest_wait = std::max(longest_wait, seconds);
+  }
+  ::close(longest[0]);
   const auto rows = ResultsFile(folder.path(), std::string(kResultsKey)).ReadAll();
-  int next[2] = {0, 0};
+  int next[kWriters] = {};
   for (const auto& row : rows) {
-    const int writer = row.name == "Игрок1" ? 1 : 0;
+    const int writer = row.name.back() - '0';
+    ASSERT_TRUE(row.name.starts_with("Игрок") && writer >= 0 && writer < kWriters) << row.name;
     EXPECT_EQ(row.value, std::to_string(next[writer]++)) << row.name;
   }
-  EXPECT_EQ(rows.size(), 2u * kAppends);
-  std::cout << "two writers × " << kAppends << " appends: " << rows.size() << " rows\n";
+  EXPECT_EQ(rows.size(), std::size_t{kWriters} * kAppends);
+  std::printf("%d writers × %d appends: %zu rows in %.2f s; the longest append took %.3f s\n",
+              kWriters, kAppends, rows.size(), took.count(), longest_wait);
 }
 
 }  // namespace

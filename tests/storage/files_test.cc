@@ -1,7 +1,11 @@
 // The results table and the saved game on disk, and the atomic replace under injected failures.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -178,8 +182,14 @@ TEST_F(StoredFilesTest, FailedReplaceKeepsTheOldFile) {
 
 TEST_F(StoredFilesTest, ReplaceFlushesDataBeforeTheRenameAndTheFolderAfter) {
   saved.Write(12000, 2);
-  EXPECT_EQ(fs.calls, (std::vector<std::string>{"flock", "mkstemp", "write", "fdatasync", "close",
-                                                "rename", "fsync", "close", "flock", "close"}));
+  // The temporary file is closed, its write reported, before it takes the file's name.
+  const auto rename = std::find(fs.calls.begin(), fs.calls.end(), "rename");
+  ASSERT_NE(rename, fs.calls.begin());
+  ASSERT_NE(rename, fs.calls.end());
+  EXPECT_EQ(*(rename - 1), "close");
+  std::erase(fs.calls, "close");
+  EXPECT_EQ(fs.calls, (std::vector<std::string>{"flock", "mkstemp", "write", "fdatasync", "rename",
+                                                "fsync", "flock"}));
 }
 
 TEST_F(StoredFilesTest, ErrorMessageNamesTheFileAndTheReasonInRussian) {
@@ -201,6 +211,44 @@ TEST_F(StoredFilesTest, CryptFileFailureKeepsTheOldFile) {
                FileError);
   EXPECT_EQ(folder.Read("result.21"), "plain text");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"result.21"});
+}
+
+double CpuSeconds() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// A table of a million rows (about 21 MB) takes one more row for little more than the reading
+// and writing of its bytes: the old rows are not deciphered and enciphered again. The CPU time is
+// printed beside one pass of the cipher over the table; the bound only catches a gross slip.
+TEST(LargeTableTest, AppendingToAMillionRows) {
+  TempFolder folder;
+  constexpr int kRows = 1'000'000;
+  std::string plain;
+  plain.reserve(std::size_t{kRows} * 21);
+  for (int n = 0; n < kRows; ++n) plain += "Игрок=" + std::to_string(10'000'000 + n) + "\r\n";
+  const std::size_t size = plain.size();
+  folder.Write("result.21", CryptBytes(plain, "Rz7Kq2VbN4mW8xTp3LdY"));
+
+  ResultsFile results(folder.path(), "Rz7Kq2VbN4mW8xTp3LdY");
+  const double before = CpuSeconds();
+  results.Append("Анна", 15200);
+  const double append = CpuSeconds() - before;
+  const double pass_start = CpuSeconds();
+  const std::string whole = CryptBytes(folder.Read("result.21"), "Rz7Kq2VbN4mW8xTp3LdY");
+  const double pass = CpuSeconds() - pass_start;
+
+  EXPECT_EQ(whole, plain + "Анна=15200\r\n");
+  std::printf("append to %d rows (%.1f MB): %.3f s of CPU; one cipher pass over them: %.3f s\n",
+              kRows, static_cast<double>(size) / 1e6, append, pass);
+#if defined(__SANITIZE_ADDRESS__) || !defined(NDEBUG)
+  constexpr double kBound = 10;  // instrumented, unoptimised code
+#else
+  constexpr double kBound = 1;
+#endif
+  EXPECT_LT(append, kBound);
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "storage/crypto.h"
@@ -22,6 +26,7 @@
 #include "storage/saved_game_file.h"
 #include "storage/stored_file.h"
 #include "storage/text.h"
+#include "tests/storage/other_user.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -148,8 +153,8 @@ TEST_F(StoredFileTest, SpecialFilesAreRefused) {
   }
 }
 
-// A replaced file keeps its permission bits but setuid, setgid and sticky; a new one is made as
-// creat(0666) would make it.
+// A replaced file of the player's keeps its permission bits but setuid, setgid and sticky; a new
+// one is made as creat(0666) would make it.
 TEST_F(StoredFileTest, ModesOfReplacedAndNewFiles) {
   const mode_t old_mask = ::umask(027);
   results.Append("Анна", 15200);
@@ -170,45 +175,79 @@ TEST_F(StoredFileTest, ModesOfReplacedAndNewFiles) {
   }
   ASSERT_EQ(::stat((folder / "data/.result.21.lock").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+  // Another user's file does not choose how widely the player's table is shown: its bits give
+  // no more than the player's umask gives a new file.
+  if (::geteuid() != 0) return;  // only root can give a file away
+  ASSERT_EQ(::chown(results.path().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(::chmod(results.path().c_str(), 0666), 0);
+  const mode_t mask = ::umask(077);
+  results.Append("Вера", 100);
+  ::umask(mask);
+  ASSERT_EQ(::stat(results.path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+  EXPECT_EQ(info.st_uid, 0u);
 }
 
-// What killed writes left (".result.21.XXXXXX" files of ours) goes with the next write of that
-// file; anything else of a like name stays, and reading removes nothing.
-TEST_F(StoredFileTest, LeftoversOfKilledWritesGoWithTheNextWrite) {
+// What killed writes left (our ".result.21.vimbo21-temp-" files) goes with the next write of that
+// file; a player's own files of like names stay (a backup, an old version's leftover), and so do
+// a folder, a link and another user's file that bear our name exactly. Reading removes nothing.
+TEST_F(StoredFileTest, OnlyOurLeftoversGoWithTheNextWrite) {
   results.Append("Анна", 15200);
-  folder.Write("data/.result.21.Ab12Cd", "half a table");
-  folder.Write("data/.result.21.zz9999", "");
-  folder.Write("data/.result.21.keep", "not a temporary name");
-  folder.Write("data/.result.21.Ab12Cd7", "not a temporary name");
-  folder.Write("data/.save.21.Xy34Zw", "half a game");
-  folder.MakeFolder("data/.result.21.Folder");
-  const bool root = ::geteuid() == 0;
-  if (root) {  // only root can give a file away
-    const std::string theirs = folder.Write("data/.result.21.Theirs", "");
+  folder.MakeFolder("elsewhere");
+  const std::string kept_file = folder.Write("elsewhere/kept.txt", "the player's");
+  const std::vector<std::string> ours = {".result.21.vimbo21-temp-Ab12Cd34Ef56",
+                                         ".result.21.vimbo21-temp-zzzzzzzzzzzz"};
+  for (const std::string& name : ours) folder.Write("data/" + name, "half a table");
+  std::vector<std::string> left = {
+      ".result.21.backup",
+      ".result.21.Ab12Cd",                      // mkstemp's pattern: anyone's name
+      ".result.21.vimbo21-temp-Ab12Cd34Ef5",    // one short
+      ".result.21.vimbo21-temp-Ab12Cd34Ef567",  // one long
+      ".result.21.vimbo21-temp-Ab12Cd34Ef5-",   // not a letter or digit
+      ".result.21.vimbo21-temp-Ab12Cd34Ef56.bak",
+      ".save.21.2024v1",
+      ".save.21.vimbo21-temp-Ab12Cd34Ef56",  // the other file's, until it is written
+      "result.21.vimbo21-temp-Ab12Cd34Ef56",
+  };
+  for (const std::string& name : left) folder.Write("data/" + name, "the player's");
+  folder.MakeFolder("data/.result.21.vimbo21-temp-Folder123456");
+  fs_::create_symlink(kept_file, folder / "data/.result.21.vimbo21-temp-Link12345678");
+  left.insert(left.end(),
+              {".result.21.vimbo21-temp-Folder123456", ".result.21.vimbo21-temp-Link12345678"});
+  if (::geteuid() == 0) {  // only root can give a file away
+    const std::string theirs = folder.Write("data/.result.21.vimbo21-temp-Theirs123456", "");
     ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    left.push_back(".result.21.vimbo21-temp-Theirs123456");
   }
   results.ReadAll();
-  EXPECT_TRUE(folder.Exists("data/.result.21.Ab12Cd"));
+  EXPECT_TRUE(folder.Exists("data/" + ours[0]));
 
   results.Append("Борис", 9000);
-  std::vector<std::string> left = {".result.21.Ab12Cd7", ".result.21.Folder", ".result.21.keep",
-                                   ".result.21.lock",    ".save.21.Xy34Zw",   "result.21"};
-  if (root) left.insert(left.begin() + 2, ".result.21.Theirs");
+  left.insert(left.end(), {".result.21.lock", "result.21"});
+  std::sort(left.begin(), left.end());
   EXPECT_EQ(Entries("data"), left);
+  EXPECT_EQ(folder.Read("elsewhere/kept.txt"), "the player's");
   saved.Write(12000, 2);
-  EXPECT_FALSE(folder.Exists("data/.save.21.Xy34Zw"));
+  EXPECT_FALSE(folder.Exists("data/.save.21.vimbo21-temp-Ab12Cd34Ef56"));
+  EXPECT_TRUE(folder.Exists("data/.save.21.2024v1"));
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "9000"}}));
 }
 
-// A writer that cannot have the lock for about three seconds reports the file busy and changes
-// nothing; the other file's lock is its own.
-TEST_F(StoredFileTest, ABusyLockIsAnErrorNotALostRow) {
+// Another writer holding the lock is waited for in one sleep, not by polling: the waiter goes
+// on as soon as the holder lets go. One held past the whole wait gets the file reported busy,
+// and nothing changes; the other file's lock is its own.
+TEST_F(StoredFileTest, AWriterSleepsUntilTheLockIsFreeAndReportsItBusyOnlyAfterTheWait) {
+  using Clock = std::chrono::steady_clock;
+  using std::chrono::milliseconds;
   results.Append("Анна", 15200);
   const std::string before = folder.Read("data/result.21");
   const int other = ::open((folder / "data/.result.21.lock").c_str(), O_RDONLY | O_CLOEXEC);
   ASSERT_GE(other, 0);
   ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);  // another open file: another writer
-  fs.pause = false;
+
+  fs.lock_wait_ms = 300;
+  const Clock::time_point start = Clock::now();
   try {
     results.Append("Борис", 9000);
     ADD_FAILURE() << "appended without the lock";
@@ -217,17 +256,146 @@ TEST_F(StoredFileTest, ABusyLockIsAnErrorNotALostRow) {
     EXPECT_EQ(error.RussianMessage(), "Не удалось записать файл \"" + results.path() +
                                           "\": файл занят другой копией игры.");
   }
-  EXPECT_EQ(fs.pauses, kLockTries - 1);
+  EXPECT_GE(Clock::now() - start, milliseconds(300));
   EXPECT_EQ(CodeOf([&] { results.Clear(); }), EWOULDBLOCK);
   EXPECT_EQ(folder.Read("data/result.21"), before);
   saved.Write(12000, 2);
-  ::close(other);
+
+  fs.lock_wait_ms = -1;
+  fs.lock_waits.clear();
+  constexpr milliseconds kHeld(400);
+  std::thread holder([&] {
+    std::this_thread::sleep_for(kHeld);
+    ::close(other);
+  });
   results.Append("Борис", 9000);
+  holder.join();
+  ASSERT_EQ(fs.lock_waits.size(), 1u);
+  const auto [waited, sleeps] = fs.lock_waits.front();
+  std::cout << "lock held " << kHeld.count() << " ms: taken after " << waited.count() << " ms, in "
+            << sleeps << " sleeps\n";
+  EXPECT_GE(waited, kHeld / 2);  // it did wait, though the holder may have started first
+  EXPECT_LT(waited, kHeld + milliseconds(200));
+  EXPECT_LE(sleeps, 3);  // a poll every 5 ms would sleep 80 times
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "9000"}}));
 }
 
+// A file system on which, each time a writer has taken a file's lock, the file's name is made a
+// link to a new file: the writer must start over each time, and after a few times it gives up
+// with a message that says why, having written nothing.
+struct SwappingFileSystem : ScriptedFileSystem {
+  int swaps = 0;
+  int LockWithin(int fd, int milliseconds) override {
+    const int result = ScriptedFileSystem::LockWithin(fd, milliseconds);
+    const fs_::path lock = fs_::read_symlink("/proc/self/fd/" + std::to_string(fd));
+    const std::string lock_name = lock.filename().string();  // ".<name>.lock"
+    const fs_::path file = lock.parent_path() / lock_name.substr(1, lock_name.size() - 6);
+    const std::string next = "t" + std::to_string(++swaps);
+    std::ofstream(lock.parent_path() / next) << "another table";
+    fs_::create_symlink(next, lock.parent_path() / "new-link");
+    fs_::rename(lock.parent_path() / "new-link", file);
+    return result;
+  }
+};
+
+TEST_F(StoredFileTest, ANameThatKeepsChangingIsRefused) {
+  results.Append("Анна", 15200);
+  SwappingFileSystem swapping;
+  ResultsFile swapped(folder / "data", std::string(kResultsKey), swapping);
+  try {
+    swapped.Append("Борис", 9000);
+    ADD_FAILURE() << "appended";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.code(), Refusal::kKeepsChanging);
+    EXPECT_EQ(error.RussianMessage(), "Не удалось записать файл \"" + folder / "data/t7" +
+                                          "\": другая программа всё время подменяет файл.");
+  }
+  EXPECT_EQ(swapping.swaps, kMostAttempts);
+  for (int n = 1; n <= kMostAttempts; ++n) {
+    EXPECT_EQ(folder.Read("data/t" + std::to_string(n)), "another table") << n;
+  }
+  std::vector<std::string> temporaries;
+  for (const std::string& name : Entries("data")) {
+    if (name.find("vimbo21-temp") != std::string::npos) temporaries.push_back(name);
+  }
+  EXPECT_EQ(temporaries, std::vector<std::string>{});
+}
+
+// A lock file that is not a plain file of the player's is an error of its own, naming the lock
+// file and what it is, and nothing is written; so is one the player cannot open.
+TEST_F(StoredFileTest, ALockFileThatIsNotThePlayersIsNamedForWhatItIs) {
+  results.Append("Анна", 15200);
+  const std::string lock = folder / "data/.result.21.lock";
+  const std::string kept = folder.Write("kept.txt", "the player's");
+  const std::string before = folder.Read("data/result.21");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    const char* reason;
+  };
+  std::vector<Case> cases = {
+      {"a link to a file of the player's", [&] { fs_::create_symlink(kept, lock); },
+       "это символическая ссылка, а не обычный файл"},
+      {"a dangling link", [&] { fs_::create_symlink(folder / "nothing", lock); },
+       "это символическая ссылка, а не обычный файл"},
+      {"a folder", [&] { fs_::create_directory(lock); }, "это папка, а не файл"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+       "это не обычный файл, а устройство или канал"},
+  };
+  if (::geteuid() == 0) {
+    cases.push_back({"another user's file",
+                     [&] {
+                       folder.Write("data/.result.21.lock", "");
+                       ASSERT_EQ(::chown(lock.c_str(), 65534, 65534), 0);
+                     },
+                     "файл принадлежит другому пользователю"});
+  }
+  for (const Case& c : cases) {
+    fs_::remove_all(lock);
+    c.make();
+    const std::vector<std::string> entries = Entries("data");
+    try {
+      results.Append("Борис", 9000);
+      ADD_FAILURE() << c.what << ": appended";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.operation(), FileError::Operation::kLock) << c.what;
+      EXPECT_EQ(error.RussianMessage(),
+                "Не удалось заблокировать файл \"" + lock + "\": " + c.reason + ".")
+          << c.what;
+    }
+    EXPECT_THROW(results.Clear(), FileError) << c.what;
+    EXPECT_EQ(folder.Read("data/result.21"), before) << c.what;
+    EXPECT_EQ(Entries("data"), entries) << c.what;
+    EXPECT_EQ(folder.Read("kept.txt"), "the player's") << c.what;
+  }
+
+  // The player's own lock file that the player may not open (as root, the player is nobody).
+  fs_::remove_all(lock);
+  folder.Write("data/.result.21.lock", "");
+  ASSERT_EQ(::chmod(lock.c_str(), 0), 0);
+  ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((folder / "data").c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chown(results.path().c_str(), kNobody, kNogroup), 0);
+    ASSERT_EQ(::chown(lock.c_str(), kNobody, kNogroup), 0);
+  }
+  const int status = InChildAsOtherUser([&] {
+    try {
+      ResultsFile(folder / "data", std::string(kResultsKey)).Append("Борис", 9000);
+    } catch (const FileError& error) {
+      return error.RussianMessage() ==
+                     "Не удалось заблокировать файл \"" + lock + "\": отказано в доступе."
+                 ? 0
+                 : 1;
+    }
+    return 2;
+  });
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(folder.Read("data/result.21"), before);
+}
+
 // Only a missing file is no file: a table that cannot be examined is never taken for an empty
-// one, so neither an append nor a clear writes over it.
+// one, so neither an append nor a clear writes over it, and a read gives the error or the table.
 TEST_F(StoredFileTest, AFileThatCannotBeExaminedIsNeverTakenForNone) {
   std::string plain;
   for (int n = 0; n < 100; ++n)
@@ -235,13 +403,17 @@ TEST_F(StoredFileTest, AFileThatCannotBeExaminedIsNeverTakenForNone) {
   WriteTable(plain);
   saved.Write(12000, 2);
   const std::string before = folder.Read("data/result.21");
-  for (const char* call : {"lstat", "fstat"}) {
+  for (const char* call : {"fstat", "fstatat"}) {
     fs.fail_call = call;
     fs.fail_errno = EIO;
-    const std::vector<int> codes = {
-        CodeOf([&] { results.Append("Анна", 15200); }), CodeOf([&] { results.Clear(); }),
-        CodeOf([&] { results.ReadAll(); }), CodeOf([&] { saved.Read(); })};
-    EXPECT_EQ(codes, std::vector<int>(4, EIO)) << call;
+    EXPECT_EQ(CodeOf([&] { results.Append("Анна", 15200); }), EIO) << call;
+    EXPECT_EQ(CodeOf([&] { results.Clear(); }), EIO) << call;
+    std::vector<ResultsFile::Row> rows;
+    const int read = CodeOf([&] { rows = results.ReadAll(); });
+    EXPECT_TRUE(read == EIO || rows.size() == 100u) << call;
+    std::optional<SavedGame> game;
+    const int load = CodeOf([&] { game = saved.Read(); });
+    EXPECT_TRUE(load == EIO || game == (SavedGame{12000, 2})) << call;
     EXPECT_EQ(folder.Read("data/result.21"), before) << call;
   }
   fs.fail_call.clear();
@@ -256,17 +428,12 @@ TEST_F(StoredFileTest, ATableThePlayerMayNotReadIsKept) {
   ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
   ASSERT_EQ(::chmod((folder / "data").c_str(), 0755), 0);
   ASSERT_EQ(::chmod(results.path().c_str(), 0), 0);
-  std::fflush(nullptr);
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(9);
+  const int status = InChildAsOtherUser([&] {
     ResultsFile as_player(folder / "data", std::string(kResultsKey));
     const int append = CodeOf([&] { as_player.Append("Борис", 9000); });
     const int read = CodeOf([&] { as_player.ReadAll(); });
-    ::_exit(append == EACCES && read == EACCES ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
+    return append == EACCES && read == EACCES ? 0 : 1;
+  });
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   ASSERT_EQ(::chmod(results.path().c_str(), 0600), 0);
   EXPECT_EQ(folder.Read("data/result.21"), before);

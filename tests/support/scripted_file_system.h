@@ -4,8 +4,10 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,14 @@ struct ScriptedFileSystem : storage::FileSystem {
   std::vector<std::string> trace;  // every call that can fail, in order
   std::string fail_call;           // the call to fail each time; empty for none
   int fail_errno = EIO;
-  int fail_at = -1;   // the place in trace of the one call to fail; -1 for none
-  int kill_at = -1;   // the place in trace of the call the process dies before; -1 for none
-  bool pause = true;  // false: tries for a lock follow each other at once
-  int pauses = 0;
+  int fail_at = -1;       // the place in trace of the one call to fail; -1 for none
+  int kill_at = -1;       // the place in trace of the call the process dies before; -1 for none
+  int lock_wait_ms = -1;  // how long a lock is waited for; -1: as long as storage asks
+  struct LockWait {
+    std::chrono::milliseconds took;
+    long sleeps;  // times the thread gave up the processor (voluntary context switches)
+  };
+  std::vector<LockWait> lock_waits;  // every wait for a lock, in order
 
   bool Fails(const char* call, bool changes = false) {
     const int place = static_cast<int>(trace.size());
@@ -31,8 +37,8 @@ struct ScriptedFileSystem : storage::FileSystem {
     return true;
   }
 
-  int Open(const char* path, int flags, mode_t mode) override {
-    return Fails("open") ? -1 : FileSystem::Open(path, flags, mode);
+  int OpenAt(int folder, const char* name, int flags, mode_t mode) override {
+    return Fails("open") ? -1 : FileSystem::OpenAt(folder, name, flags, mode);
   }
   ssize_t Read(int fd, void* buffer, std::size_t size) override {
     return Fails("read") ? -1 : FileSystem::Read(fd, buffer, size);
@@ -40,20 +46,17 @@ struct ScriptedFileSystem : storage::FileSystem {
   int Fstat(int fd, struct stat* info) override {
     return Fails("fstat") ? -1 : FileSystem::Fstat(fd, info);
   }
-  int Stat(const char* path, struct stat* info) override {
-    return Fails("stat") ? -1 : FileSystem::Stat(path, info);
+  int FstatAt(int folder, const char* name, struct stat* info, int flags) override {
+    return Fails("fstatat") ? -1 : FileSystem::FstatAt(folder, name, info, flags);
   }
-  int Lstat(const char* path, struct stat* info) override {
-    return Fails("lstat") ? -1 : FileSystem::Lstat(path, info);
+  int ReadLinkAt(int fd, const char* name, std::string& target) override {
+    return Fails("readlink") ? -1 : FileSystem::ReadLinkAt(fd, name, target);
   }
-  int ReadLink(const char* path, std::string& target) override {
-    return Fails("readlink") ? -1 : FileSystem::ReadLink(path, target);
+  int ListFolderAt(int folder, std::vector<std::string>& names) override {
+    return Fails("list") ? -1 : FileSystem::ListFolderAt(folder, names);
   }
-  int ListFolder(const char* path, std::vector<std::string>& names) override {
-    return Fails("list") ? -1 : FileSystem::ListFolder(path, names);
-  }
-  int MakeTemp(std::string& path_template) override {
-    return Fails("mkstemp", true) ? -1 : FileSystem::MakeTemp(path_template);
+  int MakeTempAt(int folder, std::string& name) override {
+    return Fails("mkstemp", true) ? -1 : FileSystem::MakeTempAt(folder, name);
   }
   int Fchmod(int fd, mode_t mode) override {
     return Fails("fchmod") ? -1 : FileSystem::Fchmod(fd, mode);
@@ -71,21 +74,31 @@ struct ScriptedFileSystem : storage::FileSystem {
     errno = error;
     return -1;
   }
-  int Rename(const char* from, const char* to) override {
-    return Fails("rename", true) ? -1 : FileSystem::Rename(from, to);
+  int RenameAt(int from_folder, const char* from, int to_folder, const char* to) override {
+    return Fails("rename", true) ? -1 : FileSystem::RenameAt(from_folder, from, to_folder, to);
   }
   int Fsync(int fd) override { return Fails("fsync", true) ? -1 : FileSystem::Fsync(fd); }
-  int Unlink(const char* path) override {
-    return Fails("unlink", true) ? -1 : FileSystem::Unlink(path);
+  int UnlinkAt(int folder, const char* name) override {
+    return Fails("unlink", true) ? -1 : FileSystem::UnlinkAt(folder, name);
   }
-  int Mkdir(const char* path, mode_t mode) override {
-    return Fails("mkdir", true) ? -1 : FileSystem::Mkdir(path, mode);
+  int MkdirAt(int folder, const char* name, mode_t mode) override {
+    return Fails("mkdir", true) ? -1 : FileSystem::MkdirAt(folder, name, mode);
   }
   int Flock(int fd, int operation) override {
     return Fails("flock", true) ? -1 : FileSystem::Flock(fd, operation);
   }
-  void Pause(int milliseconds) override {
-    ++pauses;
-    if (pause) FileSystem::Pause(milliseconds);
+  int LockWithin(int fd, int milliseconds) override {
+    if (Fails("flock", true)) return -1;
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_THREAD, &before);
+    const auto start = std::chrono::steady_clock::now();
+    const int result = FileSystem::LockWithin(fd, lock_wait_ms < 0 ? milliseconds : lock_wait_ms);
+    const int error = errno;
+    ::getrusage(RUSAGE_THREAD, &after);
+    lock_waits.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(
+                              std::chrono::steady_clock::now() - start),
+                          after.ru_nvcsw - before.ru_nvcsw});
+    errno = error;
+    return result;
   }
 };
