@@ -4,6 +4,7 @@
 // For reviews of a skin and for the metainfo's screenshot.
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -50,6 +51,13 @@ int main(int argc, char** argv) {
   ui::MainWindow window(storage::Locations{{folder}, folder}, dialogs, &deal);
   window.show();
   if (window.start_failed()) return 1;
+  // The clock runs only in the active window; a window left inactive would show its pause.
+  window.activateWindow();
+  QElapsedTimer waited;
+  waited.start();
+  while (!window.isActiveWindow() && waited.elapsed() < 3000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   const int skin = std::atoi(argv[2]);
   if (skin < 1 || skin > static_cast<int>(window.skin_items().size())) return 2;
   window.skin_items()[static_cast<std::size_t>(skin - 1)]->trigger();
