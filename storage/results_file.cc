@@ -33,18 +33,35 @@ std::vector<ResultsFile::Row> ResultsFile::ReadAll() const {
   return ParseResultsTable(*plain);
 }
 
+namespace {
+
+ResultsFile::Row ParseRow(std::string line) {
+  if (!IsUtf8(line)) line = Utf8FromWindows1251(line);
+  const auto equals = line.find('=');
+  if (equals == std::string::npos) return {"", std::move(line)};
+  return {line.substr(0, equals), line.substr(equals + 1)};
+}
+
+}  // namespace
+
 std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain) {
   std::vector<ResultsFile::Row> rows;
-  for (std::string& line : SplitLines(plain)) {
-    if (!IsUtf8(line)) line = Utf8FromWindows1251(line);
-    const auto equals = line.find('=');
-    if (equals == std::string::npos) {
-      rows.push_back({"", std::move(line)});
-    } else {
-      rows.push_back({line.substr(0, equals), line.substr(equals + 1)});
-    }
-  }
+  for (std::string& line : SplitLines(plain)) rows.push_back(ParseRow(std::move(line)));
   return rows;
+}
+
+ResultsTable ResultsFile::ReadTable() const {
+  std::optional<std::string> plain = ReadDeciphered(file_, key_text_);
+  return plain ? ResultsTable(std::move(*plain)) : ResultsTable();
+}
+
+ResultsTable::ResultsTable(std::string plain) : text_(std::move(plain)), lines_(LineSpans(text_)) {
+  lines_.shrink_to_fit();
+}
+
+ResultsFile::Row ResultsTable::operator[](std::size_t index) const {
+  const LineSpan& line = lines_.at(index);
+  return ParseRow(text_.substr(line.start, line.length));
 }
 
 void ResultsFile::Clear() {

@@ -8,10 +8,13 @@
 
 #include "storage/file_system.h"
 #include "storage/stored_file.h"
+#include "storage/text.h"
 
 namespace storage {
 
 inline constexpr std::string_view kResultsFileName = "result.21";
+
+class ResultsTable;
 
 class ResultsFile {
  public:
@@ -36,6 +39,8 @@ class ResultsFile {
   // Every line in file order; empty when the file does not exist. Never writes the file.
   // Throws FileError when anything else than a regular file is there or it cannot be read.
   std::vector<Row> ReadAll() const;
+  // The same rows, held compactly (see ResultsTable), for a table of any size.
+  ResultsTable ReadTable() const;
 
   // Empties the table under its lock: an existing file is replaced by zero bytes; a missing one
   // is not created. Throws FileError, leaving the file as it was.
@@ -49,5 +54,21 @@ class ResultsFile {
 // The rows of a deciphered table, in file order. A line that is not UTF-8 was written in
 // Windows-1251 and is read as such.
 std::vector<ResultsFile::Row> ParseResultsTable(std::string_view plain);
+
+// A deciphered table held as its text and where each line lies: a million rows take the text's
+// own size and a few bytes a row, and a row is made only when it is asked for, as
+// ParseResultsTable makes it.
+class ResultsTable {
+ public:
+  ResultsTable() = default;
+  explicit ResultsTable(std::string plain);
+
+  std::size_t size() const { return lines_.size(); }
+  ResultsFile::Row operator[](std::size_t index) const;
+
+ private:
+  std::string text_;
+  std::vector<LineSpan> lines_;
+};
 
 }  // namespace storage

@@ -1,6 +1,8 @@
 // Paths, lines and numbers of the stored files.
 #include "storage/text.h"
 
+#include <algorithm>
+
 #include <charconv>
 
 namespace storage {
@@ -12,16 +14,24 @@ std::string JoinPath(const std::string& folder, std::string_view name) {
   return path;
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
+std::vector<LineSpan> LineSpans(std::string_view text) {
+  std::vector<LineSpan> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t n = 0; n < text.size(); ++n) {
     if (text[n] != '\r' && text[n] != '\n') continue;
-    lines.emplace_back(text.substr(start, n - start));
+    lines.push_back({start, n - start});
     if (text[n] == '\r' && n + 1 < text.size() && text[n + 1] == '\n') ++n;
     start = n + 1;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  if (start < text.size()) lines.push_back({start, text.size() - start});
+  return lines;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (const LineSpan& line : LineSpans(text))
+    lines.emplace_back(text.substr(line.start, line.length));
   return lines;
 }
 

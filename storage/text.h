@@ -16,6 +16,13 @@ std::string JoinPath(const std::string& folder, std::string_view name);
 // end of the text adds no empty line.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The same lines as SplitLines, as where each starts in the text and how long it is.
+struct LineSpan {
+  std::size_t start = 0;
+  std::size_t length = 0;
+};
+std::vector<LineSpan> LineSpans(std::string_view text);
+
 // A signed 32-bit decimal integer filling the whole text: one optional sign, then digits.
 std::optional<std::int32_t> ParseInt32(std::string_view text);
 

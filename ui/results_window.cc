@@ -31,7 +31,7 @@ QFont PixelFont(const char* family, int pixels) {
 
 }  // namespace
 
-void ResultsModel::SetRows(std::vector<storage::ResultsFile::Row> rows) {
+void ResultsModel::SetRows(storage::ResultsTable rows) {
   beginResetModel();
   rows_ = std::move(rows);
   endResetModel();
@@ -45,7 +45,7 @@ int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.i
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  const storage::ResultsFile::Row& row = rows_[static_cast<std::size_t>(index.row())];
+  const storage::ResultsFile::Row row = rows_[static_cast<std::size_t>(index.row())];
   // Made when asked for: a view asks only for the rows in sight.
   const QString text = QString::fromUtf8(index.column() == 0 ? row.name : row.value);
   switch (role) {
@@ -148,7 +148,7 @@ void ResultsWindow::Centre() {
 void ResultsWindow::Reload() {
   CatchForDispatch([this] {
     model_->SetRows({});
-    model_->SetRows(results_.ReadAll());
+    model_->SetRows(results_.ReadTable());
     // The first row is where the keyboard starts in the table; nothing shows selected until
     // the arrows move.
     if (model_->rowCount() > 0) {

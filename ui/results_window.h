@@ -5,7 +5,6 @@
 
 #include <QAbstractTableModel>
 #include <QDialog>
-#include <vector>
 
 #include "storage/results_file.h"
 
@@ -22,14 +21,14 @@ class ResultsModel : public QAbstractTableModel {
  public:
   explicit ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-  void SetRows(std::vector<storage::ResultsFile::Row> rows);
+  void SetRows(storage::ResultsTable rows);
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  std::vector<storage::ResultsFile::Row> rows_;
+  storage::ResultsTable rows_;
 };
 
 class ResultsWindow : public QDialog {
