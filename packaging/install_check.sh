@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the game's Debian package with apt, starts the installed game as an ordinary user on
-# a virtual screen, checks that its window appears, then removes and purges the package.
+# Installs the game's Debian package with apt; as an ordinary user, checks the default skins with
+# the installed skin checker, reads the Russian manual page, starts the game without a screen
+# (one line and status 1) and on a virtual screen (its window appears); then removes and purges
+# the package.
 #   install_check.sh [PACKAGE.deb]     (default: the one vimbo21_*.deb in build/ or here)
 # Run as root (or with sudo available). Exits non-zero on any failure.
 set -euo pipefail
@@ -45,6 +47,36 @@ if [[ $(id -u) -eq 0 ]]; then
 else
   player=()
 fi
+as_player() { (cd "$home" && "${player[@]}" env -i PATH=/usr/games:/usr/bin:/bin HOME="$home" \
+  XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 "$@"); }
+
+# The skin makers' checker, on the PATH of every user, accepts both installed skins.
+skins=0
+for skin in /usr/share/games/vimbo21/*.skn; do
+  verdict=$(as_player vimbo21-skincheck "$skin" 2>&1) || {
+    echo "FAILED: the installed checker refuses $skin: $verdict" >&2; exit 1; }
+  echo "ok: vimbo21-skincheck $skin: $verdict"
+  skins=$((skins + 1))
+done
+[[ $skins -eq 2 ]] || { echo "FAILED: $skins installed skins, not 2" >&2; exit 1; }
+
+if ! as_player man -L ru vimbo21 2>/dev/null | grep -q 'ОПИСАНИЕ'; then
+  echo "FAILED: man -L ru vimbo21 shows no Russian manual page" >&2
+  exit 1
+fi
+echo "ok: man -L ru vimbo21 shows the Russian manual page"
+
+# Without a graphical session: one line on stderr, status 1, no core dump.
+status=0
+(ulimit -c unlimited && as_player env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM vimbo21 \
+  > "$work/out" 2> "$work/err") || status=$?
+cores=$(find "$home" -name 'core*')
+echo "without a screen: status $status, stderr: $(cat "$work/err")"
+if [[ $status -ne 1 || $(wc -l < "$work/err") -ne 1 || -s $work/out || -n $cores ]]; then
+  echo "FAILED: without a screen the game must say so in one line and exit 1, without a core" >&2
+  exit 1
+fi
+echo "ok: without a screen the game says so in one line and exits 1"
 
 start_virtual_screen "$work"
 display=$DISPLAY

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVIMBO21_FUZZ=ON >/dev/null
+  -DVIMBO21_FUZZ=ON -DVIMBO21_WERROR=ON >/dev/null
 cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen

@@ -19,11 +19,12 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 # The tests and benchmarks, the format check, the fuzz targets (clang with its libFuzzer and
-# sanitizer runtimes), the package's checks (lintian and the desktop validators) and the game
-# started on a virtual screen, with a window manager and the screen reader Orca.
+# sanitizer runtimes), the package's checks (lintian, hardening-check of devscripts, the desktop
+# validators) and the game started on a virtual screen, with a window manager and the screen
+# reader Orca.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format python3 clang libclang-rt-14-dev
-  lintian desktop-file-utils appstream dpkg-dev file man-db
+  lintian devscripts desktop-file-utils appstream dpkg-dev file man-db
   xvfb xauth x11-utils xdotool imagemagick
   dbus-daemon at-spi2-core orca speech-dispatcher openbox
 )

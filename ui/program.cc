@@ -40,11 +40,33 @@ bool AnswerCommandLine(int argc, char** argv) {
   return false;
 }
 
+// Without a screen to connect to, Qt's platform plugin aborts the program with a core dump; a
+// player who started the game from a text console is better told why. A platform the player
+// asks for (QT_QPA_PLATFORM, -platform) is left to Qt.
+bool LacksGraphicalSession(int argc, char** argv) {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return false;
+  }
+  for (int n = 1; n < argc; ++n) {
+    if (std::strcmp(argv[n], "-platform") == 0 || std::strcmp(argv[n], "--platform") == 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunProgram(int argc, char** argv, storage::Layout layout,
                const std::function<void(QMainWindow&)>& on_shown) {
   if (AnswerCommandLine(argc, argv)) return 0;
+  if (LacksGraphicalSession(argc, argv)) {
+    std::fprintf(stderr,
+                 "vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни "
+                 "WAYLAND_DISPLAY не заданы.\n");
+    return 1;
+  }
   VimboApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("org.example.vimbo21");
   InitIconResource();
