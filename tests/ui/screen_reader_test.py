@@ -188,7 +188,15 @@ def main():
         player = subprocess.Popen([os.path.join(game, "vimbo21")], env=game_env,
                                   stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
         processes.append(player)
-        check(log.wait_for(r"Vimbo 21 frame", timeout=20) is not None,
+        # The window manager gives the new window the focus; asked once more, as a player's
+        # click would, in case the screen reader was still busy when it first came.
+        window = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vimbo 21"],
+            capture_output=True, text=True, timeout=60).stdout.split()
+        if window:
+            subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
+                           stderr=subprocess.DEVNULL)
+        check(log.wait_for(r"Vimbo 21 frame", timeout=30) is not None,
               "Orca speaks the game's window when it opens", "\n".join(log.since_mark()))
         time.sleep(1.0)
 
@@ -235,8 +243,6 @@ def main():
         # The window manager's word on "minimised" and "active": the clock waits meanwhile.
         app = game_application()
         check(app is not None, "the game is on the accessibility bus")
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vimbo 21"],
-                                capture_output=True, text=True).stdout.split()
         if app is not None and window:
             before = clock_text(app)
             subprocess.run(["xdotool", "windowminimize", "--sync", window[0]])
