@@ -39,7 +39,7 @@ struct CostReport {
 inline constexpr long long kMaxJpegScans = 100;      // the usual progressive scripts have 6-10
 inline constexpr long long kMaxJpegPasses = 8;       // ~3 in those scripts, 1 in a baseline file
 inline constexpr long long kMaxJpegSegments = 1024;  // ~12 plus two or so per scan
-inline constexpr long long kMaxPngMetadata = 1 << 20;
+inline constexpr long long kMaxPngMetadata = 256 << 10;  // colour profiles: a few KiB
 
 // Walks bytes (a whole file) for the format of its signature. Damage that the decoder refuses
 // cheaply by itself (a cut-off file, a broken header) is not a fault here; a file that would

@@ -370,7 +370,8 @@ QSize PictureFileSize(const QString& path) {
   QImageReader reader(file.get(), format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  const auto read = [&file](qint64 at, qint64 n) {
+  const auto read = [&file, &head](qint64 at, qint64 n) {
+    if (at + n <= head.size()) return head.mid(at, n);
     return file->seek(at) ? file->read(n) : QByteArray();
   };
   return HeaderSize(format, head, reader, read);
