@@ -23,8 +23,9 @@ namespace {
 
 using board::PictureRole;
 
-// The slowest a refusal may be, for one picture; the bombs below took seconds each.
-constexpr double kMaxCpuSeconds = 0.1;
+// The slowest a refusal may be, for one picture, with room for the sanitizer build; the bombs
+// below took from 2 to 30 seconds each when they were decoded, and take about 0.02 now.
+constexpr double kMaxCpuSeconds = 0.25;
 
 std::string_view View(const QByteArray& bytes) {
   return {bytes.constData(), std::size_t(bytes.size())};
