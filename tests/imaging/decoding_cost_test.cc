@@ -83,6 +83,41 @@ TEST(DecodingCost, BombsWithinTheirBudgetsAreRefusedBeforeDecoding) {
   }
 }
 
+TEST(DecodingCost, SmallFilesRefusedForEachOtherRule) {
+  // Data a decoder would read on after the end code, or more of it than pixels could need.
+  QByteArray after_end = MakeGif(2, 2, {qRgb(0, 0, 0), qRgb(255, 255, 255)}, {{0, 1, 1, 0}});
+  const QByteArray filler = char(255) + QByteArray(255, '\0');
+  after_end.insert(after_end.size() - 2, filler + filler);
+  QByteArray clears = MakeTinyGif(2, 2);
+  clears.remove(29, 5);  // the LZW data: code size 2, then 1,275 bytes of 3-bit clear codes
+  QByteArray clear_codes(1, '\x02');
+  for (int block = 0; block < 5; ++block) {
+    clear_codes.append(char(255));
+    for (int n = 0; n < 85; ++n) clear_codes.append("\x24\x49\x92", 3);
+  }
+  clears.insert(29, clear_codes + '\0');
+  QByteArray wide_codes = MakeTinyGif(1, 1);
+  wide_codes[29] = 12;  // the LZW code size
+  // A PNG of 2,000 empty chunks in 25 KB.
+  QByteArray chunks = Png(QSize(4, 4), qRgb(0, 0, 0));
+  const QByteArray empty_chunk("\0\0\0\0abCd\x78\x06\xe9\xb3", 12);
+  for (int n = 0; n < 2000; ++n) chunks.insert(33, empty_chunk);
+  // 50 scans of all 63 AC coefficients: fewer scans than the limit, but 50 passes.
+  const QByteArray passes = MakeJpegScansBomb(16, 16, 900);
+
+  const std::pair<QByteArray, CostFault> cases[] = {
+      {after_end, CostFault::kGifDataTooLong},  {clears, CostFault::kGifDataTooLong},
+      {wide_codes, CostFault::kGifBadCodeSize}, {chunks, CostFault::kPngTooManyChunks},
+      {passes, CostFault::kJpegScansTooCostly},
+  };
+  for (const auto& [bytes, fault] : cases) {
+    EXPECT_EQ(CheckDecodingCost(View(bytes)).fault, fault) << int(fault);
+    Picture picture;
+    LoadPictureBytes(picture, bytes);
+    EXPECT_TRUE(picture.empty()) << int(fault);
+  }
+}
+
 TEST(DecodingCost, ABombInALaterFrameIsNeverDecoded) {
   // Only the first frame is decoded: a GIF whose second frame is a bomb loads, quickly.
   const QByteArray first =

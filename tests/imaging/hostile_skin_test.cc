@@ -124,8 +124,9 @@ TEST(HostileSkin, PicturesClaiming4096By4096CostNoMoreThanOrdinaryOnes) {
 
 TEST(HostileSkin, CompressionBombsWithinEveryBudgetCostNoMoreThanOrdinaryPictures) {
   // One skin per kind of bomb: each picture, and its double-size companion, a bomb of exactly
-  // the role's pixel budget in an eighth of its byte budget. Before the loader walked the files'
-  // structure, each of these skins kept start-up decoding for half a minute or more.
+  // the role's pixel budget in an eighth of its byte budget. Decoded, their pictures cost from
+  // 13 s (PNG rows) to about two minutes (PNG comments) a skin; the BMP one, whose runs cost
+  // no more than their bytes, about a second.
   struct Kind {
     const char* ext;
     const char* what;
