@@ -241,11 +241,13 @@ QImage ToDirect(const QImage& decoded, int depth) {
 // single pixel.
 QSize JpegFrameSize(const std::function<QByteArray(qint64 at, qint64 n)>& read) {
   qint64 at = 2;
+  int stray_bytes = 0;  // fill bytes, or bytes between segments that the decoder skips too
   for (long long segments = 0; segments <= kMaxJpegSegments;) {
     const QByteArray head = read(at, 9);  // 0xFF, marker, length, precision, height, width
-    if (head.size() < 4 || Byte(head, 0) != 0xFF) return {};
+    if (head.size() < 4) return {};
     const unsigned marker = Byte(head, 1);
-    if (marker == 0xFF) {  // fill byte
+    if (Byte(head, 0) != 0xFF || marker == 0xFF || marker == 0x00) {
+      if (++stray_bytes > (1 << 16)) return {};
       ++at;
       continue;
     }

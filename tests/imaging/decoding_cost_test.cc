@@ -187,6 +187,8 @@ TEST(DecodingCost, HonestPicturesUpToTheirBudgetsStillLoad) {
     for (int x = 0; x < card.width(); ++x) stripes.setPixel(x, y, uint((x / 9 + y / 5) % 7));
   }
   const QImage small_noise = noise.copy(QRect(QPoint(0, 0), card));
+  QByteArray stray = Encode(small_noise, "jpeg");  // which the decoder skips
+  stray.insert(4 + (uchar(stray[4]) << 8 | uchar(stray[5])), QByteArray(3, '\0'));
   const long long field_2x = board::DoubleSizePixelBudget(PictureRole::kBackground);
   const long long card_2x = board::DoubleSizePixelBudget(PictureRole::kCard);
   struct Case {
@@ -208,6 +210,7 @@ TEST(DecodingCost, HonestPicturesUpToTheirBudgetsStillLoad) {
        {},
        card},
       {"JPEG, baseline", Encode(small_noise, "jpeg"), card_2x, {}, card},
+      {"JPEG, stray bytes after its first segment", stray, card_2x, {}, card},
       {"GIF, 256 colours of noise, LZW tables filled and cleared",
        MakeCompressedGif(indexed, false), card_2x, indexed, card},
       {"GIF, interlaced", MakeCompressedGif(stripes, true), card_2x, stripes, card},
