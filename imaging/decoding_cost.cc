@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 namespace imaging {
@@ -242,6 +243,9 @@ long long PngRowBytes(std::string_view header) {
       width > 0x7FFFFFFF || height > 0x7FFFFFFF) {
     return -1;
   }
+  // No budget comes near 2^24 a side; beyond it, an expectation no stream can reach (and no
+  // overflow below).
+  if (width > (1 << 24) || height > (1 << 24)) return std::numeric_limits<long long>::max() / 2;
   const long long bits = (long long)channels * depth;
   auto pass_bytes = [bits](long long w, long long h) {
     return w == 0 || h == 0 ? 0 : h * (1 + (w * bits + 7) / 8);
