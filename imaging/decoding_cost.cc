@@ -39,18 +39,18 @@ CostReport Fault(CostFault fault, long long found, long long allowed) {
 
 // The pixels a GIF's LZW codes spell, counted the way the decoder unwinds them: it goes on
 // writing (and discarding) pixels after the frame is full, so a few bytes of codes that each
-// stand for thousands of pixels cost seconds. Mirrors the decoder's table, including what it
-// does with codes no encoder writes, so the count is never below the work it does; a code that
-// reaches an entry the table never had counts as the longest string the decoder allows.
+// stand for thousands of pixels cost seconds. Follows the decoder's table, and what it does
+// with codes no encoder writes, keeping each entry's length rather than walking its string: an
+// entry built on a code the table does not hold (yet, or since a clear) counts as the longest
+// string the decoder unwinds, so the count is never below its work.
 class LzwPixelCount {
  public:
   explicit LzwPixelCount(unsigned min_code_size)
       : min_code_size_(int(min_code_size)), clear_(1 << min_code_size) {
     Reset();
-    for (int n = 0; n < clear_ + 2 && n < kTableSize; ++n) known_[std::size_t(n)] = true;
   }
 
-  // Feeds one byte of data; false once the codes have ended (end code or a broken table).
+  // Feeds one byte of data; false once the codes have ended (at the end code).
   bool Feed(unsigned byte) {
     if (ended_) return false;
     accum_ |= std::uint64_t{byte} << bit_count_;
@@ -67,12 +67,21 @@ class LzwPixelCount {
 
  private:
   static constexpr int kTableSize = 4096;
-  static constexpr int kLongestString = 2 * kTableSize;  // the decoder's stack
+  static constexpr long long kLongestString = 2 * kTableSize;  // the decoder's stack
 
   void Reset() {
     code_size_ = min_code_size_ + 1;
     max_code_size_ = 2 * clear_;
     next_code_ = clear_ + 2;
+    ++epoch_;
+  }
+
+  // The pixels the decoder writes for code, the string's first pixel included.
+  long long Length(int code) const {
+    if (code < clear_ + 2) return 1;  // a colour (or, at a string's end, read as one)
+    const std::size_t at = std::size_t(code);
+    if (code >= next_code_ || epoch_of_[at] != epoch_ || length_[at] == 0) return kLongestString;
+    return length_[at];
   }
 
   void Code(int code) {
@@ -91,34 +100,21 @@ class LzwPixelCount {
       ++pixels_;
       return;
     }
-    const int incoming = code;
-    long long length = 1;  // the first pixel of the string
-    if (code >= next_code_) {
-      ++length;
-      code = previous_;
-    }
-    while (code >= clear_ + 2) {
-      const std::size_t at = std::size_t(code);
-      if (!known_[at] || parent_[at] == code || length >= kLongestString) {
-        // The decoder stops here with an error, after writing out what it has.
-        pixels_ += known_[at] ? length : kLongestString;
-        ended_ = true;
-        return;
-      }
-      ++length;
-      code = parent_[at];
-    }
+    // A code the table does not hold yet spells the previous string and its first pixel again.
+    const long long previous = Length(previous_);
+    const long long length = code >= next_code_ ? previous + 1 : Length(code);
     if (next_code_ < kTableSize) {
-      parent_[std::size_t(next_code_)] = std::uint16_t(previous_);
-      known_[std::size_t(next_code_)] = true;
+      const std::size_t at = std::size_t(next_code_);
+      length_[at] = previous < kLongestString ? std::uint16_t(previous + 1) : 0;
+      epoch_of_[at] = epoch_;
       ++next_code_;
       if (next_code_ >= max_code_size_ && max_code_size_ < kTableSize) {
         max_code_size_ *= 2;
         ++code_size_;
       }
     }
-    previous_ = incoming;
-    pixels_ += length;
+    previous_ = code;
+    pixels_ += std::min(length, kLongestString + 1);
   }
 
   const int min_code_size_;
@@ -130,8 +126,9 @@ class LzwPixelCount {
   std::uint64_t accum_ = 0;
   int bit_count_ = 0;
   long long pixels_ = 0;
-  std::array<std::uint16_t, kTableSize> parent_{};
-  std::array<bool, kTableSize> known_{};
+  std::uint32_t epoch_ = 0;
+  std::array<std::uint16_t, kTableSize> length_{};  // 0: not known
+  std::array<std::uint32_t, kTableSize> epoch_of_{};
 };
 
 // Only the first frame is decoded; later frames cost nothing and are not looked at.

@@ -140,7 +140,6 @@ TEST(HostileSkin, CompressionBombsWithinEveryBudgetCostNoMoreThanOrdinaryPicture
       {"jpg", "JPEG comment bombs", MakeJpegCommentsBomb},
       {"bmp", "BMP RLE bombs", MakeBmpRunsBomb},
   };
-  const ChildUsage ordinary = OrdinaryStartUp();
   for (const auto& [ext, kind, make] : kinds) {
     std::map<std::pair<board::PictureRole, bool>, QByteArray> bombs;
     auto bomb = [&](std::size_t n, bool doubled) {
@@ -157,6 +156,8 @@ TEST(HostileSkin, CompressionBombsWithinEveryBudgetCostNoMoreThanOrdinaryPicture
     };
     TempFolder temp;
     MakeSkin(temp, "bombs", ext, bomb);
+    // Measured now, from a parent that holds what making the bombs left behind.
+    const ChildUsage ordinary = OrdinaryStartUp();
     const std::string what = std::string("a skin of ") + kind + " (" +
                              std::to_string(bombs[{board::PictureRole::kCard, false}].size()) +
                              " bytes a card)";
