@@ -291,6 +291,11 @@ CostReport CheckPng(std::string_view bytes) {
     if (length > 0x7FFFFFFF) break;
     const std::string_view type = bytes.substr(at + 4, 4);
     const std::string_view data = bytes.substr(at + 8, length);
+    // The decoder takes memory for a whole chunk before reading it (all but the image data,
+    // which it reads in pieces): a few bytes that claim a chunk of 2 GB cost 2 GB.
+    if (data.size() < length && type != "IDAT") {
+      return Fault(CostFault::kPngChunkPastEnd, length, (long long)data.size());
+    }
     if (type == "IHDR") {
       row_bytes = PngRowBytes(data);
     } else if (type == "IDAT") {

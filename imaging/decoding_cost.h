@@ -20,6 +20,7 @@ enum class CostFault {
   kGifTooManyPixels,    // the first frame's LZW codes spell more pixels than the frame holds
   kGifBadCodeSize,      // an LZW code size the format does not have (found: it, allowed: max)
   kPngTooManyChunks,    // chunks
+  kPngChunkPastEnd,     // a chunk other than image data longer than the rest of the file; bytes
   kPngRowsTooLong,      // the compressed rows inflate past the image's end; bytes
   kPngMetadataTooLong,  // compressed text and colour profiles inflate to more than allowed; bytes
   kJpegTooManyMarkers,  // segments (markers with data)

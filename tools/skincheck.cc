@@ -124,6 +124,9 @@ std::string StructureText(const imaging::CostReport& report) {
     case CostFault::kPngTooManyChunks:
       return "состоит из " + n(report.found) + " блоков PNG, а допустимо не больше " +
              n(report.allowed);
+    case CostFault::kPngChunkPastEnd:
+      return "содержит блок PNG длиной " + n(report.found) + " байт, а до конца файла их " +
+             n(report.allowed);
     case CostFault::kPngRowsTooLong:
       return "содержит сжатые строки PNG, которые распаковываются больше чем в " + n(report.found) +
              " байт, а строкам картинки нужно " + n(report.allowed);

@@ -102,13 +102,16 @@ TEST(DecodingCost, SmallFilesRefusedForEachOtherRule) {
   QByteArray chunks = Png(QSize(4, 4), qRgb(0, 0, 0));
   const QByteArray empty_chunk("\0\0\0\0abCd\x78\x06\xe9\xb3", 12);
   for (int n = 0; n < 2000; ++n) chunks.insert(33, empty_chunk);
+  // A comment chunk that claims 1.8 GB at the end of a small file.
+  QByteArray claims = Png(QSize(4, 4), qRgb(0, 0, 0));
+  claims.insert(33, QByteArray("\x6d\x6d\x6d\x69tEXtComment", 15));
   // 50 scans of all 63 AC coefficients: fewer scans than the limit, but 50 passes.
   const QByteArray passes = MakeJpegScansBomb(16, 16, 900);
 
   const std::pair<QByteArray, CostFault> cases[] = {
       {after_end, CostFault::kGifDataTooLong},  {clears, CostFault::kGifDataTooLong},
       {wide_codes, CostFault::kGifBadCodeSize}, {chunks, CostFault::kPngTooManyChunks},
-      {passes, CostFault::kJpegScansTooCostly},
+      {claims, CostFault::kPngChunkPastEnd},    {passes, CostFault::kJpegScansTooCostly},
   };
   for (const auto& [bytes, fault] : cases) {
     EXPECT_EQ(CheckDecodingCost(View(bytes)).fault, fault) << int(fault);
