@@ -116,4 +116,14 @@ constexpr long long PixelBudget(PictureRole role) {
 }
 constexpr long long DoubleSizePixelBudget(PictureRole role) { return 4 * PixelBudget(role); }
 
+// The most bytes a picture file may take for a budget of pixels: four bytes a pixel, what an
+// uncompressed 32-bit BMP of the whole budget needs (a 24-bit one needs three, PNG, JPEG and GIF
+// far less), and 64 KiB more for headers, a palette and metadata. A larger file holds something
+// other than its pixels, costs time just to read through, and counts as one that does not decode.
+constexpr long long FileByteBudget(long long pixel_budget) { return 4 * pixel_budget + 65536; }
+constexpr long long ByteBudget(PictureRole role) { return FileByteBudget(PixelBudget(role)); }
+constexpr long long DoubleSizeByteBudget(PictureRole role) {
+  return FileByteBudget(DoubleSizePixelBudget(role));
+}
+
 }  // namespace board

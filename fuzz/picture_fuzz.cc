@@ -1,11 +1,13 @@
 // The picture loader on any bytes, within the pixel budget of a role picked by the input's
-// length: an empty picture, or one within the budget whose pixel format matches its depth.
+// length: an empty picture, or one within the budget whose pixel format matches its depth and
+// whose structure CheckDecodingCost accepts.
 #include <QCoreApplication>
 #include <QImage>
 #include <cstdint>
 
 #include "board/board.h"
 #include "fuzz/fuzz_check.h"
+#include "imaging/decoding_cost.h"
 #include "imaging/picture_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -22,8 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                       board::PictureRole::kMark};
   const long long budget = board::PixelBudget(roles[size % 3]);
 
+  // The walk through the structure, on every input whatever its header says; a picture it
+  // refuses never loads.
+  const imaging::CostReport cost =
+      imaging::CheckDecodingCost(std::string_view(reinterpret_cast<const char*>(data), size));
+
   imaging::Picture picture;
   imaging::LoadPictureBytes(picture, bytes, budget);
+  FUZZ_CHECK(picture.empty() || cost.ok());
   if (picture.empty()) {
     FUZZ_CHECK(picture.depth() == 0 && picture.width() == 0 && picture.height() == 0);
     return 0;

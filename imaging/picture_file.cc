@@ -6,19 +6,19 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include "board/board.h"
+#include "imaging/decoding_cost.h"
 #include "skins/file_access.h"
 
 namespace imaging {
 
 namespace {
-
-// Room in a file for a picture of max_pixels pixels, uncompressed, with its headers: files
-// larger than that are not read at all.
-qint64 MaxFileBytes(qint64 max_pixels) { return max_pixels * 4 + (1 << 20); }
 
 // The regular file at path, open for reading. Anything else (a FIFO, a device, a folder) is
 // never opened for reading: a FIFO would block the program for good.
@@ -42,13 +42,25 @@ std::optional<QByteArray> ReadPictureFile(const QString& path, qint64 max_bytes)
   return bytes;
 }
 
+std::string_view View(const QByteArray& bytes) {
+  return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
 // The format by the file's signature; empty for anything but the four formats skins may use.
 // Qt carries more decoders, and left to itself it would decode those too.
 QByteArray SniffFormat(const QByteArray& bytes) {
-  if (bytes.startsWith("BM")) return "bmp";
-  if (bytes.startsWith("\xFF\xD8\xFF")) return "jpeg";
-  if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "gif";
-  if (bytes.startsWith("\x89PNG\r\n\x1A\n")) return "png";
+  switch (FormatOf(View(bytes))) {
+    case PictureFormat::kBmp:
+      return "bmp";
+    case PictureFormat::kJpeg:
+      return "jpeg";
+    case PictureFormat::kGif:
+      return "gif";
+    case PictureFormat::kPng:
+      return "png";
+    case PictureFormat::kNone:
+      break;
+  }
   return {};
 }
 
@@ -222,9 +234,53 @@ QImage ToDirect(const QImage& decoded, int depth) {
   return depth == 16 ? rgb.convertToFormat(QImage::Format_RGB16) : rgb;
 }
 
-// The size a header asks for: what the decoder reports, and for a GIF at least its logical
-// screen and the extent of its first frame, either of which the decoder may allocate.
-QSize HeaderSize(const QByteArray& format, const QByteArray& head, QImageReader& reader) {
+// The size in a JPEG's frame header, found by walking the segments before it through read(at,
+// n), which gives up to n bytes at offset at; invalid when there is none within as many
+// segments as the loader allows. The decoder's own header reading keeps every comment in a list
+// it walks from the start for each new one: thousands of them would cost seconds before a
+// single pixel.
+QSize JpegFrameSize(const std::function<QByteArray(qint64 at, qint64 n)>& read) {
+  qint64 at = 2;
+  int stray_bytes = 0;  // fill bytes, or bytes between segments that the decoder skips too
+  for (long long segments = 0; segments <= kMaxJpegSegments;) {
+    const QByteArray head = read(at, 9);  // 0xFF, marker, length, precision, height, width
+    if (head.size() < 4) return {};
+    const unsigned marker = Byte(head, 1);
+    if (Byte(head, 0) != 0xFF || marker == 0xFF || marker == 0x00) {
+      if (++stray_bytes > (1 << 16)) return {};
+      ++at;
+      continue;
+    }
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      if (head.size() < 9) return {};
+      return {int((Byte(head, 7) << 8) | Byte(head, 8)), int((Byte(head, 5) << 8) | Byte(head, 6))};
+    }
+    if (marker == 0xD9 || marker == 0xDA) return {};  // the image or its data before any frame
+    at += 2 + ((Byte(head, 2) << 8) | Byte(head, 3));
+    ++segments;
+  }
+  return {};
+}
+
+// The size a header asks for, read without the decoder for PNG (whose decoder inflates every
+// compressed text before the rows) and JPEG. For a GIF, also its logical screen and the extent
+// of its first frame, either of which the decoder may allocate. read is as for JpegFrameSize.
+QSize HeaderSize(const QByteArray& format, const QByteArray& head, QImageReader& reader,
+                 const std::function<QByteArray(qint64 at, qint64 n)>& read) {
+  if (format == "png") {
+    if (head.mid(12, 4) != "IHDR") return {};
+    const auto be32 = [&head](qsizetype at) {
+      return (qint64{Byte(head, at)} << 24) | (Byte(head, at + 1) << 16) |
+             (Byte(head, at + 2) << 8) | Byte(head, at + 3);
+    };
+    // Sides beyond int are beyond every budget.
+    return {int(std::min<qint64>(be32(16), 1 << 30)), int(std::min<qint64>(be32(20), 1 << 30))};
+  }
+  if (format == "jpeg") return JpegFrameSize(read);
   QSize size = reader.size();
   if (format != "gif" || !size.isValid()) return size;
   size = size.expandedTo(QSize(static_cast<int>(Le16(head, 6)), static_cast<int>(Le16(head, 8))));
@@ -249,7 +305,7 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
   picture.depth_ = 0;
 
   const QByteArray format = SniffFormat(bytes);
-  if (format.isEmpty()) return;
+  if (format.isEmpty() || bytes.size() > board::FileByteBudget(max_pixels)) return;
 
   QBuffer buffer;
   buffer.setData(bytes);
@@ -260,7 +316,10 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
   reader.setAutoTransform(false);  // the pixels as stored, whatever orientation tag the file has
   // The header's size is checked before any pixel memory is taken; the decoder's own limit, in
   // megabytes, backs it up for a header that the decoder reads differently.
-  if (!SizeAllowed(HeaderSize(format, bytes, reader), max_pixels)) return;
+  const auto read = [&bytes](qint64 at, qint64 n) { return bytes.mid(at, n); };
+  if (!SizeAllowed(HeaderSize(format, bytes, reader, read), max_pixels)) return;
+  // Then the structure: data that would keep the decoder busy far past the picture's pixels.
+  if (!CheckDecodingCost(View(bytes)).ok()) return;
   reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
   const QImage decoded = reader.read();  // the first frame of an animation
   if (decoded.isNull() || !SizeAllowed(decoded.size(), max_pixels)) return;
@@ -286,8 +345,21 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
 }
 
 void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels) {
-  const std::optional<QByteArray> bytes = ReadPictureFile(path, MaxFileBytes(max_pixels));
+  const std::optional<QByteArray> bytes = ReadPictureFile(path, board::FileByteBudget(max_pixels));
   LoadPictureBytes(picture, bytes.value_or(QByteArray()), max_pixels);
+}
+
+PictureFileCost CheckPictureFileCost(const QString& path, qint64 max_pixels) {
+  PictureFileCost cost;
+  cost.max_bytes = board::FileByteBudget(max_pixels);
+  const std::unique_ptr<QFile> file = OpenPictureFile(path);
+  if (!file) return cost;
+  cost.bytes = file->size();
+  if (cost.bytes > cost.max_bytes) return cost;
+  const QByteArray bytes = file->read(cost.max_bytes + 1);
+  cost.bytes = bytes.size();
+  if (cost.bytes <= cost.max_bytes) cost.structure = CheckDecodingCost(View(bytes));
+  return cost;
 }
 
 QSize PictureFileSize(const QString& path) {
@@ -300,7 +372,11 @@ QSize PictureFileSize(const QString& path) {
   QImageReader reader(file.get(), format);
   reader.setAutoDetectImageFormat(false);
   reader.setDecideFormatFromContent(false);
-  return HeaderSize(format, head, reader);
+  const auto read = [&file, &head](qint64 at, qint64 n) {
+    if (at + n <= head.size()) return head.mid(at, n);
+    return file->seek(at) ? file->read(n) : QByteArray();
+  };
+  return HeaderSize(format, head, reader, read);
 }
 
 }  // namespace imaging

@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include "imaging/decoding_cost.h"
+
 namespace imaging {
 
 // The most pixels the loader decodes for any picture, and the longest side it accepts. Callers
@@ -41,14 +43,25 @@ class Picture {
 
 // Replaces the picture's content with the first frame of the picture in bytes. A picture that
 // is not a BMP, JPEG, GIF or PNG, does not decode, has a side longer than kMaxPictureSide or
-// more than max_pixels pixels by its header leaves the picture empty; the size is checked before
-// any pixel is decoded. Never throws.
+// more than max_pixels pixels by its header, takes more bytes than board::FileByteBudget allows
+// for max_pixels, or holds data that would cost far more to decode than its pixels
+// (CheckDecodingCost) leaves the picture empty; all of that is checked before any pixel is
+// decoded. Never throws.
 void LoadPictureBytes(Picture& picture, const QByteArray& bytes,
                       qint64 max_pixels = kMaxPicturePixels);
 
 // The same from the regular file at path. A missing or unreadable file, or one too large in
 // bytes for max_pixels, leaves the picture empty.
 void LoadPictureFile(Picture& picture, const QString& path, qint64 max_pixels = kMaxPicturePixels);
+
+// Why LoadPictureFile would refuse the file at path for its bytes, before decoding it: for the
+// skin checker, which says which file and why.
+struct PictureFileCost {
+  qint64 bytes = -1;  // the file's size; -1 when it is not a regular file that can be read
+  qint64 max_bytes = 0;
+  CostReport structure;  // only looked at when the file is within max_bytes
+};
+PictureFileCost CheckPictureFileCost(const QString& path, qint64 max_pixels);
 
 // The size the header of the picture file at path gives, no pixel decoded and no more of the
 // file read than the header; an invalid size when it is not a regular file holding a BMP, JPEG,

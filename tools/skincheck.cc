@@ -1,8 +1,9 @@
 // vimbo21-skincheck FILE.skn: tells a skin maker, in Russian, whether the game accepts a skin
 // and, if not, why. The descriptor's own folder stands for the game's folder. Exit status 0
-// exactly when the game would list the skin; pictures that will not decode or are too large, a
-// missing background and double-size pictures the game will not use are warnings only, as the
-// game shows such pictures empty or uses the plain ones.
+// exactly when the game would list the skin; pictures that will not decode, are too large (in
+// pixels or in bytes) or would cost far more to decode than their pixels need, a missing
+// background and double-size pictures the game will not use are warnings only, as the game
+// shows such pictures empty or uses the plain ones.
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -103,6 +104,61 @@ std::string SizeText(QSize size) {
 
 QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
+// What in a picture file's structure would make decoding it cost far more than its pixels, as
+// the rest of a sentence that starts with the picture's name; empty when nothing does.
+std::string StructureText(const imaging::CostReport& report) {
+  using imaging::CostFault;
+  const auto n = [](long long value) { return std::to_string(value); };
+  switch (report.fault) {
+    case CostFault::kNone:
+      return "";
+    case CostFault::kGifDataTooLong:
+      return "содержит данные LZW длиннее, чем нужно точкам первого кадра GIF (" + n(report.found) +
+             " байт, допустимо не больше " + n(report.allowed) + ")";
+    case CostFault::kGifTooManyPixels:
+      return "содержит коды LZW, которые дают больше " + n(report.found) +
+             " точек, а в первом кадре GIF их " + n(report.allowed);
+    case CostFault::kGifBadCodeSize:
+      return "задаёт размер кода LZW " + n(report.found) + ", а допустимо не больше " +
+             n(report.allowed);
+    case CostFault::kPngTooManyChunks:
+      return "состоит из " + n(report.found) + " блоков PNG, а допустимо не больше " +
+             n(report.allowed);
+    case CostFault::kPngChunkPastEnd:
+      return "содержит блок PNG длиной " + n(report.found) + " байт, а до конца файла их " +
+             n(report.allowed);
+    case CostFault::kPngRowsTooLong:
+      return "содержит сжатые строки PNG, которые распаковываются больше чем в " + n(report.found) +
+             " байт, а строкам картинки нужно " + n(report.allowed);
+    case CostFault::kPngMetadataTooLong:
+      return "содержит сжатые тексты или цветовые профили PNG больше " + n(report.allowed) +
+             " байт в распакованном виде";
+    case CostFault::kJpegTooManyMarkers:
+      return "содержит больше " + n(report.allowed) + " сегментов JPEG";
+    case CostFault::kJpegTooManyScans:
+      return "содержит больше " + n(report.allowed) + " проходов (scans) прогрессивного JPEG";
+    case CostFault::kJpegScansTooCostly:
+      return "содержит проходы JPEG, которые декодируют каждый коэффициент " + n(report.found) +
+             " раз, а допустимо не больше " + n(report.allowed);
+    case CostFault::kBmpRunsOutside:
+      return "содержит код RLE (по смещению " + n(report.found) +
+             "), который выходит за строки картинки BMP";
+  }
+  return "";
+}
+
+// What makes a picture file too costly to read or decode, as the rest of a sentence that starts
+// with the picture's name; empty when nothing does.
+std::string CostText(const imaging::PictureFileCost& cost) {
+  if (cost.bytes > cost.max_bytes) {
+    return "занимает " + std::to_string(cost.bytes) + " байт, а допустимо не больше " +
+           std::to_string(cost.max_bytes) +
+           " (по 4 байта на точку допустимого размера и 64 КиБ на заголовки)";
+  }
+  const std::string text = StructureText(cost.structure);
+  return text.empty() ? text : text + ": так не сжимают, и декодировать её слишком долго";
+}
+
 // The warning about picture n, empty when there is none.
 std::string PictureWarning(std::size_t n, const std::string& name, const std::string& file) {
   const board::PictureRole role = board::RoleOf(static_cast<int>(n));
@@ -116,6 +172,11 @@ std::string PictureWarning(std::size_t n, const std::string& name, const std::st
            "места " + SizeText(QSize(box.width, box.height)) + " (" + box.what +
            "): допустимо не больше " + std::to_string(board::PixelBudget(role)) +
            " точек, вчетверо больше места. Игра её не покажет.";
+  }
+  const std::string cost =
+      CostText(imaging::CheckPictureFileCost(PathOf(file), board::PixelBudget(role)));
+  if (!cost.empty()) {
+    return "картинка " + Quoted(name) + " " + cost + ". Игра её не покажет.";
   }
   imaging::Picture bitmap;
   imaging::LoadPictureFile(bitmap, PathOf(file), board::PixelBudget(role));
@@ -156,6 +217,11 @@ std::string DoubleSizeWarning(std::size_t n, const std::string& name, const std:
     return "двойная картинка " + Quoted(double_name) + " размером " + SizeText(doubled) +
            " должна быть ровно вдвое больше обычной (" + SizeText(plain) + "), то есть " +
            SizeText(plain * 2) + fallback;
+  }
+  const std::string cost = CostText(
+      imaging::CheckPictureFileCost(PathOf(double_file), board::DoubleSizePixelBudget(role)));
+  if (!cost.empty()) {
+    return "двойная картинка " + Quoted(double_name) + " " + cost + fallback;
   }
   imaging::Picture bitmap;
   imaging::LoadPictureFile(bitmap, PathOf(double_file), board::DoubleSizePixelBudget(role));

@@ -11,7 +11,9 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
+#include "board/board.h"
 #include "imaging/picture_bank.h"
 #include "skins/discovery.h"
 #include "skins/skin_paths.h"
@@ -118,6 +120,50 @@ TEST(HostileSkin, PicturesClaiming4096By4096CostNoMoreThanOrdinaryOnes) {
   const ChildUsage hostile =
       StartUp(temp.path(), {"gif", "png"}, [](const Picture& p) { return p.empty(); });
   ExpectWithinBounds("38 pictures claiming 4096 x 4096", ordinary, hostile);
+}
+
+TEST(HostileSkin, CompressionBombsWithinEveryBudgetCostNoMoreThanOrdinaryPictures) {
+  // One skin per kind of bomb: each picture, and its double-size companion, a bomb of exactly
+  // the role's pixel budget in an eighth of its byte budget. Decoded, their pictures cost from
+  // 13 s (PNG rows) to about two minutes (PNG comments) a skin; the BMP one, whose runs cost
+  // no more than their bytes, about a second.
+  struct Kind {
+    const char* ext;
+    const char* what;
+    QByteArray (*make)(int, int, qsizetype);
+  };
+  const Kind kinds[] = {
+      {"gif", "GIF LZW bombs", MakeGifBomb},
+      {"png", "PNG rows bombs", MakePngRowsBomb},
+      {"png", "PNG comment bombs", MakePngTextBomb},
+      {"jpg", "JPEG scan bombs", MakeJpegScansBomb},
+      {"jpg", "JPEG comment bombs", MakeJpegCommentsBomb},
+      {"bmp", "BMP RLE bombs", MakeBmpRunsBomb},
+  };
+  for (const auto& [ext, kind, make] : kinds) {
+    std::map<std::pair<board::PictureRole, bool>, QByteArray> bombs;
+    auto bomb = [&](std::size_t n, bool doubled) {
+      const board::PictureRole role = board::RoleOf(int(n));
+      QByteArray& made = bombs[{role, doubled}];
+      if (made.isEmpty()) {
+        const board::Box box = board::RoleBox(role);
+        const int scale = doubled ? 4 : 2;  // four times the box's pixels, or sixteen times
+        const long long pixels =
+            doubled ? board::DoubleSizePixelBudget(role) : board::PixelBudget(role);
+        made = make(box.width * scale, box.height * scale, board::FileByteBudget(pixels) / 8);
+      }
+      return made;
+    };
+    TempFolder temp;
+    MakeSkin(temp, "bombs", ext, bomb);
+    // Measured now, from a parent that holds what making the bombs left behind.
+    const ChildUsage ordinary = OrdinaryStartUp();
+    const std::string what = std::string("a skin of ") + kind + " (" +
+                             std::to_string(bombs[{board::PictureRole::kCard, false}].size()) +
+                             " bytes a card)";
+    ExpectWithinBounds(what.c_str(), ordinary,
+                       StartUp(temp.path(), {"bombs"}, [](const Picture& p) { return p.empty(); }));
+  }
 }
 
 void MakeSparse(const std::string& path, off_t size, std::string_view head = {}) {

@@ -77,6 +77,12 @@ auto Descriptor(std::string text) {
 void Write(const TempFolder& temp, const std::string& name, const QByteArray& bytes) {
   temp.Write(name, std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
+auto Put(std::string name, QByteArray bytes) {
+  return [name, bytes](const TempFolder& t) {
+    Write(t, name, bytes);
+    return t / "Классика.skn";
+  };
+}
 auto RemoveFile(std::string name) {
   return [name](const TempFolder& t) {
     std::filesystem::remove(t / name);
@@ -141,6 +147,31 @@ INSTANTIATE_TEST_SUITE_P(
                    return t / "Классика.skn";
                  },
                  0, "двойная картинка «point_x@2x.png» не читается"},
+        // Pictures within their pixel budgets whose data would take seconds to decode.
+        Breakage{"a GIF LZW bomb", Put("classic/7.png", MakeGifBomb(146, 214, 100000)), 0,
+                 "Предупреждение: картинка «7.png» содержит коды LZW, которые дают больше"},
+        Breakage{"a PNG whose zlib stream goes on after its rows",
+                 Put("classic/field.png", MakePngRowsBomb(972, 700, 1 << 20)), 0,
+                 "Предупреждение: картинка «field.png» содержит сжатые строки PNG, которые "
+                 "распаковываются больше чем в"},
+        Breakage{"a PNG of compressed comments",
+                 Put("classic/2.png", MakePngTextBomb(71, 96, 50000)), 0,
+                 "картинка «2.png» содержит сжатые тексты или цветовые профили PNG"},
+        Breakage{"a JPEG of 7,000 scans",
+                 Put("classic/point_5.png", MakeJpegScansBomb(89, 56, 100000)), 0,
+                 "картинка «point_5.png» содержит больше 100 проходов (scans)"},
+        Breakage{"a JPEG of 10,000 comments",
+                 Put("classic/lock.png", MakeJpegCommentsBomb(71, 96, 40000)), 0,
+                 "картинка «lock.png» содержит больше 1024 сегментов JPEG"},
+        Breakage{"a BMP whose RLE runs leave its rows",
+                 Put("classic/point_x.png", MakeBmpRunsBomb(89, 56, 50000)), 0,
+                 "картинка «point_x.png» содержит код RLE"},
+        Breakage{"a double-size PNG bomb",
+                 Put("classic/field@2x.png", MakePngRowsBomb(972, 700, 4 << 20)), 0,
+                 "двойная картинка «field@2x.png» содержит сжатые строки PNG"},
+        Breakage{"a card of 200 KB",
+                 Put("classic/3.png", Png(QSize(71, 96), qRgb(0, 0, 0)) + QByteArray(200000, 'x')),
+                 0, "картинка «3.png» занимает 20"},
         Breakage{"a picture that does not decode",
                  [](const TempFolder& t) {
                    t.Write("classic/7.png", "GIF89a, or so it says");
