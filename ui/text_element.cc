@@ -13,11 +13,8 @@ TextElement::TextElement(const QString& name, Fit fit, int pixel_height, QWidget
   setObjectName(name);
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NoSystemBackground);
-  // Times New Roman, as the board was drawn for; here Liberation Serif, which has the same
-  // metrics and Cyrillic. Named first, it is found without asking fontconfig for a substitute,
-  // which is a good part of the program's start-up.
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")});
+  // fontconfig maps the family to Liberation Serif, which has the same metrics and Cyrillic.
+  QFont font("Times New Roman");
   font.setBold(true);
   font.setPixelSize(pixel_height);  // the character height, as the board's layout gives it
   setFont(font);
