@@ -221,7 +221,8 @@ TEST_F(SharedFolderTest, AnotherUserSwappingNamesAndLinksNeverReachesThePlayersF
         const int dir = ::open(shared.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (dir < 0) return 8;
         auto plant_link = [&](const char* name, const std::string& to) {
-          ::symlinkat(to.c_str(), dir, name);
+          // The player's own steps race with these: a name already taken is no failure.
+          [[maybe_unused]] const int planted = ::symlinkat(to.c_str(), dir, name);
         };
         auto plant_file = [&](const char* name) {
           const int fd = ::openat(dir, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
