@@ -14,6 +14,7 @@
 
 #include "board/board.h"
 #include "imaging/decoding_cost.h"
+#include "imaging/plain_png.h"
 #include "skins/file_access.h"
 
 namespace imaging {
@@ -318,10 +319,19 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
   // megabytes, backs it up for a header that the decoder reads differently.
   const auto read = [&bytes](qint64 at, qint64 n) { return bytes.mid(at, n); };
   if (!SizeAllowed(HeaderSize(format, bytes, reader, read), max_pixels)) return;
-  // Then the structure: data that would keep the decoder busy far past the picture's pixels.
-  if (!CheckDecodingCost(View(bytes)).ok()) return;
-  reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
-  const QImage decoded = reader.read();  // the first frame of an animation
+  // A plain PNG is checked and decoded in one pass over its image data.
+  QImage decoded;
+  if (format == "png") {
+    PlainPng plain = DecodePlainPng(View(bytes));
+    if (plain.outcome == PlainPng::Outcome::kRefused) return;
+    decoded = std::move(plain.image);
+  }
+  if (decoded.isNull()) {
+    // Then the structure: data that would keep the decoder busy far past the picture's pixels.
+    if (!CheckDecodingCost(View(bytes)).ok()) return;
+    reader.setAllocationLimit(static_cast<int>(max_pixels * 8 / (1 << 20)) + 1);
+    decoded = reader.read();  // the first frame of an animation
+  }
   if (decoded.isNull() || !SizeAllowed(decoded.size(), max_pixels)) return;
 
   // The result is built pixel by pixel into a new image, which carries no colour space: an

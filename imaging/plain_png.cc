@@ -1,0 +1,184 @@
+// One-pass decoding of plain PNG pictures.
+#include "imaging/plain_png.h"
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace imaging {
+
+namespace {
+
+using Outcome = PlainPng::Outcome;
+
+// Inflated bytes allowed past the rows before the data counts as far too long, as the general
+// structure check allows them.
+constexpr std::size_t kRowsSlack = 65536;
+
+std::uint32_t Be32(std::string_view bytes, std::size_t at) {
+  const auto b = [&](std::size_t n) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + n]));
+  };
+  return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
+}
+
+// Chunks that change nothing of the pixels Qt's decoder gives; any other sends the picture to
+// the general path.
+bool Harmless(std::string_view type) {
+  return type == "pHYs" || type == "tEXt" || type == "tIME" || type == "sRGB" || type == "gAMA" ||
+         type == "cHRM";
+}
+
+int Paeth(int a, int b, int c) {
+  const int p = a + b - c;
+  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+  if (pa <= pb && pa <= pc) return a;
+  return pb <= pc ? b : c;
+}
+
+// Undoes the filters of 8-bit RGB rows in place; false for an unknown filter.
+bool Unfilter(std::vector<unsigned char>& rows, int width, int height) {
+  constexpr int kBpp = 3;
+  const std::size_t stride = std::size_t(width) * kBpp + 1;
+  for (int y = 0; y < height; ++y) {
+    unsigned char* row = rows.data() + std::size_t(y) * stride + 1;
+    const unsigned char* prior = y > 0 ? row - stride : nullptr;
+    const std::size_t n = stride - 1;
+    switch (row[-1]) {
+      case 0:
+        break;
+      case 1:
+        for (std::size_t i = kBpp; i < n; ++i)
+          row[i] = static_cast<unsigned char>(row[i] + row[i - kBpp]);
+        break;
+      case 2:
+        if (prior != nullptr) {
+          for (std::size_t i = 0; i < n; ++i)
+            row[i] = static_cast<unsigned char>(row[i] + prior[i]);
+        }
+        break;
+      case 3:
+        for (std::size_t i = 0; i < n; ++i) {
+          const int left = i >= kBpp ? row[i - kBpp] : 0;
+          const int up = prior != nullptr ? prior[i] : 0;
+          row[i] = static_cast<unsigned char>(row[i] + ((left + up) >> 1));
+        }
+        break;
+      case 4:
+        for (std::size_t i = 0; i < n; ++i) {
+          const int left = i >= kBpp ? row[i - kBpp] : 0;
+          const int up = prior != nullptr ? prior[i] : 0;
+          const int corner = i >= kBpp && prior != nullptr ? prior[i - kBpp] : 0;
+          row[i] = static_cast<unsigned char>(row[i] + Paeth(left, up, corner));
+        }
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PlainPng DecodePlainPng(std::string_view bytes) {
+  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+  if (bytes.size() < 8 + 25 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
+
+  // The chunks: IHDR of a plain picture first, one unbroken run of IDAT, IEND, and nothing else
+  // but chunks that leave the pixels alone; every checksum right.
+  int width = 0, height = 0;
+  std::vector<std::string_view> image_data;
+  bool data_ended = false, ended = false;
+  long long chunks = 0;
+  const long long max_chunks = 1024 + static_cast<long long>(bytes.size()) / 1024;
+  for (std::size_t at = 8; !ended;) {
+    if (at + 12 > bytes.size() || ++chunks > max_chunks) return {};
+    const std::uint32_t length = Be32(bytes, at);
+    if (length > bytes.size() - at - 12) return {};
+    const std::string_view type = bytes.substr(at + 4, 4);
+    const std::string_view data = bytes.substr(at + 8, length);
+    const auto crc = crc32(crc32(0L, Z_NULL, 0),
+                           reinterpret_cast<const Bytef*>(bytes.data() + at + 4), length + 4);
+    if (crc != Be32(bytes, at + 8 + length)) return {};
+    if (at == 8) {
+      if (type != "IHDR" || length != 13) return {};
+      const std::uint32_t w = Be32(data, 0), h = Be32(data, 4);
+      // 8 bits, RGB, deflate, adaptive filters, not interlaced.
+      if (w == 0 || h == 0 || w > 0x7FFF || h > 0x7FFF ||
+          data.substr(8) != std::string_view("\x08\x02\x00\x00\x00", 5)) {
+        return {};
+      }
+      width = static_cast<int>(w);
+      height = static_cast<int>(h);
+    } else if (type == "IDAT") {
+      if (data_ended) return {};
+      image_data.push_back(data);
+    } else {
+      if (!image_data.empty()) data_ended = true;
+      if (type == "IEND") {
+        // Nothing after it: whatever follows is the general path's to weigh.
+        if (at + 12 + length != bytes.size()) return {};
+        ended = true;
+      } else if (!Harmless(type)) {
+        return {};
+      }
+    }
+    at += 12 + length;
+  }
+  if (image_data.empty()) return {};
+
+  // Inflated straight into the rows; what comes after them only counted, up to the allowance.
+  const std::size_t row_bytes = std::size_t(height) * (std::size_t(width) * 3 + 1);
+  std::vector<unsigned char> rows(row_bytes);
+  z_stream stream{};
+  if (inflateInit(&stream) != Z_OK) return {};
+  stream.next_out = rows.data();
+  stream.avail_out = static_cast<uInt>(row_bytes);
+  std::vector<unsigned char> beyond(8192);  // scratch for whatever comes after the rows
+  bool past_rows = false;
+  std::size_t extra = 0;
+  int result = Z_OK;
+  for (std::size_t piece = 0; piece < image_data.size() && result != Z_STREAM_END; ++piece) {
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(image_data[piece].data()));
+    stream.avail_in = static_cast<uInt>(image_data[piece].size());
+    while (stream.avail_in > 0 && result != Z_STREAM_END) {
+      if (stream.avail_out == 0) {
+        past_rows = true;
+        stream.next_out = beyond.data();
+        stream.avail_out = static_cast<uInt>(beyond.size());
+      }
+      const uInt room = stream.avail_out;
+      result = inflate(&stream, Z_NO_FLUSH);
+      if (past_rows) extra += room - stream.avail_out;
+      if (result != Z_OK && result != Z_STREAM_END) {
+        inflateEnd(&stream);
+        return {};  // damaged data: the decoder's judgement, not ours
+      }
+      if (extra > kRowsSlack) {
+        inflateEnd(&stream);
+        return {Outcome::kRefused, {}};
+      }
+    }
+  }
+  const bool whole =
+      result == Z_STREAM_END && stream.avail_in == 0 && extra == 0 && stream.total_out == row_bytes;
+  inflateEnd(&stream);
+  if (!whole) return {};  // short, or a little over: the general path decides as always
+  if (!Unfilter(rows, width, height)) return {};
+
+  QImage image(width, height, QImage::Format_RGB32);
+  if (image.isNull()) return {};
+  const std::size_t stride = std::size_t(width) * 3 + 1;
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* in = rows.data() + std::size_t(y) * stride + 1;
+    auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
+  }
+  return {Outcome::kDecoded, std::move(image)};
+}
+
+}  // namespace imaging
