@@ -11,9 +11,21 @@ namespace board {
 
 inline constexpr int kPictureCount = 38;
 inline constexpr int kBackgroundPicture = 0;
-// Card kinds 2 .. 15: "2" .. "10", jack, queen, king, ace, and the joker.
+// Card kinds 2 .. 15: "2" .. "10" by their number, then the jack, queen, king, ace and joker.
 inline constexpr int kFirstCardKind = 2;
+inline constexpr int kJackKind = 11;
+inline constexpr int kQueenKind = 12;
+inline constexpr int kKingKind = 13;
+inline constexpr int kAceKind = 14;
 inline constexpr int kJokerKind = 15;
+
+// The points a card of the kind is worth: its number, 10 for a jack, queen or king, and 1 for an
+// ace (which its column counts as 11 while that keeps it at 21 or under) and for the joker (which
+// completes its column whatever it holds).
+constexpr int CardPoints(int kind) {
+  if (kind <= 10) return kind;
+  return kind <= kKingKind ? 10 : 1;
+}
 inline constexpr int kEmptyMarkPicture = 15;   // a column mark for 0 points
 inline constexpr int kLockedMarkPicture = 36;  // the mark of a locked column
 inline constexpr int kLockPicture = 37;        // laid over each card of a locked column

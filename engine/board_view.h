@@ -1,6 +1,6 @@
 // The narrow interface through which the rules change the window: display elements addressed by
 // the names of board/board.h ("column2_card3", "column4_mark", "currentCard", "score" ...), message
-// boxes, the clock, the pause of a completed column and the name dialog. The main window implements
+// boxes, the clock, the wait of a completed column and the name dialog. The main window implements
 // it; tests record it.
 #pragma once
 
@@ -51,7 +51,7 @@ class BoardView {
   virtual void StopClock() = 0;
   virtual bool ClockRunning() const = 0;
   // Waits without taking input; the board stays as it is on the screen.
-  virtual void Pause(int milliseconds) = 0;
+  virtual void Wait(int milliseconds) = 0;
 
   // Modal boxes with the caption "Vimbo 21" and one OK button.
   virtual void ShowInfo(std::string_view text) = 0;

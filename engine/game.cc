@@ -185,9 +185,9 @@ void Game::PlaceCard(int c) {
 
 void Game::ClearColumn(int c) {
   if (state_.animation_delay != 0) {
-    // The pause does not count against the player's time.
+    // The wait does not count against the player's time.
     view_.StopClock();
-    view_.Pause(state_.animation_delay);
+    view_.Wait(state_.animation_delay);
     view_.StartClock();
   }
   AddScore(100 * c);

@@ -28,7 +28,7 @@ class Game {
   void StartNewGame();
   void EndGame();
   void LoadSavedGame();
-  // Menu "Анимация": 1 very fast (no pause), 2 normal (200 ms), 3 slow (500 ms).
+  // Menu "Анимация": 1 very fast (no wait), 2 normal (200 ms), 3 slow (500 ms).
   void SetAnimationSpeed(int speed);
 
   // A click on any slot of column 1..4.

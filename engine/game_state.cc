@@ -11,14 +11,15 @@ std::int32_t GameState::Total() const { return WrapAdd(held_score, score_bias); 
 
 ByKind<CardKind> MakeCardKinds() {
   ByKind<CardKind> kinds{};
-  for (int kind = 2; kind <= 10; ++kind) {
-    kinds[kind] = {static_cast<std::uint8_t>(kind), std::to_string(kind)};
+  for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+    kinds[kind].value = static_cast<std::uint8_t>(board::CardPoints(kind));
+    kinds[kind].face = kind <= 10 ? std::to_string(kind) : std::string();
   }
-  kinds[11] = {10, "J"};
-  kinds[12] = {10, "Q"};
-  kinds[13] = {10, "K"};
-  kinds[14] = {1, "A"};
-  kinds[15] = {1, "V"};
+  kinds[board::kJackKind].face = "J";
+  kinds[board::kQueenKind].face = "Q";
+  kinds[board::kKingKind].face = "K";
+  kinds[board::kAceKind].face = "A";
+  kinds[board::kJokerKind].face = "V";
   return kinds;
 }
 

@@ -32,7 +32,8 @@ bool LoadDoubleSize(Picture& picture, const std::string& plain_path, const std::
 }  // namespace
 
 skins::SkinColors LoadSkinPictures(PictureBank& bank, const std::string& folder,
-                                   const skins::Descriptor& descriptor, double device_pixel_ratio) {
+                                   const skins::SkinDescriptor& descriptor,
+                                   double device_pixel_ratio) {
   const std::vector<std::string> names = skins::PictureFileNames(descriptor.ext);
   for (std::size_t n = 0; n < bank.size(); ++n) {
     const board::PictureRole role = board::RoleOf(static_cast<int>(n));

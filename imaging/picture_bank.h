@@ -22,7 +22,7 @@ using PictureBank = std::array<Picture, board::kPictureCount>;
 // it, marked double-size, so that it keeps the plain picture's logical size; otherwise, and
 // always at ratio 1, the plain file is loaded and the double-size one never read.
 skins::SkinColors LoadSkinPictures(PictureBank& bank, const std::string& folder,
-                                   const skins::Descriptor& descriptor,
+                                   const skins::SkinDescriptor& descriptor,
                                    double device_pixel_ratio = 1.0);
 
 }  // namespace imaging

@@ -74,11 +74,11 @@ std::optional<DescriptorLines> ReadDescriptorLines(const std::string& path, std:
   return splitter.Finish();
 }
 
-std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& lines) {
+std::optional<SkinDescriptor> DescriptorFromLines(const std::vector<std::string>& lines) {
   if (lines.size() < 5) return std::nullopt;
   // The first character of each line is a marker, dropped whatever it is.
   auto rest = [](const std::string& line) { return line.empty() ? line : line.substr(1); };
-  return Descriptor{rest(lines[3]), rest(lines[4])};
+  return SkinDescriptor{rest(lines[3]), rest(lines[4])};
 }
 
 DescriptorReading ReadDescriptor(const std::string& path, FileAccess& files) {
@@ -99,7 +99,7 @@ std::optional<std::string> FindDescriptor(const std::string& folder, std::string
   return std::nullopt;
 }
 
-std::string FolderOf(const std::string& descriptor_path) {
+std::string DescriptorFolderWithSlash(const std::string& descriptor_path) {
   const auto slash = descriptor_path.rfind('/');
   return slash == std::string::npos ? "./" : descriptor_path.substr(0, slash + 1);
 }

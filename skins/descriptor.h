@@ -42,20 +42,20 @@ std::optional<DescriptorLines> ReadDescriptorLines(const std::string& path,
                                                    FileAccess& files = FileAccess::Default());
 
 // A descriptor's fourth and fifth lines without their first character.
-struct Descriptor {
+struct SkinDescriptor {
   std::string folder;  // relative to the descriptor's folder, "\" or "/" separating folders
   std::string ext;     // as written, e.g. "png"
 };
 
 // The descriptor from lines already read (lines 1..3 not checked); nullopt when there are fewer
 // than five.
-std::optional<Descriptor> DescriptorFromLines(const std::vector<std::string>& lines);
+std::optional<SkinDescriptor> DescriptorFromLines(const std::vector<std::string>& lines);
 
 // A descriptor read to be applied.
 struct DescriptorReading {
-  std::optional<Descriptor> descriptor;  // nullopt: fewer than five lines, a line too long, or
-                                         // not read
-  int error = 0;                         // errno when the file could not be opened or read
+  std::optional<SkinDescriptor> descriptor;  // nullopt: fewer than five lines, a line too long, or
+                                             // not read
+  int error = 0;                             // errno when the file could not be opened or read
 };
 DescriptorReading ReadDescriptor(const std::string& path,
                                  FileAccess& files = FileAccess::Default());
@@ -68,7 +68,7 @@ std::optional<std::string> FindDescriptor(const std::string& folder, std::string
 
 // The folder a descriptor is in, ending with "/" ("./" for a bare file name): the folder its
 // skin's folder line is relative to.
-std::string FolderOf(const std::string& descriptor_path);
+std::string DescriptorFolderWithSlash(const std::string& descriptor_path);
 
 // The skin's name as the menu shows it: the descriptor's file name without its last four
 // characters.

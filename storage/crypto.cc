@@ -7,6 +7,7 @@
 
 #include "storage/base64.h"
 #include "storage/file_error.h"
+#include "storage/paths.h"
 #include "storage/rc4.h"
 #include "storage/replace.h"
 #include "storage/resolve.h"
@@ -47,8 +48,8 @@ void CryptFile(const std::string& path, std::string_view key, FileSystem& fs) {
     return;  // as when the file cannot be opened
   }
   if (!file->exists || !S_ISREG(file->info.st_mode)) return;
-  Descriptor fd(fs, fs.OpenAt(file->folder.get(), file->name.c_str(),
-                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  OwnedFd fd(fs, fs.OpenAt(file->folder.get(), file->name.c_str(),
+                           O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!fd) return;
   struct stat info {};
   if (fs.Fstat(fd.get(), &info) != 0)

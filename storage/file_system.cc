@@ -173,7 +173,7 @@ FileSystem& FileSystem::Default() {
   return real;
 }
 
-Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
+OwnedFd& OwnedFd::operator=(OwnedFd&& other) noexcept {
   if (this != &other) {
     if (fd_ >= 0) fs_->Close(fd_);
     fs_ = other.fs_;
@@ -183,26 +183,14 @@ Descriptor& Descriptor::operator=(Descriptor&& other) noexcept {
   return *this;
 }
 
-Descriptor::~Descriptor() {
+OwnedFd::~OwnedFd() {
   if (fd_ >= 0) fs_->Close(fd_);
 }
 
-bool Descriptor::Close() {
+bool OwnedFd::Close() {
   const int fd = fd_;
   fd_ = -1;
   return fd < 0 || fs_->Close(fd) == 0;
-}
-
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string NameOf(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {

@@ -50,14 +50,14 @@ class FileSystem {
   static FileSystem& Default();
 };
 
-// An open descriptor, closed when it goes.
-class Descriptor {
+// An open file descriptor that this object owns: closed when it goes.
+class OwnedFd {
  public:
-  Descriptor() = default;
-  Descriptor(FileSystem& fs, int fd) : fs_(&fs), fd_(fd) {}
-  Descriptor(Descriptor&& other) noexcept : fs_(other.fs_), fd_(other.fd_) { other.fd_ = -1; }
-  Descriptor& operator=(Descriptor&& other) noexcept;
-  ~Descriptor();
+  OwnedFd() = default;
+  OwnedFd(FileSystem& fs, int fd) : fs_(&fs), fd_(fd) {}
+  OwnedFd(OwnedFd&& other) noexcept : fs_(other.fs_), fd_(other.fd_) { other.fd_ = -1; }
+  OwnedFd& operator=(OwnedFd&& other) noexcept;
+  ~OwnedFd();
 
   int get() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
@@ -74,11 +74,5 @@ bool ReadToEnd(FileSystem& fs, int fd, std::string& content);
 
 // Writes one line about an error met after a change was made, which the operation does not fail.
 void LogAfterChange(const std::exception& error);
-
-// The folder part of path, "." when it has none, "/" for a file at the root.
-std::string FolderOf(const std::string& path);
-
-// The part of path after its last "/".
-std::string NameOf(const std::string& path);
 
 }  // namespace storage

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <vector>
 
+#include "storage/paths.h"
+
 namespace storage {
 
 namespace {
@@ -40,8 +42,8 @@ std::optional<OpenedFile> OpenResolved(FileSystem& fs, const ResolvedFile& file,
                                        FileError::Operation operation) {
   OpenedFile opened;
   // O_NONBLOCK: a FIFO put in the file's place meanwhile must not block the open.
-  opened.fd = Descriptor(fs, fs.OpenAt(file.folder.get(), file.name.c_str(),
-                                       flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
+  opened.fd = OwnedFd(fs, fs.OpenAt(file.folder.get(), file.name.c_str(),
+                                    flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY));
   if (!opened.fd) {
     // Gone, or a link now: not the file that was resolved.
     if (errno == ENOENT || errno == ELOOP) return std::nullopt;
@@ -62,7 +64,7 @@ std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& 
 }
 
 bool FlushFolder(FileSystem& fs, int folder) {
-  Descriptor fd(fs, fs.OpenAt(folder, ".", O_RDONLY | O_DIRECTORY));
+  OwnedFd fd(fs, fs.OpenAt(folder, ".", O_RDONLY | O_DIRECTORY));
   if (!fd) return false;
   // Some file systems cannot flush a folder (EINVAL); their entries need no flush.
   if (fs.Fsync(fd.get()) != 0 && errno != EINVAL) return false;
@@ -73,11 +75,11 @@ void ReplaceResolved(FileSystem& fs, const ResolvedFile& file, std::string_view 
                      mode_t mode) {
   const int folder = file.folder.get();
   std::string temp = "." + file.name + std::string(kTempMark) + std::string(kTempRandomLength, 'X');
-  Descriptor fd(fs, fs.MakeTempAt(folder, temp));
+  OwnedFd fd(fs, fs.MakeTempAt(folder, temp));
   if (!fd) throw FileError(errno, FileError::Operation::kCreate, file.path);
 
   auto fail = [&](int error, FileError::Operation operation) {
-    fd = Descriptor();
+    fd = OwnedFd();
     fs.UnlinkAt(folder, temp.c_str());
     throw FileError(error, operation, file.path);
   };

@@ -23,7 +23,7 @@ inline constexpr std::size_t kTempRandomLength = 12;
 bool IsTempName(std::string_view entry, std::string_view name);
 
 struct OpenedFile {
-  Descriptor fd;
+  OwnedFd fd;
   struct stat info {};  // of the open file
 };
 

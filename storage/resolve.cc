@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <deque>
 
-#include "storage/text.h"
+#include "storage/paths.h"
 
 namespace storage {
 
@@ -51,14 +51,14 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
     throw FileError(error, failed, path);
   };
 
-  Descriptor current(fs, fs.OpenAt(AT_FDCWD, absolute ? "/" : ".", O_PATH | O_DIRECTORY));
+  OwnedFd current(fs, fs.OpenAt(AT_FDCWD, absolute ? "/" : ".", O_PATH | O_DIRECTORY));
   if (!current) fail(errno, operation, file.path);
   std::deque<std::string> names;
   PushNames(names, file.path);
   int links = 0, looks_again = 0;
   // Moves on to the folder next, closing the one left.
-  auto enter = [&](Descriptor next) {
-    Descriptor previous = std::move(current);
+  auto enter = [&](OwnedFd next) {
+    OwnedFd previous = std::move(current);
     current = std::move(next);
     if (!previous.Close()) fail(errno, operation, file.path);
   };
@@ -71,7 +71,7 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
 
     // O_PATH opens neither a device nor a FIFO, and with O_NOFOLLOW it opens a link itself, so
     // what is examined below is exactly what the name led to.
-    Descriptor entry(fs, fs.OpenAt(current.get(), part.c_str(), O_PATH | O_NOFOLLOW));
+    OwnedFd entry(fs, fs.OpenAt(current.get(), part.c_str(), O_PATH | O_NOFOLLOW));
     if (!entry) {
       if (errno != ENOENT) fail(errno, operation, file.path);
       if (last) {
@@ -105,7 +105,7 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
       if (target.empty()) fail(ENOENT, operation, part_path);
       if (last) file.path = target.front() == '/' ? target : JoinPath(FolderOf(file.path), target);
       if (target.front() == '/') {
-        Descriptor root(fs, fs.OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
+        OwnedFd root(fs, fs.OpenAt(AT_FDCWD, "/", O_PATH | O_DIRECTORY));
         if (!root) fail(errno, operation, file.path);
         enter(std::move(root));
         walked = "/";

@@ -14,9 +14,9 @@
 namespace storage {
 
 struct ResolvedFile {
-  Descriptor folder;  // the folder holding the file (O_PATH); none when that folder is missing
-  std::string name;   // the file's name in folder
-  std::string path;   // the path shown in messages: the one asked for, or a link's target
+  OwnedFd folder;    // the folder holding the file (O_PATH); none when that folder is missing
+  std::string name;  // the file's name in folder
+  std::string path;  // the path shown in messages: the one asked for, or a link's target
   bool exists = false;
   struct stat info {};  // of the file when it exists; never a link
 };

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
+#include "storage/paths.h"
 #include "storage/replace.h"
-#include "storage/text.h"
 
 namespace storage {
 
@@ -76,9 +76,8 @@ FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operatio
     } else if (errno != ENOENT) {
       throw FileError(errno, kLock, lock_path);
     }
-    fd_ =
-        Descriptor(fs_, fs_.OpenAt(folder, lock_name.c_str(),
-                                   O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
+    fd_ = OwnedFd(fs_, fs_.OpenAt(folder, lock_name.c_str(),
+                                  O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0600));
     if (!fd_) {
       if (errno == ELOOP) throw FileError(Refusal::kLinkNotFile, kLock, lock_path);
       throw FileError(errno, kLock, lock_path);
@@ -98,7 +97,7 @@ FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operatio
     } else if (errno != ENOENT) {
       throw FileError(errno, kLock, lock_path);
     }
-    fd_ = Descriptor();
+    fd_ = OwnedFd();
     if (attempt >= kMostAttempts) throw FileError(Refusal::kKeepsChanging, kLock, lock_path);
   }
 }

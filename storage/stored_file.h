@@ -41,7 +41,7 @@ class FileLock {
 
  private:
   FileSystem& fs_;
-  Descriptor fd_;
+  OwnedFd fd_;
 };
 
 class StoredFile {

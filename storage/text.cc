@@ -1,4 +1,4 @@
-// Paths, lines and numbers of the stored files.
+// Lines, numbers and character sets of the stored files.
 #include "storage/text.h"
 
 #include <algorithm>
@@ -6,13 +6,6 @@
 #include <charconv>
 
 namespace storage {
-
-std::string JoinPath(const std::string& folder, std::string_view name) {
-  std::string path = folder.empty() ? std::string("./") : folder;
-  if (path.back() != '/') path += '/';
-  path += name;
-  return path;
-}
 
 std::vector<LineSpan> LineSpans(std::string_view text) {
   std::vector<LineSpan> lines;
@@ -48,10 +41,6 @@ std::optional<std::int32_t> ParseInt32(std::string_view text) {
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
-
-}  // namespace storage
-
-namespace storage {
 
 bool IsUtf8(std::string_view text) {
   std::size_t n = 0;

@@ -1,4 +1,5 @@
-// Text helpers of the stored files: paths, line splitting and the decimal numbers they hold.
+// Text helpers of the stored files: line splitting, the decimal numbers they hold, and their
+// character sets.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace storage {
-
-// The folder joined with a file name; an empty folder is the current one.
-std::string JoinPath(const std::string& folder, std::string_view name);
 
 // Splits text into lines: CR LF, lone CR and lone LF each end a line; a line end at the very
 // end of the text adds no empty line.

@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   }
   const int scale = double_size ? 2 : 1;
   const std::string path = argv[1];
-  const std::string folder = skins::FolderOf(path);
+  const std::string folder = skins::DescriptorFolderWithSlash(path);
   const auto descriptor = skins::ReadDescriptor(path).descriptor;
   if (!descriptor) {
     std::fprintf(stderr, "%s: not a descriptor\n", path.c_str());

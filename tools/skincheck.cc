@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string path = argv[1];
-  const std::string folder = skins::FolderOf(path);
+  const std::string folder = skins::DescriptorFolderWithSlash(path);
 
   const skins::SkinReport report = skins::CheckSkin(path, folder);
   if (!report.ok()) {
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const skins::Descriptor descriptor = skins::ReadDescriptor(path).descriptor.value();
+  const skins::SkinDescriptor descriptor = skins::ReadDescriptor(path).descriptor.value();
   const std::vector<std::string> names = skins::PictureFileNames(descriptor.ext);
   int warnings = 0;
   auto warn = [&warnings](const std::string& warning) {

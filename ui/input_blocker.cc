@@ -1,4 +1,4 @@
-// The input filter of the animation pause.
+// The input filter of the wait after a completed column.
 #include "ui/input_blocker.h"
 
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ bool InputBlocker::eventFilter(QObject*, QEvent* event) {
   }
 }
 
-void PauseWithoutInput(int milliseconds) {
+void WaitWithoutInput(int milliseconds) {
   if (milliseconds <= 0) return;
   InputBlocker blocker;
   QEventLoop loop;

@@ -1,6 +1,6 @@
-// While a completed column waits out its pause, the window must take no input: this filter,
-// installed on the application for the length of the pause, drops every mouse, keyboard,
-// shortcut and close event. Dropped, not held: nothing of it runs after the pause either.
+// While a completed column stays in view for its short wait, the window must take no input: this
+// filter, installed on the application for the length of the wait, drops every mouse, keyboard,
+// shortcut and close event. Dropped, not held: nothing of it runs after the wait either.
 #pragma once
 
 #include <QObject>
@@ -19,6 +19,6 @@ class InputBlocker : public QObject {
 };
 
 // Waits the given time with the window's drawing going on and all input dropped.
-void PauseWithoutInput(int milliseconds);
+void WaitWithoutInput(int milliseconds);
 
 }  // namespace ui

@@ -498,7 +498,7 @@ void MainWindow::StopClock() {
 // A paused clock still runs as far as the rules know: a game under way is under way.
 bool MainWindow::ClockRunning() const { return clock_->isActive() || paused_; }
 
-void MainWindow::Pause(int milliseconds) { PauseWithoutInput(milliseconds); }
+void MainWindow::Wait(int milliseconds) { WaitWithoutInput(milliseconds); }
 
 void MainWindow::ShowInfo(std::string_view text) {
   narration_.BoxShown();

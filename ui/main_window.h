@@ -66,7 +66,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void StartClock() override;
   void StopClock() override;
   bool ClockRunning() const override;
-  void Pause(int milliseconds) override;
+  void Wait(int milliseconds) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override;
   std::optional<std::string> AskName() override;

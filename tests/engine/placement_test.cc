@@ -68,33 +68,33 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"FourCardsWait", {2, 3, 4, 5}, 1, 14, 4, 0, 0, 200, "bank 28"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringThePause) {
+TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringTheWait) {
   StartWith({10, 14, 2});
   game.PlaceCard(1);
   std::vector<std::string> seen;
-  bool clock_during_pause = true;
-  view.on_pause = [&] {
+  bool clock_during_wait = true;
+  view.on_wait = [&] {
     seen = {view.Shows("column1_card1"), view.Shows("column1_card2"), view.Shows("column1_mark")};
-    clock_during_pause = view.clock_running;
+    clock_during_wait = view.clock_running;
   };
   view.events.clear();
   game.PlaceCard(1);
 
   EXPECT_EQ(seen, (std::vector<std::string>{"bank 9", "bank 13", "bank 35"}));
-  EXPECT_FALSE(clock_during_pause);
-  EXPECT_EQ(view.events, (std::vector<std::string>{"stop", "pause 200", "start"}));
+  EXPECT_FALSE(clock_during_wait);
+  EXPECT_EQ(view.events, (std::vector<std::string>{"stop", "wait 200", "start"}));
   EXPECT_EQ(view.Shows("column1_card1"), "");
   EXPECT_EQ(view.Shows("column1_mark"), "bank 15");
   EXPECT_TRUE(view.clock_running);
 }
 
-TEST_F(PlacementFlowTest, AnimationSpeedSetsThePause) {
+TEST_F(PlacementFlowTest, AnimationSpeedSetsTheWait) {
   const struct {
     int speed;
     std::vector<std::string> events;
   } cases[] = {{1, {"start"}},
-               {2, {"start", "stop", "pause 200", "start"}},
-               {3, {"start", "stop", "pause 500", "start"}}};
+               {2, {"start", "stop", "wait 200", "start"}},
+               {3, {"start", "stop", "wait 500", "start"}}};
   for (const auto& c : cases) {
     game.SetAnimationSpeed(c.speed);
     StartWith({15, 2});

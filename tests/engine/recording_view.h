@@ -20,13 +20,13 @@ struct RecordingView : BoardView {
   int gauge = 0;
   bool clock_running = false;
   std::vector<std::string> boxes;   // "info: ..." / "error: ..."
-  std::vector<std::string> events;  // clock and pause calls in order: "start", "stop", "pause 200"
+  std::vector<std::string> events;  // clock and wait calls in order: "start", "stop", "wait 200"
   std::vector<int> names_asked;     // the total at each name dialog (the score shown then)
   std::optional<std::string> next_name = "Анна";
   bool records_below_15000 = true;
-  std::function<void()> on_pause;  // runs inside Pause, to look at the board then
-  std::function<void()> on_box;    // runs as a box shows, to look at the files then
-  int current_kind = 0;            // what the view was told it shows
+  std::function<void()> on_wait;  // runs inside Wait, to look at the board then
+  std::function<void()> on_box;   // runs as a box shows, to look at the files then
+  int current_kind = 0;           // what the view was told it shows
   // "16 points, 2 cards", "16 points, 2 cards, 1 ace as 11", "locked, 3 cards"
   std::array<std::string, 5> column_states;
 
@@ -66,9 +66,9 @@ struct RecordingView : BoardView {
     events.push_back("stop");
   }
   bool ClockRunning() const override { return clock_running; }
-  void Pause(int milliseconds) override {
-    events.push_back("pause " + std::to_string(milliseconds));
-    if (on_pause) on_pause();
+  void Wait(int milliseconds) override {
+    events.push_back("wait " + std::to_string(milliseconds));
+    if (on_wait) on_wait();
   }
   void ShowInfo(std::string_view text) override {
     boxes.push_back("info: " + std::string(text));

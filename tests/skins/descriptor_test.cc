@@ -125,7 +125,7 @@ TEST(ReadDescriptorLines, ReadsOnlyRegularFiles) {
 TEST(ReadDescriptor, DropsTheFirstCharacterOfLinesFourAndFive) {
   TempFolder temp;
   EXPECT_EQ(skins::ReadDescriptor(temp.Write("a.skn", DescriptorText("#my skin ", "*png")))
-                .descriptor.value_or(skins::Descriptor{})
+                .descriptor.value_or(skins::SkinDescriptor{})
                 .folder,
             "my skin ");
   const auto empty_lines =

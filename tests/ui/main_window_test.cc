@@ -43,7 +43,8 @@ QPoint ColumnPoint(int column) { return QPoint(board::ColumnLeft(column) + 36, 2
 using imaging::ColorFromNumber;
 
 skins::SkinColors ColorsOfSkin(const std::string& folder, const std::string& descriptor_path) {
-  const skins::Descriptor descriptor = skins::ReadDescriptor(descriptor_path).descriptor.value();
+  const skins::SkinDescriptor descriptor =
+      skins::ReadDescriptor(descriptor_path).descriptor.value();
   return skins::ReadColors(skins::SkinFilePath(folder, descriptor.folder, "color.ini"));
 }
 
@@ -455,7 +456,7 @@ class MainWindowTest : public QObject {
     }
     // The skin the menu lists first is the first of the player's folder.
     const std::string first = skins::DiscoverSkins(data).at(0);
-    const skins::Descriptor descriptor = skins::ReadDescriptor(first).descriptor.value();
+    const skins::SkinDescriptor descriptor = skins::ReadDescriptor(first).descriptor.value();
     QFile colors(
         QFile::decodeName(skins::SkinFilePath(data, descriptor.folder, "color.ini").c_str()));
     QVERIFY(colors.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -504,14 +505,14 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(!W().isVisible());
   }
 
-  void thePauseDropsInputAndKeepsTheColumnInView() {
+  void theWaitDropsInputAndKeepsTheColumnInView() {
     Open();
     Item("speedSlow")->trigger();  // 500 ms
     random_->script = {15, 6};     // a joker completes column 1
     W().NewGame();
-    bool checked_during_pause = false;
+    bool checked_during_wait = false;
     QTimer::singleShot(150, this, [&] {
-      checked_during_pause = true;
+      checked_during_wait = true;
       // The completed column and the mark of 21 stay in view; the clock stands still.
       QCOMPARE(Pic("column1_card1")->picture(), Bank(15 - 1));
       QCOMPARE(Pic("column1_mark")->picture(), Bank(21 + 14));
@@ -525,7 +526,7 @@ class MainWindowTest : public QObject {
       QVERIFY(!W().close());
     });
     ClickColumn(1);
-    QVERIFY(checked_during_pause);
+    QVERIFY(checked_during_wait);
     QVERIFY(W().isVisible());
     QCOMPARE(S().game_active, 1);
     QCOMPARE(S().cards_in_column[2], 0);
