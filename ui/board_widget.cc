@@ -6,6 +6,7 @@
 
 #include "board/board.h"
 #include "engine/game_state.h"
+#include "imaging/color.h"
 #include "ui/announcer.h"
 #include "ui/board_accessibility.h"
 #include "ui/pause_cover.h"
@@ -25,7 +26,8 @@ QRect Rect(board::Box box) { return QRect(box.left, box.top, box.width, box.heig
 
 }  // namespace
 
-BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
+BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
+    : QWidget(parent), bank_(bank) {
   InstallBoardAccessibility();
   setObjectName("board");
   setAccessibleName(QString::fromUtf8("Игровое поле"));
@@ -103,6 +105,40 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   announcer_ = new Announcer(this);
   SetCurrentCard(0);
   for (int column = 1; column <= board::kColumns; ++column) SetColumnState(column, {});
+}
+
+void BoardWidget::ShowBankPicture(std::string_view element, int bank_index) {
+  Picture(element).SetPicture(bank_.at(static_cast<std::size_t>(bank_index)).image());
+  shown_pictures_.insert_or_assign(std::string(element), bank_index);
+}
+
+void BoardWidget::CopyPicture(std::string_view from, std::string_view to) {
+  Picture(to).SetPicture(Picture(from).picture());
+  const auto source = shown_pictures_.find(from);
+  if (source != shown_pictures_.end()) {
+    shown_pictures_.insert_or_assign(std::string(to), source->second);
+  } else {
+    shown_pictures_.erase(std::string(to));
+  }
+}
+
+void BoardWidget::ClearPicture(std::string_view element) {
+  Picture(element).SetPicture(QImage());
+  shown_pictures_.erase(std::string(element));
+}
+
+void BoardWidget::ShowSkin(const skins::SkinColors& colors) {
+  ShowBankPicture(board::kBackground, board::kBackgroundPicture);
+  for (const auto& [element, bank_index] : shown_pictures_) {
+    Picture(element).SetPicture(bank_.at(static_cast<std::size_t>(bank_index)).image());
+  }
+  using imaging::ColorFromNumber;
+  Text(board::kTimeLeft).SetColor(ColorFromNumber(colors.time));
+  Text(board::kScore).SetColor(ColorFromNumber(colors.point));
+  Text(board::kCardsLeft).SetColor(ColorFromNumber(colors.amount_cards));
+  time_bar_->SetBackColor(ColorFromNumber(colors.progress_back));
+  time_bar_->SetForeColor(ColorFromNumber(colors.progress_front));
+  pause_cover_->SetColors(ColorFromNumber(colors.progress_back), ColorFromNumber(colors.point));
 }
 
 void BoardWidget::SetCurrentCard(int kind) {

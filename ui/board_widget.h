@@ -1,5 +1,7 @@
 // The board: the client area's picture and text elements and the time bar, each at its place and
-// in its stacking order (board/board.h), addressed by its element name.
+// in its stacking order (board/board.h), addressed by its element name. It shows the pictures of
+// the skin's picture bank and the skin's colours, and keeps track of which picture each element
+// shows, so that a new skin shows the same board in its own pictures.
 #pragma once
 
 #include <QWidget>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "engine/board_view.h"
+#include "imaging/picture_bank.h"
+#include "skins/colors.h"
 
 namespace ui {
 
@@ -23,7 +27,8 @@ class BoardWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardWidget(QWidget* parent);
+  // bank: the skin's pictures, filled anew at each change of skin; not owned.
+  BoardWidget(const imaging::PictureBank& bank, QWidget* parent);
 
   // The element of that name; std::invalid_argument for a name the board does not have.
   PictureElement& Picture(std::string_view name) const;
@@ -32,6 +37,16 @@ class BoardWidget : public QWidget {
   ColumnItem& column_item(int column) const { return *column_items_.at(column - 1); }
   PauseCover& pause_cover() const { return *pause_cover_; }
   Announcer& announcer() const { return *announcer_; }
+
+  // The picture element shows its own copy of the bank's picture bank_index, of what `from`
+  // shows now, or nothing.
+  void ShowBankPicture(std::string_view element, int bank_index);
+  void CopyPicture(std::string_view from, std::string_view to);
+  void ClearPicture(std::string_view element);
+  // After the bank was filled from a new skin: the background and every picture shown are
+  // shown again from it, so that nothing of the old skin stays on the board, and the texts,
+  // the time bar and the pause cover take the new skin's colours.
+  void ShowSkin(const skins::SkinColors& colors);
 
   // What the current card is and what each column holds, for screen readers.
   void SetCurrentCard(int kind);
@@ -44,7 +59,10 @@ class BoardWidget : public QWidget {
   void columnActivated(int column);
 
  private:
+  const imaging::PictureBank& bank_;
   std::map<std::string, PictureElement*, std::less<>> pictures_;
+  // The bank picture each picture element shows; an element showing nothing has none.
+  std::map<std::string, int, std::less<>> shown_pictures_;
   std::map<std::string, TextElement*, std::less<>> texts_;
   TimeBar* time_bar_ = nullptr;
   std::vector<ColumnItem*> column_items_;

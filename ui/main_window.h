@@ -1,12 +1,9 @@
-// The main window: the board, the menus, the clock and the skins, and the display the rules
-// engine draws on. It owns the game and the picture bank for the whole run.
+// The main window: an adapter between the menus, the rules engine's view calls and the widgets
+// that show them. It owns the game, the picture bank and the level's clock for the whole run.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QString>
-#include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,23 +14,20 @@
 #include "engine/game.h"
 #include "engine/random_source.h"
 #include "imaging/picture_bank.h"
-#include "skins/discovery.h"
 #include "storage/locations.h"
 #include "ui/dialogs.h"
 #include "ui/move_narration.h"
 
 class QAction;
-class QMenu;
-class QTimer;
 
 namespace ui {
 
 class BoardWidget;
+class LevelClock;
+class MainMenu;
 class ResultsWindow;
 class RulesWindow;
-
-// At most this many skins are listed in the skin menu; further ones are ignored.
-inline constexpr int kMaxSkinItems = 100;
+class SkinMenu;
 
 class MainWindow : public QMainWindow, public engine::BoardView {
   Q_OBJECT
@@ -51,7 +45,11 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   RulesWindow& rules_window();
   // True once start-up found no skin: the window has closed and the program is to end.
   bool start_failed() const { return start_failed_; }
-  const std::vector<QAction*>& skin_items() const { return skin_items_; }
+  const std::vector<QAction*>& skin_items() const;
+  // True while a pause holds the level's clock: the player's, or the window's own while it is
+  // away; and whether it is the player's.
+  bool paused() const;
+  bool players_pause() const;
 
   // engine::BoardView
   void ShowBankPicture(std::string_view element, int bank_index) override;
@@ -88,16 +86,10 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void TogglePause();
   // An item of the skin menu.
   void ApplySkin(QAction* item);
-  // The clock's tick, every second while it runs.
+  // The clock's tick, every second while it runs and no pause holds it.
   void OnClockTick();
   // A click anywhere in the card slots of column 1..4.
   void ColumnClick(int column);
-
- public:
-  // True while a pause holds the clock: the player's, or the window's own while it is not the
-  // active window.
-  bool paused() const { return paused_; }
-  bool players_pause() const { return players_pause_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -106,17 +98,10 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void CreateMenus();
-  // A menu item that runs handler, whose check mark (if it has one) only the handler sets.
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption,
-                   std::function<void()> handler, bool checkable = false);
   // The window is away when another window is active, or it is minimised or hidden.
   bool Away() const;
-  // Takes or ends a pause as the player's wish and the window's state now ask, while a clock
-  // runs; keeps "Пауза" enabled exactly then.
-  void UpdatePause();
-  // New, End and Load begin on a board that is not paused.
-  void DropPause();
+  // The cover and "Пауза" as the clock's pause now is.
+  void ShowPause();
   // The first show: the window is centred, the skins are found and the first one applied.
   void FirstShow();
   // Runs one engine operation unless another is still under way (during the wait of a
@@ -130,15 +115,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   std::unique_ptr<engine::RandomSource> own_random_;
   std::unique_ptr<imaging::PictureBank> bank_;
   BoardWidget* board_ = nullptr;
-  QTimer* clock_ = nullptr;
-  QAction* record_low_results_ = nullptr;
-  QAction* pause_item_ = nullptr;
-  std::vector<QAction*> speed_items_;
-  QMenu* skin_menu_ = nullptr;
-  std::vector<QAction*> skin_items_;
-  std::vector<skins::FoundSkin> skins_;  // what each skin item stands for
-  // The bank picture each picture element shows, to show it again when the skin changes.
-  std::map<std::string, int, std::less<>> shown_pictures_;
+  LevelClock* clock_ = nullptr;
+  MainMenu* menu_ = nullptr;
   ResultsWindow* results_window_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   std::unique_ptr<engine::Game> game_;
@@ -146,10 +124,6 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   bool start_failed_ = false;
   int engine_depth_ = 0;
   MoveNarration narration_;
-  bool players_pause_ = false;   // asked for by the player; ends only at the player's word
-  bool paused_ = false;          // the clock is held by a pause
-  int paused_remaining_ms_ = 0;  // of the clock's second under way when the pause began
-  QElapsedTimer resumed_;        // since the last pause ended
 };
 
 }  // namespace ui

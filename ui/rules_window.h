@@ -1,5 +1,5 @@
-// The rules of the game in Russian, in a window of its own that stays open beside the board
-// (the clock keeps running while it is open), sized to fit its screen.
+// The rules of the game in Russian, in a window of its own beside the board, sized to fit its
+// screen. While it is the active window the main window is away, and the level's clock waits.
 #pragma once
 
 #include <QDialog>

@@ -16,7 +16,6 @@ class TimeBar : public QWidget {
 
   void SetMaxValue(int max_value);
   void SetProgress(int progress);
-  int progress() const { return progress_; }
   int max_value() const { return max_value_; }
   // The clock's text ("2:58"); the bar reads as it, and as its seconds.
   void SetTimeLeft(const QString& text);

@@ -22,8 +22,9 @@ class VimboApplication : public QApplication {
  public:
   VimboApplication(int& argc, char** argv);
 
-  // The boxes the error is shown with; not owned. The real ones until set.
-  void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+  // The boxes the error is shown with; not owned. The real ones until set, and again when set
+  // to null.
+  void SetDialogs(Dialogs* dialogs) { dialogs_ = dialogs != nullptr ? dialogs : &real_dialogs_; }
 
   bool notify(QObject* receiver, QEvent* event) override;
 

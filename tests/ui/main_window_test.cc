@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <QWindow>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "board/board.h"
 #include "imaging/color.h"
@@ -558,6 +560,23 @@ class MainWindowTest : public QObject {
     QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
     Item("newGame")->trigger();
     QCOMPARE(Text("cardsLeft"), QString("32"));
+  }
+
+  // With the test's boxes taken away again, an error is shown in the real box, not through a
+  // dangling or null one.
+  void withoutDialogsSetTheRealBoxShowsAnError() {
+    ui::VimboApplication& app = *ui::VimboApplication::instance();
+    app.SetDialogs(nullptr);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box != nullptr);
+      shown = box->text();
+      box->accept();
+    });
+    app.Defer(std::make_exception_ptr(std::runtime_error("диск полон")));
+    app.ShowPendingError();
+    QCOMPARE(shown, QString::fromUtf8("диск полон"));
   }
 
   void theTimeBarAndTheLabelsKeepTheirShape() {
