@@ -102,6 +102,8 @@ std::string RussianReason(int error_number) {
       return "слишком длинное имя файла";
     case EBUSY:
       return "файл занят";
+    case EEXIST:
+      return "файл с таким именем уже есть";
     case EFBIG:
       return "файл слишком велик";
     case ENOMEM:

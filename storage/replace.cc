@@ -106,6 +106,28 @@ void ReplaceResolved(FileSystem& fs, const ResolvedFile& file, std::string_view 
   }
 }
 
+std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_view mark) {
+  constexpr auto kRename = FileError::Operation::kRename;
+  const int folder = file.folder.get();
+  for (int n = 1; n <= kMostSetAside; ++n) {
+    std::string aside = file.name + std::string(mark);
+    if (n > 1) aside += "-" + std::to_string(n);
+    // A name that is taken, by anything at all, is never replaced: it may be what was kept aside
+    // before. (Another user who makes the name in a shared folder between this look and the
+    // rename loses their entry to ours; nothing is written through it.)
+    struct stat info {};
+    if (fs.FstatAt(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (errno != ENOENT) throw FileError(errno, kRename, file.path);
+    if (fs.RenameAt(folder, file.name.c_str(), folder, aside.c_str()) != 0) {
+      throw FileError(errno, kRename, file.path);
+    }
+    file.exists = false;
+    file.info = {};
+    return JoinPath(FolderOf(file.path), aside);
+  }
+  throw FileError(EEXIST, kRename, file.path);
+}
+
 void RemoveLeftoverTemps(FileSystem& fs, int folder, const std::string& name) {
   std::vector<std::string> names;
   if (fs.ListFolderAt(folder, names) != 0) return;

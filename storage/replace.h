@@ -45,6 +45,14 @@ std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& 
 void ReplaceResolved(FileSystem& fs, const ResolvedFile& file, std::string_view content,
                      mode_t mode);
 
+// Renames the resolved file, whatever it is, to the first free name of its name followed by mark,
+// then by mark and "-2", "-3" ... in its own folder, and flushes nothing: the file is then missing
+// (file says so). The path it was renamed to. Throws FileError (kRename) when that fails or the
+// first kMostSetAside names are all taken. Call it only while holding the file's lock, so that
+// no writer of ours takes the same name meanwhile.
+inline constexpr int kMostSetAside = 100;
+std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_view mark);
+
 // Removes what killed writes of the file name left in folder: our temporary files only, regular
 // files of the player's and nothing else. Best effort: errors are ignored. Call it only while
 // holding the file's lock, so that no other writer's temporary file is there.

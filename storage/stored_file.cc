@@ -17,9 +17,10 @@ namespace {
 // Looks at the file's name in its folder again, under the lock and without following it: what
 // is there now is the file to work on, since another writer may have replaced it while we
 // waited. True for a regular file or nothing, with file updated; false for a link, which the
-// walk must judge afresh. Throws FileError for anything else or when the name cannot be
-// examined.
-bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operation) {
+// walk must judge afresh. Throws FileError for anything else (unless other_kinds) or when the
+// name cannot be examined.
+bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operation,
+               bool other_kinds = false) {
   struct stat now {};
   if (fs.FstatAt(file.folder.get(), file.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) throw FileError(errno, operation, file.path);
@@ -30,9 +31,11 @@ bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operatio
   if (S_ISLNK(now.st_mode)) return false;
   file.exists = true;
   file.info = now;
-  RequireRegularFile(file, operation);
+  if (!other_kinds) RequireRegularFile(file, operation);
   return true;
 }
+
+bool IsRegularFile(const ResolvedFile& file) { return file.exists && S_ISREG(file.info.st_mode); }
 
 // The permission bits of the file that replaces the resolved one: those of the very file read
 // (or looked at), so that what it held is never shown to more users than before; but another
@@ -129,31 +132,44 @@ std::optional<std::string> StoredFile::Read() const {
   }
 }
 
-void StoredFile::Update(const Change& change, bool create) { Replace(change, create, true); }
-
-void StoredFile::Write(std::string_view content) {
-  Replace([content](std::optional<std::string>) { return std::string(content); }, true, false);
+void StoredFile::Update(const Change& change, bool create) {
+  Replace([&change](std::optional<std::string> old) { return Outcome{change(std::move(old))}; },
+          create, true, {});
 }
 
-void StoredFile::Replace(const Change& change, bool create, bool read_old) {
+void StoredFile::Write(std::string_view content) {
+  Replace([content](std::optional<std::string>) { return Outcome{std::string(content)}; }, true,
+          false, {});
+}
+
+std::optional<std::string> StoredFile::UpdateSettingAside(const CarefulChange& change,
+                                                          std::string_view mark) {
+  return Replace(change, true, true, mark);
+}
+
+std::optional<std::string> StoredFile::Replace(const CarefulChange& change, bool create,
+                                               bool read_old, std::string_view mark) {
   constexpr auto kWrite = FileError::Operation::kWrite;
   constexpr auto kRead = FileError::Operation::kRead;
   for (int attempt = 1;; ++attempt) {
     ResolvedFile file = Resolve(fs_, folder_, name_, kWrite, create);
-    if (!file.exists && !create) return;
+    if (!file.exists && !create) return std::nullopt;
+    // Only what lies at the file's own name may be kept aside: a link's target that is no file
+    // (a device, someone's folder) is no place of ours.
+    const bool other_kinds = !mark.empty() && file.path == path_;
     // Before the lock, so that no lock file is made beside a device or in a folder of that name.
-    RequireRegularFile(file, kWrite);
+    if (!other_kinds) RequireRegularFile(file, kWrite);
     // Opened before the lock too, so that a table the player may not read is refused for that.
     std::optional<OpenedFile> old_file;
-    if (read_old && file.exists) old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
+    if (read_old && IsRegularFile(file)) old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
 
     const FileLock lock(fs_, file, kWrite);
-    if (!LookAgain(fs_, file, kWrite)) {
+    if (!LookAgain(fs_, file, kWrite, other_kinds)) {
       StartOver(attempt, file, kWrite);
       continue;
     }
-    if (!file.exists && !create) return;
-    if (!read_old || !file.exists) {
+    if (!file.exists && !create) return std::nullopt;
+    if (!read_old || !IsRegularFile(file)) {
       old_file.reset();
     } else if (!old_file || !SameFile(old_file->info, file.info)) {
       // Another writer's new file, most likely; opened only if it is still the one looked at.
@@ -165,11 +181,25 @@ void StoredFile::Replace(const Change& change, bool create, bool read_old) {
     }
     std::optional<std::string> old;
     if (old_file) old = ReadAndClose(fs_, *old_file, file.path);
-    const std::optional<std::string> content = change(std::move(old));
-    if (!content) return;
-    ReplaceResolved(fs_, file, *content, ModeOfNewContent(file, old_file));
+    // Something that is not a file has no content this program could use.
+    Outcome outcome =
+        file.exists && !IsRegularFile(file) ? Outcome{std::nullopt, true} : change(std::move(old));
+    std::optional<std::string> kept_as;
+    if (outcome.unusable) {
+      if (mark.empty()) return std::nullopt;
+      kept_as = SetAsideResolved(fs_, file, mark);
+      old_file.reset();
+      outcome = change(std::nullopt);
+    }
+    if (!outcome.content) {
+      if (kept_as && !FlushFolder(fs_, file.folder.get())) {
+        LogAfterChange(FileError(errno, FileError::Operation::kFlush, FolderOf(file.path)));
+      }
+      return kept_as;
+    }
+    ReplaceResolved(fs_, file, *outcome.content, ModeOfNewContent(file, old_file));
     RemoveLeftoverTemps(fs_, file.folder.get(), file.name);
-    return;
+    return kept_as;
   }
 }
 

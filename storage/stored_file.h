@@ -70,13 +70,34 @@ class StoredFile {
   // Under the lock, replaces the file by content without reading it; makes the folder first.
   void Write(std::string_view content);
 
+  // What a careful change makes of the file: the new content (nullopt to leave the file as it
+  // is); or, when the old content cannot be understood, unusable, so that it is kept aside.
+  struct Outcome {
+    std::optional<std::string> content;
+    bool unusable = false;
+  };
+  using CarefulChange = std::function<Outcome(std::optional<std::string> old)>;
+
+  // Under the lock, as Update(change, true), for a file whose content this program may not
+  // understand and must never lose: when change finds the old content unusable, or what is at
+  // the file's name is not a regular file (a folder, device, FIFO), it is first renamed to a
+  // free name in its folder (SetAsideResolved, with mark), and change is asked again with
+  // nullopt, as for a missing file. Something that is not a file is kept aside only where the
+  // file's own name is; reached through a link, it is refused as Update refuses it (its place is
+  // not ours to change). The path it was kept under, or nullopt when nothing was. Throws
+  // FileError, leaving the file as it was, or kept aside and missing when the failure came after
+  // that.
+  std::optional<std::string> UpdateSettingAside(const CarefulChange& change, std::string_view mark);
+
   // Under the lock, deletes the file (a link's target, so the link stays). Throws FileError when
   // there is none or it cannot be removed.
   void Remove();
 
  private:
-  // Update and Write; with read_old false change gets nullopt and the old file is not read.
-  void Replace(const Change& change, bool create, bool read_old);
+  // Update, Write and UpdateSettingAside; with read_old false change gets nullopt and the old
+  // file is not read; with a mark, what is unusable is kept aside.
+  std::optional<std::string> Replace(const CarefulChange& change, bool create, bool read_old,
+                                     std::string_view mark);
 
   std::string folder_;
   std::string name_;

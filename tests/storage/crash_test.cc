@@ -22,6 +22,7 @@
 #include "storage/replace.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
+#include "storage/statistics_file.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -45,7 +46,10 @@ std::vector<std::string> Temporaries(const TempFolder& folder) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     const std::string name = entry.path().filename().string();
-    if (IsTempName(name, "result.21") || IsTempName(name, "save.21")) names.push_back(name);
+    if (IsTempName(name, "result.21") || IsTempName(name, "save.21") ||
+        IsTempName(name, "statistics.21")) {
+      names.push_back(name);
+    }
   }
   return names;
 }
@@ -257,6 +261,119 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
   std::cout << "injected errors: " << calls << " calls × " << std::size(errors)
             << " errors = " << runs << " runs; old files kept: " << kept
             << ", changes made despite a later error: " << completed << "\n";
+}
+
+// The statistics of a few games, and the game each write below adds to them.
+const GameRecord kGame{.ending = Ending::kTimeUp,
+                       .total = 1250,
+                       .level_points = {0, 1250},
+                       .level_seconds_played = {0, 180},
+                       .columns_by_21 = 1,
+                       .cards = 9};
+
+std::string StatisticsAfter(const Plain& old) {
+  Statistics statistics = old ? ParseStatistics(*old).value_or(Statistics{}) : Statistics{};
+  statistics.Add(kGame, 1'700'000'000);
+  return FormatStatistics(statistics);
+}
+
+// A game counted in the statistics, killed before any one of the write's system calls: the file
+// holds the figures before the game or after it, never a torn file, and the next game finds no
+// temporary file behind. A damaged file, killed while it is kept aside, is whole at its own name
+// or at the one it is kept under, never lost.
+TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
+  Statistics three;
+  for (int n = 1; n <= 3; ++n) three.Add(kGame, n);
+  const std::pair<const char*, Plain> states[] = {
+      {"no file", std::nullopt}, {"three games", FormatStatistics(three)}, {"damaged", "x\r\n"}};
+  auto add = [](const std::string& folder, FileSystem& fs) {
+    StatisticsFile(folder, fs).Add(kGame, 1'700'000'000);
+  };
+  int runs = 0;
+  for (const auto& [state, old] : states) {
+    const bool damaged = old && !ParseStatistics(*old);
+    ScriptedFileSystem counting;
+    {
+      TempFolder dry;
+      if (old) dry.Write("statistics.21", *old);
+      add(dry.path(), counting);
+    }
+    for (int kill_at = 0; kill_at < static_cast<int>(counting.trace.size()); ++kill_at) {
+      const std::string where = std::string(state) + ", killed before " + counting.trace[kill_at] +
+                                " (call " + std::to_string(kill_at) + ")";
+      TempFolder folder;
+      if (old) folder.Write("statistics.21", *old);
+      const int status = InChild([&] {
+        ScriptedFileSystem fs;
+        fs.kill_at = kill_at;
+        add(folder.path(), fs);
+        return 0;
+      });
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << where;
+      const Plain now =
+          folder.Exists("statistics.21") ? Plain(folder.Read("statistics.21")) : std::nullopt;
+      if (damaged) {
+        const Plain aside = folder.Exists("statistics.21.damaged")
+                                ? Plain(folder.Read("statistics.21.damaged"))
+                                : std::nullopt;
+        EXPECT_TRUE(now == old || aside == old) << where;
+        EXPECT_TRUE(now == old || now == std::nullopt || now == StatisticsAfter(std::nullopt))
+            << where;
+      } else {
+        EXPECT_TRUE(now == old || now == StatisticsAfter(old)) << where;
+      }
+      ++runs;
+      ScriptedFileSystem next;
+      add(folder.path(), next);
+      EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << where;
+      if (!damaged) {
+        EXPECT_EQ(folder.Read("statistics.21"), StatisticsAfter(now)) << where;
+      }
+    }
+  }
+  std::cout << "crash test, statistics: " << runs << " runs\n";
+}
+
+// Every system call of a counted game failed in turn: up to the rename the error is raised and
+// the old figures stay byte for byte (so the game's end can go on without them); after it the
+// game is counted and nothing is raised.
+TEST(CrashTest, EveryFailedCallOfAStatisticsWriteKeepsTheOldFigures) {
+  Statistics three;
+  for (int n = 1; n <= 3; ++n) three.Add(kGame, n);
+  const std::string old = FormatStatistics(three);
+  ScriptedFileSystem counting;
+  {
+    TempFolder dry;
+    dry.Write("statistics.21", old);
+    StatisticsFile(dry.path(), counting).Add(kGame, 1'700'000'000);
+  }
+  const auto& trace = counting.trace;
+  const int rename_at =
+      static_cast<int>(std::find(trace.begin(), trace.end(), "rename") - trace.begin());
+  ASSERT_LT(rename_at, static_cast<int>(trace.size()));
+  for (int fail_at = 0; fail_at < static_cast<int>(trace.size()); ++fail_at) {
+    for (const int error : {ENOSPC, EIO, EACCES}) {
+      const std::string where = trace[fail_at] + " (call " + std::to_string(fail_at) +
+                                ") fails with " + std::to_string(error);
+      TempFolder folder;
+      folder.Write("statistics.21", old);
+      ScriptedFileSystem fs;
+      fs.fail_at = fail_at;
+      fs.fail_errno = error;
+      int raised = 0;
+      ::testing::internal::CaptureStderr();
+      try {
+        StatisticsFile(folder.path(), fs).Add(kGame, 1'700'000'000);
+      } catch (const FileError& file_error) {
+        raised = file_error.code().value();
+      }
+      ::testing::internal::GetCapturedStderr();
+      EXPECT_EQ(raised, fail_at <= rename_at ? error : 0) << where;
+      EXPECT_EQ(folder.Read("statistics.21"), fail_at <= rename_at ? old : StatisticsAfter(old))
+          << where;
+      EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << where;
+    }
+  }
 }
 
 // Four copies of the game appending at once, each as fast as it can: every row of each is

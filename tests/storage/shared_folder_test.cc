@@ -29,6 +29,7 @@
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
+#include "storage/statistics_file.h"
 #include "tests/storage/other_user.h"
 #include "tests/support/temp_folder.h"
 
@@ -174,6 +175,27 @@ TEST_F(SharedFolderTest, LinksOfOthersAreRefusedAndThePlayersOwnFollowed) {
   GiveToNobody(theirs + "/result.21");
   ResultsFile(theirs, std::string(kResultsKey)).Append("Вера", 100);
   EXPECT_EQ(CryptBytes(folder.Read("theirs/table.dat"), kResultsKey), "Вера=100\r\n");
+  EXPECT_EQ(PrivateFiles(), before);
+}
+
+// Another user's link at the statistics file's name is refused like any other, and never taken for
+// an unreadable file to be kept aside: neither the link nor what it leads to is moved or written.
+TEST_F(SharedFolderTest, TheStatisticsRefuseOthersLinksRatherThanKeepThemAside) {
+  const auto before = PrivateFiles();
+  fs_::create_symlink(folder / "private/table.dat", shared + "/statistics.21");
+  GiveToNobody(shared + "/statistics.21");
+  const std::vector<std::string> entries = Entries(shared);
+  StatisticsFile statistics(shared);
+  const GameRecord game{.total = 50, .level_points = {0, 50}, .cards = 1};
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"read", [&] { statistics.Read(); }},
+      {"add", [&] { statistics.Add(game, 1); }},
+      {"reset", [&] { statistics.Reset(180); }},
+  };
+  for (const auto& [name, operation] : operations) {
+    EXPECT_EQ(ErrorOf(operation), Refusal::kForeignLink) << name;
+  }
+  EXPECT_EQ(Entries(shared), entries);
   EXPECT_EQ(PrivateFiles(), before);
 }
 
