@@ -43,7 +43,12 @@ Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
   state_.score_bias = bias;
 }
 
-void Game::AddScore(std::int64_t points) { state_.held_score = WrapAdd(state_.held_score, points); }
+void Game::AddScore(std::int64_t points) {
+  state_.held_score = WrapAdd(state_.held_score, points);
+  if (state_.level >= 1 && state_.level <= storage::kLevelCount) {
+    record_.level_points[state_.level] += points;
+  }
+}
 
 void Game::ShowTotal() { view_.SetText(board::kScore, std::to_string(state_.Total())); }
 
@@ -127,6 +132,7 @@ void Game::PlaceCard(int c) {
   view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
   AddScore(50);
+  ++record_.cards;
 
   const CardKind& card = state_.current_card;
   auto& total = state_.column_total[c];
@@ -143,6 +149,7 @@ void Game::PlaceCard(int c) {
     }
   } else if (!card.face.empty() && card.face[0] == 'V') {
     total = 21;
+    ++record_.jokers;
   }
   if (total > 21 && state_.ace_elevens[c] > 0) {
     total = static_cast<std::uint8_t>(total - 10);
@@ -159,6 +166,7 @@ void Game::PlaceCard(int c) {
     total = 0;
     state_.column_locked[c] = 1;
     ++state_.locked_columns;
+    ++record_.columns_locked;
     view_.ShowBankPicture(mark, board::kLockedMarkPicture);
     view_.SetColumnState(c, {0, state_.cards_in_column[c], 0, true});
     view_.Repaint();
@@ -166,7 +174,7 @@ void Game::PlaceCard(int c) {
       view_.ShowBankPicture(board::ColumnCardName(c, row), board::kLockPicture);
     }
     if (state_.locked_columns == 4) {
-      GameOver(kAllLockedText);
+      GameOver(kAllLockedText, storage::Ending::kAllLocked);
       return;
     }
   }
@@ -174,6 +182,7 @@ void Game::PlaceCard(int c) {
   // Five cards without a bust, or exactly 21: the column is emptied for its bonus. After the
   // first case the total is 0, so one placement never empties a column twice.
   if ((state_.cards_in_column[c] == 5 && total != 0) || total == 21) {
+    ++(total == 21 ? record_.columns_by_21 : record_.columns_by_five);
     ClearColumn(c);
     ShowTotal();
     view_.ShowBankPicture(mark, board::kEmptyMarkPicture);
@@ -203,7 +212,8 @@ void Game::ClockTick() {
   view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
   view_.SetTimeBarProgress(kLevelSeconds - state_.seconds_left);
   --state_.seconds_left;
-  if (state_.seconds_left < 1) GameOver(kTimeUpText);
+  if (state_.game_active == 1) ++record_.level_seconds_played[state_.level];
+  if (state_.seconds_left < 1) GameOver(kTimeUpText, storage::Ending::kTimeUp);
 }
 
 void Game::ResetBoard(bool full) {
@@ -253,8 +263,9 @@ void Game::ShowResultBox(std::string_view message) {
                  std::to_string(state_.Total()) + " очков!");
 }
 
-void Game::GameOver(std::string_view message) {
+void Game::GameOver(std::string_view message, storage::Ending ending) {
   FinishGame(message);
+  ReportGame(ending);
   RecordResult();
   state_.game_active = 0;
   ResetBoard(true);
@@ -265,7 +276,7 @@ void Game::EndOfDeck() {
   view_.SetCurrentCard(0);
   view_.SetText(board::kCardsLeft, "0");
   if (state_.super_hard == 1) {
-    GameOver(kAllLevelsText);
+    GameOver(kAllLevelsText, storage::Ending::kAllLevels);
     return;
   }
   // The box says the game is saved, so the save is on disk before it shows; a write that fails
@@ -289,11 +300,29 @@ void Game::BeginLevel(bool full_reset) {
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
   if (state_.game_active == 1) FinishGame("");
+  StartRecord(1);
   BeginLevel(true);
 }
 
 void Game::EndGame() {
-  if (state_.game_active == 1) GameOver(kCancelledText);
+  if (state_.game_active == 1) GameOver(kCancelledText, storage::Ending::kCancelled);
+}
+
+void Game::StartRecord(int first_level) {
+  record_ = {};
+  record_.level_seconds = kLevelSeconds;
+  record_.first_level = first_level;
+  reported_ = false;
+}
+
+void Game::ReportGame(storage::Ending ending) {
+  // A game whose end stopped at a file error ends again later: it is still one game.
+  if (reported_) return;
+  reported_ = true;
+  record_.ending = ending;
+  record_.last_level = state_.level;
+  record_.total = state_.Total();
+  if (log_ != nullptr) log_->GameEnded(record_);
 }
 
 void Game::RecordResult() {
@@ -315,6 +344,7 @@ void Game::LoadSavedGame() {
     return;
   }
   saved_game_.Remove();
+  StartRecord(saved->level);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
   if (state_.level == 4) state_.super_hard = 1;

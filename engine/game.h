@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/board_view.h"
+#include "engine/game_log.h"
 #include "engine/game_state.h"
 #include "engine/random_source.h"
 #include "storage/file_system.h"
@@ -40,6 +41,9 @@ class Game {
   // with a message, shows it with the total. Ending a game and changing level both begin so.
   void FinishGame(std::string_view message);
 
+  // The log told of each finished game (GameLog); none by default. Not owned.
+  void set_log(GameLog* log) { log_ = log; }
+
   // The files the game writes.
   const storage::ResultsFile& results() const { return results_; }
   storage::ResultsFile& results() { return results_; }
@@ -54,7 +58,11 @@ class Game {
   void ResetBoard(bool full);
   void RecordResult();
   void ClearColumn(int column);
-  void GameOver(std::string_view message);
+  void GameOver(std::string_view message, storage::Ending ending);
+  // A game begins at first_level: a new record of it.
+  void StartRecord(int first_level);
+  // Tells the log how the game ended, once per game.
+  void ReportGame(storage::Ending ending);
   void EndOfDeck();
   // A game under way, the board reset, the first card of the level dealt.
   void BeginLevel(bool full_reset);
@@ -68,6 +76,9 @@ class Game {
   GameState state_;
   storage::ResultsFile results_;
   storage::SavedGameFile saved_game_;
+  GameLog* log_ = nullptr;
+  storage::GameRecord record_;  // of the game under way
+  bool reported_ = false;       // its end has been told to the log
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Thousands of seeded games played to their end by a random player, checked after every event
-// against the invariants of the board and an independent count of the score.
+// against the invariants of the board and an independent count of the score, and at their end
+// against an independent count of what the statistics are told.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <random>
 
 #include "engine/game.h"
+#include "tests/engine/recording_log.h"
 #include "tests/engine/recording_view.h"
 #include "tests/support/careful_player.h"
 #include "tests/support/scripted_random.h"
@@ -42,7 +44,8 @@ struct WatchingView : RecordingView {
   }
 };
 
-// The player's own tally: what each column holds and what the score must be.
+// The player's own tally: what each column holds, what the score must be, and what the game's
+// record for the statistics must say (the level under way set by the player before each event).
 struct Tally {
   struct Column {
     int total = 0, cards = 0, aces = 0;
@@ -50,14 +53,23 @@ struct Tally {
   };
   std::array<Column, 5> columns;
   long long score = 0;
+  int level = 1;
+  storage::GameRecord record;
 
   int KindValue(int kind) const { return kind <= 10 ? kind : kind <= 13 ? 10 : 1; }
 
+  void Score(int points) {
+    score += points;
+    record.level_points[level] += points;
+  }
+
   void Place(int c, int kind) {
     Column& col = columns[c];
-    score += 50;
+    Score(50);
+    ++record.cards;
     if (kind == 15) {
       col.total = 21;
+      ++record.jokers;
     } else if (kind == 14) {
       ++col.cards;
       if (col.total + 11 <= 21) {
@@ -77,14 +89,16 @@ struct Tally {
     if (col.total > 21) {
       col.total = 0;
       col.locked = true;
+      ++record.columns_locked;
     } else if (col.cards == 5 || col.total == 21) {
-      score += 100 * c;
+      ++(col.total == 21 ? record.columns_by_21 : record.columns_by_five);
+      Score(100 * c);
       col = Column{};
     }
   }
   // The leftover bonus, and a fresh board.
   void FinishLevel() {
-    for (int c = 1; c <= 4; ++c) score += 200 * columns[c].cards;
+    for (int c = 1; c <= 4; ++c) Score(200 * columns[c].cards);
     columns = {};
   }
   int CarefulColumn(int kind) const {
@@ -150,6 +164,8 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
   view.next_name = "Игрок";
   ScriptedRandom random({}, seed);
   Game game(view, random, folder);
+  RecordingLog log;
+  game.set_log(&log);
   game.SetAnimationSpeed(1 + seed % 3);
   const double tick_chance = std::array{0.02, 0.3, 0.9}[seed % 3];
   std::bernoulli_distribution tick(tick_chance);
@@ -166,8 +182,10 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
     const std::size_t decks_before = view.finished_decks.size();
     const std::size_t boxes_before = view.boxes.size();
     const int copies = s.copies_per_kind;
+    tally.level = s.level;
 
     if (view.clock_running && tick(player)) {
+      ++tally.record.level_seconds_played[tally.level];
       game.ClockTick();
     } else {
       const int kind = view.deals.empty() ? 0 : view.deals.back();
@@ -188,9 +206,24 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
       }
       if (s.game_active == 0) {
         const std::string& box = view.boxes.back();
-        if (box.starts_with("info: Время")) ++endings.timed_out;
-        if (box.starts_with("info: Игра закончена")) ++endings.all_locked;
-        if (box.starts_with("info: Карты")) ++endings.all_levels;
+        using storage::Ending;
+        Ending& ending = tally.record.ending;
+        if (box.starts_with("info: Время")) {
+          ++endings.timed_out;
+          ending = Ending::kTimeUp;
+        }
+        if (box.starts_with("info: Игра закончена")) {
+          ++endings.all_locked;
+          ending = Ending::kAllLocked;
+        }
+        if (box.starts_with("info: Карты")) {
+          ++endings.all_levels;
+          ending = Ending::kAllLevels;
+        }
+        // The game as the statistics are told it: once, as the player counted it.
+        tally.record.last_level = tally.level;
+        tally.record.total = static_cast<std::int32_t>(tally.score);
+        ASSERT_EQ(log.games, std::vector{tally.record});
         ASSERT_EQ(view.Shows("cardsLeft"), "0");
         ASSERT_EQ(s.Total(), 0);
         ASSERT_EQ(view.Shows("timeLeft"), "3:00");
@@ -198,6 +231,7 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
       }
     }
     CheckBoard(s, tally, view);
+    ASSERT_EQ(log.games.size(), 0u);  // a new level is no new game
     ASSERT_EQ(view.current_kind, view.deals.empty() ? 0 : view.deals.back());
     ASSERT_EQ(s.Total(), tally.score);
     ASSERT_EQ(view.Shows("score"), std::to_string(tally.score));

@@ -1,0 +1,210 @@
+// Whole games with scripted decks, each ending, a level change, loaded games and a reset, counted
+// in the real statistics file and checked against the figures the test keeps itself; and the
+// game's end going on whatever becomes of the file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/statistics_log.h"
+#include "storage/keys.h"
+#include "storage/saved_game_file.h"
+#include "storage/statistics_file.h"
+#include "tests/engine/game_fixture.h"
+
+namespace engine::testing {
+namespace {
+
+using storage::Tally;
+
+// Level 1's deck (two of each kind, six jokers) in an order where each card goes to column 1:
+// ten and ace, two tens and a joker, a lone joker, 9 8 4, 7 6 5 3 all make 21; the two 2s stay.
+const std::initializer_list<int> kLevel1Deck = {10, 14, 11, 14, 12, 13, 15, 12, 13, 15, 10,
+                                                11, 15, 15, 15, 15, 9,  8,  4,  9,  8,  4,
+                                                7,  6,  5,  3,  7,  6,  5,  3,  2,  2};
+// Level 4's deck (four of each kind, six jokers) the same way; the four 2s stay.
+const std::initializer_list<int> kLevel4Deck = {
+    10, 14, 11, 14, 12, 14, 13, 14, 10, 11, 15, 12, 13, 15, 10, 11, 15, 12, 13, 15,
+    10, 11, 15, 12, 13, 15, 9,  8,  4,  9,  8,  4,  9,  8,  4,  9,  8,  4,  7,  6,
+    5,  3,  7,  6,  5,  3,  7,  6,  5,  3,  7,  6,  5,  3,  2,  2,  2,  2};
+
+class StatisticsGameTest : public GameTest {
+ protected:
+  StatisticsGameTest() {
+    game.set_log(&log);
+    game.SetAnimationSpeed(1);
+  }
+
+  // The figures of three-minute games in the file, as the window reads them.
+  Tally Figures() { return storage::StatisticsFile(folder.path()).Read().statistics.Of(180); }
+  void Ticks(int count) {
+    for (int tick = 0; tick < count; ++tick) game.ClockTick();
+  }
+  // Places every card of the deck into column 1.
+  void PlayIntoColumnOne(std::size_t cards) {
+    for (std::size_t card = 0; card < cards; ++card) game.PlaceCard(1);
+  }
+  void SaveGame(std::int32_t total, int level) {
+    storage::SavedGameFile(folder.path(), std::string(storage::kSaveKey)).Write(total, level);
+  }
+
+  std::int64_t now = 1'700'000'000;
+  ScriptedFileSystem statistics_fs;  // the statistics' own, so that their writes fail alone
+  StatisticsLog log{folder.path(), view, statistics_fs, [this] { return now; }};
+};
+
+TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
+  // Four locked columns: 12 cards at 50, and each left on the board at 200.
+  StartWith({10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8});
+  game.PlaceCard(1);
+  Ticks(5);
+  Place({1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4});
+  ASSERT_EQ(LastBox(),
+            "info: Игра закончена. Все столбцы заблокированны.\r\nВам удалось набрать "
+            "3000 очков!");
+
+  // Time up: one card, 180 seconds.
+  now += 600;
+  StartWith({4});
+  Place({3});
+  Ticks(180);
+  ASSERT_EQ(LastBox(), "info: Время игры вышло.\r\nВам удалось набрать 250 очков!");
+
+  // Ended by the player: a joker completes column 2, five cards column 1; the 9 waits unplaced.
+  now += 600;
+  StartWith({15, 2, 3, 4, 5, 6, 9});
+  Place({2, 1, 1, 1, 1, 1});
+  Ticks(3);
+  game.EndGame();
+  ASSERT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 600 очков!");
+
+  // Level 1 played out (32 cards, 12 columns at 21, 2 cards left) and ended in level 2.
+  now += 600;
+  StartWith(kLevel1Deck);
+  Deal({7});  // level 2's first card
+  game.PlaceCard(1);
+  Ticks(10);
+  PlayIntoColumnOne(kLevel1Deck.size() - 1);
+  ASSERT_EQ(state().level, 2);
+  game.PlaceCard(4);
+  Ticks(4);
+  game.EndGame();
+  ASSERT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 3450 очков!");
+
+  // The save of that level change loaded: a game of its own, from level 2.
+  now += 600;
+  Deal({5});
+  game.LoadSavedGame();
+  game.PlaceCard(1);
+  game.EndGame();
+  ASSERT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 3450 очков!");
+
+  // A save of level 4 loaded and its deck played out (18 columns at 21, 4 cards left).
+  now += 600;
+  SaveGame(10000, 4);
+  Deal(kLevel4Deck);
+  game.LoadSavedGame();
+  PlayIntoColumnOne(kLevel4Deck.size());
+  ASSERT_EQ(LastBox(),
+            "info: Карты кончились!\r\nВы прошли все уровни сложности!\r\nВам удалось набрать "
+            "15500 очков!");
+
+  Tally expected;
+  expected.games = 6;
+  expected.endings = {1, 1, 1, 3};  // time up, all locked, all levels, ended by the player
+  expected.best_total = 15500;
+  expected.best_when = now;
+  expected.total_sum = 3000 + 250 + 600 + 3450 + 3450 + 15500;
+  expected.columns_by_21 = 1 + 12 + 18;
+  expected.columns_by_five = 1;
+  expected.columns_locked = 4;
+  expected.jokers = 1 + 6 + 6;
+  expected.cards = 12 + 1 + 6 + 33 + 1 + 58;
+  // Level 1: four games; the most points, 32 × 50 + 12 × 100 + 2 × 200. Level 2: two games of
+  // 50 + 200. Level 4: 58 × 50 + 18 × 100 + 4 × 200.
+  expected.levels[1] = {4, 3200, 5 + 180 + 3 + 10};
+  expected.levels[2] = {2, 250, 4};
+  expected.levels[4] = {1, 5500, 0};
+  expected.last_totals = {3000, 250, 600, 3450, 3450, 15500};
+  EXPECT_EQ(Figures(), expected);
+  EXPECT_EQ(view.names_asked, (std::vector<int>{3000, 250, 600, 3450, 3450, 15500}));
+
+  // Reset: counting starts afresh.
+  log.file().Reset(180);
+  EXPECT_EQ(Figures(), Tally{});
+  now += 600;
+  StartWith({4});
+  Place({3});
+  Ticks(180);
+  Tally after_reset;
+  after_reset.games = 1;
+  after_reset.endings = {1, 0, 0, 0};
+  after_reset.best_total = after_reset.total_sum = 250;
+  after_reset.best_when = now;
+  after_reset.cards = 1;
+  after_reset.levels[1] = {1, 250, 180};
+  after_reset.last_totals = {250};
+  EXPECT_EQ(Figures(), after_reset);
+}
+
+// A game left for a new one, or for a saved one, has no end: it is never counted. One whose end
+// stopped at a file error is counted once, however often it is ended again.
+TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
+  StartWith({5, 6});
+  Place({1});
+  game.StartNewGame();
+  SaveGame(900, 2);
+  Deal({7});
+  game.LoadSavedGame();
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+
+  std::filesystem::create_directory(folder / "result.21");  // the result cannot be written
+  EXPECT_THROW(game.EndGame(), storage::FileError);
+  EXPECT_EQ(state().game_active, 1);
+  EXPECT_THROW(game.EndGame(), storage::FileError);
+  const Tally figures = Figures();
+  EXPECT_EQ(figures.games, 1);
+  EXPECT_EQ(figures.levels[2].games, 1);
+  EXPECT_EQ(figures.last_totals, std::vector<std::int32_t>{900});
+}
+
+// A statistics file that cannot be written costs the statistics that game, with the error box of
+// the stored files, after the closing box and before the name dialog; the result is still
+// offered. A damaged one is kept aside and told once.
+TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
+  std::vector<std::size_t> names_at_box;
+  view.on_box = [&] { names_at_box.push_back(view.names_asked.size()); };
+  statistics_fs.fail_call = "rename";
+  statistics_fs.fail_errno = ENOSPC;
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(view.boxes, (std::vector<std::string>{
+                            "info: Игра отменена.\r\nВам удалось набрать 250 очков!",
+                            "error: Не удалось заменить файл \"" + folder / "statistics.21" +
+                                "\": недостаточно места на диске."}));
+  EXPECT_EQ(names_at_box, (std::vector<std::size_t>{0, 0}));
+  EXPECT_EQ(view.names_asked, std::vector<int>{250});
+  EXPECT_EQ(game.results().ReadAll().size(), 1u);
+  EXPECT_EQ(state().game_active, 0);
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+
+  statistics_fs.fail_call.clear();
+  folder.Write("statistics.21", "vimbo21 statistics 9\r\n");
+  view.boxes.clear();
+  for (int round = 0; round < 2; ++round) {
+    StartWith({5});
+    Place({1});
+    game.EndGame();
+  }
+  EXPECT_EQ(view.boxes,
+            (std::vector<std::string>{
+                "info: Игра отменена.\r\nВам удалось набрать 250 очков!",
+                "info: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged"),
+                "info: Игра отменена.\r\nВам удалось набрать 250 очков!"}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged"), "vimbo21 statistics 9\r\n");
+  EXPECT_EQ(Figures().games, 2);
+  EXPECT_EQ(view.names_asked, (std::vector<int>{250, 250, 250}));
+}
+
+}  // namespace
+}  // namespace engine::testing
