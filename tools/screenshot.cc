@@ -34,6 +34,7 @@ struct SilentDialogs : ui::Dialogs {
     std::fprintf(stderr, "%s\n", qPrintable(text));
   }
   std::optional<QString> AskName(QWidget*) override { return std::nullopt; }
+  bool Confirm(QWidget*, const QString&, const QString&) override { return false; }
 };
 
 }  // namespace

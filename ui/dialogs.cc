@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -37,6 +38,18 @@ std::optional<QString> QtDialogs::AskName(QWidget* parent) {
   dialog.setMinimumWidth(380);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& question, const QString& yes) {
+  QMessageBox box(QMessageBox::Question, QString::fromUtf8(kCaption), ForDisplay(question),
+                  QMessageBox::NoButton, parent);
+  QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
+  // What cannot be undone is never the default: Enter and Escape both keep things as they are.
+  QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  return box.clickedButton() == accept;
 }
 
 }  // namespace ui

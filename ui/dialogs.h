@@ -17,6 +17,9 @@ class Dialogs {
   virtual void Error(QWidget* parent, const QString& text) = 0;
   // The name dialog of the results table; nullopt when the player cancels.
   virtual std::optional<QString> AskName(QWidget* parent) = 0;
+  // A modal question with the caption "Vimbo 21" and two buttons: yes, with the caption given,
+  // and "Отмена", which is the default and Escape's; true when the player chose yes.
+  virtual bool Confirm(QWidget* parent, const QString& question, const QString& yes) = 0;
 };
 
 // The real boxes.
@@ -25,6 +28,7 @@ class QtDialogs : public Dialogs {
   void Info(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   std::optional<QString> AskName(QWidget* parent) override;
+  bool Confirm(QWidget* parent, const QString& question, const QString& yes) override;
 };
 
 inline constexpr char kCaption[] = "Vimbo 21";

@@ -53,6 +53,9 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window) {
   AddItem(game, "showResults", "&Результаты...", [w] {
     w->ShowResults();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  AddItem(game, "showStatistics", "&Статистика...", [w] {
+    w->ShowStatistics();
+  })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   game->addSeparator();
   AddItem(game, "quit", "&Выход", [w] { w->Quit(); })->setShortcut(QKeySequence::Quit);
 

@@ -25,6 +25,7 @@
 #include "ui/results_window.h"
 #include "ui/rules_window.h"
 #include "ui/skin_menu.h"
+#include "ui/statistics_window.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
 #include "ui/vimbo_application.h"
@@ -82,6 +83,8 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
     random = own_random_.get();
   }
   game_ = std::make_unique<engine::Game>(*this, *random, locations_.data_folder);
+  statistics_ = std::make_unique<engine::StatisticsLog>(locations_.data_folder, *this);
+  game_->set_log(statistics_.get());
 }
 
 MainWindow::~MainWindow() = default;
@@ -95,6 +98,14 @@ ResultsWindow& MainWindow::results_window() {
 RulesWindow& MainWindow::rules_window() {
   if (rules_window_ == nullptr) rules_window_ = new RulesWindow(this);
   return *rules_window_;
+}
+
+StatisticsWindow& MainWindow::statistics_window() {
+  if (statistics_window_ == nullptr) {
+    statistics_window_ =
+        new StatisticsWindow(statistics_->file(), engine::kLevelSeconds, dialogs_, this);
+  }
+  return *statistics_window_;
 }
 
 const std::vector<QAction*>& MainWindow::skin_items() const { return menu_->skin_menu().items(); }
@@ -267,6 +278,11 @@ void MainWindow::ToggleLowResults() {
 void MainWindow::ShowResults() {
   if (engine_depth_ > 0) return;
   results_window().exec();  // modal: the window is away meanwhile, and its pause holds the clock
+}
+
+void MainWindow::ShowStatistics() {
+  if (engine_depth_ > 0) return;
+  statistics_window().exec();  // modal, and the clock paused, as for the results
 }
 
 void MainWindow::Quit() { close(); }

@@ -13,6 +13,7 @@
 #include "engine/board_view.h"
 #include "engine/game.h"
 #include "engine/random_source.h"
+#include "engine/statistics_log.h"
 #include "imaging/picture_bank.h"
 #include "storage/locations.h"
 #include "ui/dialogs.h"
@@ -28,6 +29,7 @@ class MainMenu;
 class ResultsWindow;
 class RulesWindow;
 class SkinMenu;
+class StatisticsWindow;
 
 class MainWindow : public QMainWindow, public engine::BoardView {
   Q_OBJECT
@@ -43,6 +45,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   const imaging::PictureBank& picture_bank() const { return *bank_; }
   ResultsWindow& results_window();
   RulesWindow& rules_window();
+  StatisticsWindow& statistics_window();
   // True once start-up found no skin: the window has closed and the program is to end.
   bool start_failed() const { return start_failed_; }
   const std::vector<QAction*>& skin_items() const;
@@ -76,6 +79,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void EndGame();
   void LoadGame();
   void ShowResults();
+  void ShowStatistics();
   void Quit();
   // Animation speed: 1 very fast, 2 normal, 3 slow.
   void SetSpeed(int speed);
@@ -119,6 +123,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   MainMenu* menu_ = nullptr;
   ResultsWindow* results_window_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
+  StatisticsWindow* statistics_window_ = nullptr;
+  std::unique_ptr<engine::StatisticsLog> statistics_;  // outlives the game, which reports to it
   std::unique_ptr<engine::Game> game_;
   bool shown_ = false;
   bool start_failed_ = false;

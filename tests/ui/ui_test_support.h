@@ -24,8 +24,8 @@
 
 namespace ui_testing {
 
-// Every box shown, as "info: <text>" or "error: <text>"; the name dialog answers from a queue
-// ("Cancel" once it is empty).
+// Every box shown, as "info: <text>", "error: <text>" or "question: <text> [<yes>]"; the name
+// dialog answers from a queue ("Cancel" once it is empty), every question as confirm says.
 class RecordingDialogs : public ui::Dialogs {
  public:
   void Info(QWidget*, const QString& text) override {
@@ -43,11 +43,17 @@ class RecordingDialogs : public ui::Dialogs {
     names.pop_front();
     return name;
   }
+  bool Confirm(QWidget*, const QString& question, const QString& yes) override {
+    boxes << "question: " + question + " [" + yes + "]";
+    if (on_box) on_box();
+    return confirm;
+  }
 
   QStringList boxes;
   std::function<void()> on_box;  // runs as each box shows
   std::deque<QString> names;
   int names_asked = 0;
+  bool confirm = false;  // the answer to every question
 };
 
 // A program folder of the test's own, with copies of the default skins (everything in the game
@@ -62,7 +68,10 @@ class ProgramFolder {
     while (it.hasNext()) {
       const QString source = it.next();
       const QString relative = game.relativeFilePath(source);
-      if (relative == "vimbo21" || relative == "result.21" || relative == "save.21") continue;
+      if (relative == "vimbo21" || relative == "result.21" || relative == "save.21" ||
+          relative.startsWith("statistics.21")) {
+        continue;
+      }
       const QString target = QString::fromStdString(folder_.path()) + relative;
       if (it.fileInfo().isDir()) {
         QDir().mkpath(target);
