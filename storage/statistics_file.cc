@@ -35,16 +35,17 @@ class LineReader {
     ++next_;
     return true;
   }
-  // The numbers of the next line when it is key followed by count numbers (any count when
-  // count is negative), each one blank before it; the line is then taken.
-  std::optional<std::vector<std::int64_t>> Numbers(std::string_view key, int count) {
+  // The numbers of the next line when it is key followed by least to most numbers, each one
+  // blank before it; the line is then taken.
+  std::optional<std::vector<std::int64_t>> Numbers(std::string_view key, std::size_t least,
+                                                   std::size_t most) {
     if (AtEnd()) return std::nullopt;
     std::string_view line = Line(next_);
     if (!line.starts_with(key)) return std::nullopt;
     line.remove_prefix(key.size());
     std::vector<std::int64_t> numbers;
     while (!line.empty()) {
-      if (line.front() != ' ') return std::nullopt;
+      if (line.front() != ' ' || numbers.size() == most) return std::nullopt;
       line.remove_prefix(1);
       std::int64_t value = 0;
       const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), value);
@@ -52,9 +53,12 @@ class LineReader {
       line.remove_prefix(static_cast<std::size_t>(end - line.data()));
       numbers.push_back(value);
     }
-    if (count >= 0 && numbers.size() != static_cast<std::size_t>(count)) return std::nullopt;
+    if (numbers.size() < least) return std::nullopt;
     ++next_;
     return numbers;
+  }
+  std::optional<std::vector<std::int64_t>> Numbers(std::string_view key, std::size_t count) {
+    return Numbers(key, count, count);
   }
 
  private:
@@ -105,8 +109,8 @@ std::optional<std::pair<int, Tally>> ParseSection(LineReader& lines) {
     if (!figures || (*figures)[0] != level) return std::nullopt;
     tally.levels[level] = {(*figures)[1], (*figures)[2], (*figures)[3]};
   }
-  const auto last = lines.Numbers("last", -1);
-  if (!last || last->size() > kLastGamesKept) return std::nullopt;
+  const auto last = lines.Numbers("last", 0, kLastGamesKept);
+  if (!last) return std::nullopt;
   for (const std::int64_t total : *last) {
     if (total < std::numeric_limits<std::int32_t>::min() ||
         total > std::numeric_limits<std::int32_t>::max()) {

@@ -208,6 +208,8 @@ TEST(StatisticsTextTest, AnythingElseIsUnreadable) {
     EXPECT_NE(at, std::string::npos) << from;
     return text.replace(at, from.size(), to);
   };
+  std::string fifty_one_totals = "last";
+  for (int n = 0; n <= 50; ++n) fifty_one_totals += " 250";
   const std::pair<const char*, std::string> cases[] = {
       {"empty", ""},
       {"another version", edited("statistics 1", "statistics 2")},
@@ -235,6 +237,7 @@ TEST(StatisticsTextTest, AnythingElseIsUnreadable) {
       {"endings that do not add up", edited("endings 1 1 0 0", "endings 2 1 0 0")},
       {"a last total above the best", edited("last 250 3000", "last 250 3001")},
       {"a last total missing", edited("last 250 3000", "last 3000")},
+      {"more last totals than are kept", edited("last 250 3000", fifty_one_totals)},
       {"a sum past every total", edited("total-sum 3250", "total-sum 6001")},
       {"more jokers than cards", edited("jokers 0\r\ncards 1\r\n", "jokers 2\r\ncards 1\r\n")},
       {"a level played by more games than there are", edited("level 1 2 3000", "level 1 3 3000")},
