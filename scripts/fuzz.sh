@@ -13,7 +13,7 @@ cmake --build build-fuzz -j "$(nproc)" >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 status=0
-for target in descriptor colors saved_game results picture; do
+for target in descriptor colors saved_game results statistics picture; do
   fuzz/run.sh "build-fuzz/bin/fuzz_$target" "fuzz/corpus/$target" "build-fuzz/runs/$target" \
     "$seconds" || status=1
 done
