@@ -1,12 +1,15 @@
 // Costs of the rules and the stored files, each beside a floor measured in the same run:
-// a whole game against replaying its deals, and a results append against a plain flushed write.
+// a whole game against replaying its deals, a results append against a plain flushed write, and
+// the statistics at a game's end against a plain flushed write of the same bytes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "engine/game.h"
+#include "engine/statistics_log.h"
 #include "storage/crypto.h"
 #include "storage/results_file.h"
+#include "storage/statistics_file.h"
 #include "tests/engine/recording_view.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
@@ -41,6 +44,68 @@ void BM_ResultsAppend(benchmark::State& state) {
 }
 BENCHMARK(BM_ResultsAppend)->Arg(10)->Arg(1000)->Iterations(50);
 BENCHMARK(BM_ResultsAppend)->Arg(1'000'000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A finished game as the statistics see it: a loaded game, played through two levels.
+const storage::GameRecord kFinishedGame{.ending = storage::Ending::kTimeUp,
+                                        .first_level = 2,
+                                        .last_level = 3,
+                                        .total = 14350,
+                                        .level_points = {0, 0, 6200, 2150},
+                                        .level_seconds_played = {0, 0, 171, 180},
+                                        .columns_by_21 = 9,
+                                        .columns_by_five = 2,
+                                        .columns_locked = 3,
+                                        .jokers = 6,
+                                        .cards = 61};
+
+// The text of the statistics after range(0) such games.
+std::string StatisticsText(std::int64_t games) {
+  storage::Statistics statistics;
+  storage::GameRecord game = kFinishedGame;
+  for (std::int64_t n = 0; n < games; ++n) {
+    game.total = static_cast<std::int32_t>(2000 + n * 37 % 20000);
+    statistics.Add(game, 1'700'000'000 + n * 600);
+  }
+  return storage::FormatStatistics(statistics);
+}
+
+// The statistics' part of a game's end, with range(0) games counted before: the file read under
+// its lock, the game added, the file replaced atomically (flushed, renamed, the folder flushed),
+// as StatisticsLog does it between the closing box and the name dialog. Each timed end counts one
+// game more, which the figures do not notice: the file keeps totals, not one line a game.
+void BM_StatisticsGameEnd(benchmark::State& state) {
+  TempFolder folder;
+  const std::string text = StatisticsText(state.range(0));
+  folder.Write("statistics.21", text);
+  engine::testing::RecordingView view;
+  engine::StatisticsLog log(folder.path(), view);
+  for (auto _ : state) log.GameEnded(kFinishedGame);
+  if (!view.boxes.empty()) state.SkipWithError(view.boxes.front().c_str());
+  state.counters["file_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_StatisticsGameEnd)
+    ->Arg(10)
+    ->Arg(10'000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
+
+// Floor for the statistics: the same bytes written to one file and flushed.
+void BM_StatisticsWriteFloor(benchmark::State& state) {
+  TempFolder folder;
+  const std::string text = StatisticsText(state.range(0));
+  const std::string path = (folder / "plain");
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
+    ::fdatasync(fd);
+    ::close(fd);
+  }
+}
+BENCHMARK(BM_StatisticsWriteFloor)
+    ->Arg(10)
+    ->Arg(10'000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMillisecond);
 
 // A whole game, dropping the cards round the columns, against the view's own recording.
 void BM_WholeGame(benchmark::State& state) {

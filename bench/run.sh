@@ -20,5 +20,12 @@ pairs = [("BM_LoadSkinPictures/0", "BM_ReadSkinFilesFloor/0"),
          ("BM_WholeGame", "BM_ViewUpdatesFloor")]
 for name, floor in pairs:
     print(f"{name:40s} {runs[name] / runs[floor]:8.2f} x {floor}")
+# The statistics' part of a game's end, with 10 and with 10,000 games counted, also in
+# milliseconds: the time the player waits for it between the closing box and the name dialog.
+for games in (10, 10000):
+    end = f"BM_StatisticsGameEnd/{games}/iterations:200"
+    floor = f"BM_StatisticsWriteFloor/{games}/iterations:200"
+    print(f"{end:40s} {runs[end] / runs[floor]:8.2f} x {floor}; {runs[end]:.2f} ms a game's end "
+          f"with {games:,} games")
 PY
 rm -f "$out" "$skins"

@@ -14,7 +14,8 @@ skin="$build/game/classic"
 game_folder="$work/game"
 mkdir "$game_folder"
 cp -r "$build/game/." "$game_folder/"
-rm -f "$game_folder/vimbo21" "$game_folder/result.21" "$game_folder/save.21"
+rm -rf "$game_folder/vimbo21" "$game_folder/result.21" "$game_folder/save.21" \
+  "$game_folder"/statistics.21*
 cp "$build/bin/startup_game" "$game_folder/"
 
 count() {  # count NAME SCALE PROGRAM ARGS...: instructions of one run

@@ -357,6 +357,12 @@ PY
   check "the data folder has mode 0700" test "$(stat -c %a "$data" 2>/dev/null)" = 700
   check "the result belongs to the player" \
     test "$(stat -c %U "$data/result.21" 2>/dev/null)" = "$player_name"
+  statistics=$(cat "$data/statistics.21" 2>/dev/null || true)
+  echo "the player's statistics: $(printf '%q' "$statistics")"
+  check "the game ended is counted in the player's statistics" \
+    grep -qx $'games 1\r' <<< "$statistics"
+  check "the statistics belong to the player" \
+    test "$(stat -c %U "$data/statistics.21" 2>/dev/null)" = "$player_name"
   listing > "$work/after"
   written=$(diff "$work/before" "$work/after" || true)
   check "a played game wrote nothing inside the installed tree${written:+: $written}" \

@@ -151,7 +151,8 @@ def main():
     processes = []
     try:
         game = os.path.join(work, "game")
-        shutil.copytree(game_source, game, ignore=shutil.ignore_patterns("result.21", "save.21"))
+        shutil.copytree(game_source, game,
+                        ignore=shutil.ignore_patterns("result.21", "save.21", "statistics.21*"))
         home = os.path.join(work, "home")
         runtime = os.path.join(work, "runtime")
         os.makedirs(home)
