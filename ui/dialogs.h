@@ -31,6 +31,9 @@ class QtDialogs : public Dialogs {
   bool Confirm(QWidget* parent, const QString& question, const QString& yes) override;
 };
 
+// Moves a window to the middle of the primary screen, never off its top-left corner.
+void CentreOnScreen(QWidget& window);
+
 inline constexpr char kCaption[] = "Vimbo 21";
 inline constexpr char kNamePrompt[] =
     "Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:";

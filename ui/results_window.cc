@@ -1,14 +1,10 @@
 // The results window.
 #include "ui/results_window.h"
 
-#include <algorithm>
-
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableView>
 
@@ -132,17 +128,11 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
 void ResultsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
-    Centre();
+    CentreOnScreen(*this);
     Reload();
     // As if reached by the keyboard, so that the button shows its focus mark.
     ok_->setFocus(Qt::TabFocusReason);
   }
-}
-
-void ResultsWindow::Centre() {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  move(std::max(0, screen.x() + (screen.width() - width()) / 2),
-       std::max(0, screen.y() + (screen.height() - height()) / 2));
 }
 
 void ResultsWindow::Reload() {

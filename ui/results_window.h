@@ -50,7 +50,6 @@ class ResultsWindow : public QDialog {
  private:
   // Fills the table from the file.
   void Reload();
-  void Centre();
 
   storage::ResultsFile& results_;
   ResultsModel* model_ = nullptr;

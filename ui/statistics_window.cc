@@ -2,17 +2,14 @@
 #include "ui/statistics_window.h"
 
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/statistics_log.h"
 #include "ui/statistics_chart.h"
@@ -194,17 +191,11 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
     Reload();
-    Centre();
+    adjustSize();
+    CentreOnScreen(*this);
     // As if reached by the keyboard, so that the button shows its focus mark.
     ok_->setFocus(Qt::TabFocusReason);
   }
-}
-
-void StatisticsWindow::Centre() {
-  adjustSize();
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  move(std::max(0, screen.x() + (screen.width() - width()) / 2),
-       std::max(0, screen.y() + (screen.height() - height()) / 2));
 }
 
 void StatisticsWindow::Reload() {

@@ -58,7 +58,6 @@ class StatisticsWindow : public QDialog {
   // Reads the file and shows what it holds.
   void Reload();
   void Show(const storage::StatisticsFile::Outcome& outcome);
-  void Centre();
 
   storage::StatisticsFile& file_;
   const int level_seconds_;

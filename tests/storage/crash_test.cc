@@ -31,14 +31,15 @@ namespace {
 
 using Plain = std::optional<std::string>;  // a file's deciphered content; nullopt: no file
 
+// key: the cipher's, or empty for a file kept as plain text.
 Plain PlainOf(const TempFolder& folder, std::string_view name, std::string_view key) {
   if (!folder.Exists(name)) return std::nullopt;
-  return CryptBytes(folder.Read(name), key);
+  return key.empty() ? folder.Read(name) : CryptBytes(folder.Read(name), key);
 }
 
 void Put(const TempFolder& folder, std::string_view name, std::string_view key,
          const Plain& plain) {
-  if (plain) folder.Write(name, CryptBytes(*plain, key));
+  if (plain) folder.Write(name, key.empty() ? *plain : CryptBytes(*plain, key));
 }
 
 // Temporary files of the stored files' writes left in the folder.
@@ -162,15 +163,32 @@ TEST(CrashTest, AWriteKilledAtAnyStepLeavesTheOldFileOrTheNew) {
   }
 }
 
+// The statistics of a few games, and the game each write below adds to them.
+const GameRecord kGame{.ending = Ending::kTimeUp,
+                       .total = 1250,
+                       .level_points = {0, 1250},
+                       .level_seconds_played = {0, 180},
+                       .columns_by_21 = 1,
+                       .cards = 9};
+
+std::string StatisticsAfter(const Plain& old) {
+  Statistics statistics = old ? ParseStatistics(*old).value_or(Statistics{}) : Statistics{};
+  statistics.Add(kGame, 1'700'000'000);
+  return FormatStatistics(statistics);
+}
+
 // Every system call of every operation failed in turn, with each of four errors: a failure up to
 // the rename (or the unlink of a removal) raises that error and keeps the old files byte for
-// byte; a failure after it leaves the change made and raises nothing.
+// byte; a failure after it leaves the change made and raises nothing. So a game's end whose
+// statistics cannot be written goes on with the old figures whole.
 TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
   struct Files {
-    Plain results, save;
+    Plain results, save, statistics;
     bool operator==(const Files&) const = default;
   };
-  const Files old{"Анна=15200\r\nБорис=9000\r\n", "12000\r\n2\r\n"};
+  Statistics three;
+  for (int n = 1; n <= 3; ++n) three.Add(kGame, n);
+  const Files old{"Анна=15200\r\nБорис=9000\r\n", "12000\r\n2\r\n", FormatStatistics(three)};
   const struct {
     const char* name;
     std::function<void(const std::string& folder, FileSystem& fs)> run;
@@ -180,12 +198,12 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
        [](const std::string& folder, FileSystem& fs) {
          ResultsFile(folder, std::string(kResultsKey), fs).Append("Вера", 777);
        },
-       {*old.results + "Вера=777\r\n", old.save}},
+       {*old.results + "Вера=777\r\n", old.save, old.statistics}},
       {"save",
        [](const std::string& folder, FileSystem& fs) {
          SavedGameFile(folder, std::string(kSaveKey), fs).Write(-5, 3);
        },
-       {old.results, "-5\r\n3\r\n"}},
+       {old.results, "-5\r\n3\r\n", old.statistics}},
       {"load",
        [](const std::string& folder, FileSystem& fs) {
          SavedGameFile(folder, std::string(kSaveKey), fs).Read();
@@ -195,7 +213,7 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
        [](const std::string& folder, FileSystem& fs) {
          ResultsFile(folder, std::string(kResultsKey), fs).Clear();
        },
-       {"", old.save}},
+       {"", old.save, old.statistics}},
       {"read",
        [](const std::string& folder, FileSystem& fs) {
          ResultsFile(folder, std::string(kResultsKey), fs).ReadAll();
@@ -205,11 +223,19 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
        [](const std::string& folder, FileSystem& fs) {
          SavedGameFile(folder, std::string(kSaveKey), fs).Remove();
        },
-       {old.results, std::nullopt}},
+       {old.results, std::nullopt, old.statistics}},
+      {"count a game",
+       [](const std::string& folder, FileSystem& fs) {
+         StatisticsFile(folder, fs).Add(kGame, 1'700'000'000);
+       },
+       {old.results, old.save, StatisticsAfter(old.statistics)}},
+      {"read the statistics",
+       [](const std::string& folder, FileSystem& fs) { StatisticsFile(folder, fs).Read(); }, old},
   };
   const int errors[] = {ENOSPC, EIO, EACCES, EROFS};
   auto files_in = [](const TempFolder& folder) {
-    return Files{PlainOf(folder, "result.21", kResultsKey), PlainOf(folder, "save.21", kSaveKey)};
+    return Files{PlainOf(folder, "result.21", kResultsKey), PlainOf(folder, "save.21", kSaveKey),
+                 PlainOf(folder, "statistics.21", "")};
   };
   int calls = 0, runs = 0, kept = 0, completed = 0;
   for (const auto& operation : operations) {
@@ -218,6 +244,7 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
       TempFolder dry;
       Put(dry, "result.21", kResultsKey, old.results);
       Put(dry, "save.21", kSaveKey, old.save);
+      Put(dry, "statistics.21", "", old.statistics);
       operation.run(dry.path(), counting);
       EXPECT_EQ(files_in(dry), operation.after) << operation.name;
     }
@@ -231,6 +258,7 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
         TempFolder folder;
         Put(folder, "result.21", kResultsKey, old.results);
         Put(folder, "save.21", kSaveKey, old.save);
+        Put(folder, "statistics.21", "", old.statistics);
         ScriptedFileSystem fs;
         fs.fail_at = fail_at;
         fs.fail_errno = error;
@@ -263,20 +291,6 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
             << ", changes made despite a later error: " << completed << "\n";
 }
 
-// The statistics of a few games, and the game each write below adds to them.
-const GameRecord kGame{.ending = Ending::kTimeUp,
-                       .total = 1250,
-                       .level_points = {0, 1250},
-                       .level_seconds_played = {0, 180},
-                       .columns_by_21 = 1,
-                       .cards = 9};
-
-std::string StatisticsAfter(const Plain& old) {
-  Statistics statistics = old ? ParseStatistics(*old).value_or(Statistics{}) : Statistics{};
-  statistics.Add(kGame, 1'700'000'000);
-  return FormatStatistics(statistics);
-}
-
 // A game counted in the statistics, killed before any one of the write's system calls: the file
 // holds the figures before the game or after it, never a torn file, and the next game finds no
 // temporary file behind. A damaged file, killed while it is kept aside, is whole at its own name
@@ -295,14 +309,14 @@ TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
     ScriptedFileSystem counting;
     {
       TempFolder dry;
-      if (old) dry.Write("statistics.21", *old);
+      Put(dry, "statistics.21", "", old);
       add(dry.path(), counting);
     }
     for (int kill_at = 0; kill_at < static_cast<int>(counting.trace.size()); ++kill_at) {
       const std::string where = std::string(state) + ", killed before " + counting.trace[kill_at] +
                                 " (call " + std::to_string(kill_at) + ")";
       TempFolder folder;
-      if (old) folder.Write("statistics.21", *old);
+      Put(folder, "statistics.21", "", old);
       const int status = InChild([&] {
         ScriptedFileSystem fs;
         fs.kill_at = kill_at;
@@ -310,12 +324,9 @@ TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
         return 0;
       });
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << where;
-      const Plain now =
-          folder.Exists("statistics.21") ? Plain(folder.Read("statistics.21")) : std::nullopt;
+      const Plain now = PlainOf(folder, "statistics.21", "");
       if (damaged) {
-        const Plain aside = folder.Exists("statistics.21.damaged")
-                                ? Plain(folder.Read("statistics.21.damaged"))
-                                : std::nullopt;
+        const Plain aside = PlainOf(folder, "statistics.21.damaged", "");
         EXPECT_TRUE(now == old || aside == old) << where;
         EXPECT_TRUE(now == old || now == std::nullopt || now == StatisticsAfter(std::nullopt))
             << where;
@@ -332,48 +343,6 @@ TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
     }
   }
   std::cout << "crash test, statistics: " << runs << " runs\n";
-}
-
-// Every system call of a counted game failed in turn: up to the rename the error is raised and
-// the old figures stay byte for byte (so the game's end can go on without them); after it the
-// game is counted and nothing is raised.
-TEST(CrashTest, EveryFailedCallOfAStatisticsWriteKeepsTheOldFigures) {
-  Statistics three;
-  for (int n = 1; n <= 3; ++n) three.Add(kGame, n);
-  const std::string old = FormatStatistics(three);
-  ScriptedFileSystem counting;
-  {
-    TempFolder dry;
-    dry.Write("statistics.21", old);
-    StatisticsFile(dry.path(), counting).Add(kGame, 1'700'000'000);
-  }
-  const auto& trace = counting.trace;
-  const int rename_at =
-      static_cast<int>(std::find(trace.begin(), trace.end(), "rename") - trace.begin());
-  ASSERT_LT(rename_at, static_cast<int>(trace.size()));
-  for (int fail_at = 0; fail_at < static_cast<int>(trace.size()); ++fail_at) {
-    for (const int error : {ENOSPC, EIO, EACCES}) {
-      const std::string where = trace[fail_at] + " (call " + std::to_string(fail_at) +
-                                ") fails with " + std::to_string(error);
-      TempFolder folder;
-      folder.Write("statistics.21", old);
-      ScriptedFileSystem fs;
-      fs.fail_at = fail_at;
-      fs.fail_errno = error;
-      int raised = 0;
-      ::testing::internal::CaptureStderr();
-      try {
-        StatisticsFile(folder.path(), fs).Add(kGame, 1'700'000'000);
-      } catch (const FileError& file_error) {
-        raised = file_error.code().value();
-      }
-      ::testing::internal::GetCapturedStderr();
-      EXPECT_EQ(raised, fail_at <= rename_at ? error : 0) << where;
-      EXPECT_EQ(folder.Read("statistics.21"), fail_at <= rename_at ? old : StatisticsAfter(old))
-          << where;
-      EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << where;
-    }
-  }
 }
 
 // Four copies of the game appending at once, each as fast as it can: every row of each is
