@@ -13,7 +13,6 @@
 #include "board/board.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/announcer.h"
-#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
