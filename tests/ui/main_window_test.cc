@@ -349,7 +349,8 @@ class MainWindowTest : public QObject {
   void aGamePlayedToItsEndIsRecordedAndShown() {
     Open();
     // Three cards bust each column: 10 + 10 + 9 or 8. The twelfth placement locks the fourth.
-    random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
+    random_->script = {10, board::kJackKind, 9, board::kQueenKind, board::kKingKind, 9,
+                       10, board::kJackKind, 8, board::kQueenKind, board::kKingKind, 8};
     dialogs_->names = {QString::fromUtf8("Анна")};
     W().NewGame();
     for (int column = 1; column <= 3; ++column) {
@@ -509,8 +510,8 @@ class MainWindowTest : public QObject {
 
   void theWaitDropsInputAndKeepsTheColumnInView() {
     Open();
-    Item("speedSlow")->trigger();  // 500 ms
-    random_->script = {15, 6};     // a joker completes column 1
+    Item("speedSlow")->trigger();              // 500 ms
+    random_->script = {board::kJokerKind, 6};  // a joker completes column 1
     W().NewGame();
     bool checked_during_wait = false;
     QTimer::singleShot(150, this, [&] {
