@@ -9,7 +9,7 @@
 
 #include "imaging/picture_bank.h"
 #include "skins/skin_paths.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace imaging {

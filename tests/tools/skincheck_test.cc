@@ -9,7 +9,7 @@
 
 #include "skins/descriptor.h"
 #include "skins/discovery.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
