@@ -122,12 +122,12 @@ std::optional<GifFrame> GifFirstFrame(std::string_view bytes) {
   while (at < bytes.size()) {
     const unsigned block = Byte(bytes, at);
     if (block == 0x2C) {
-      return GifFrame{at,
-                      Le16(bytes, at + 1),
-                      Le16(bytes, at + 3),
-                      Le16(bytes, at + 5),
-                      Le16(bytes, at + 7),
-                      TableAfter(at + 10, Byte(bytes, at + 9))};
+      return GifFrame{.at = at,
+                      .left = Le16(bytes, at + 1),
+                      .top = Le16(bytes, at + 3),
+                      .width = Le16(bytes, at + 5),
+                      .height = Le16(bytes, at + 7),
+                      .colors = TableAfter(at + 10, Byte(bytes, at + 9))};
     }
     if (block != 0x21) break;
     at += 2;  // extension: label, then sub-blocks up to an empty one

@@ -112,8 +112,13 @@ std::string_view CompressedPart(std::string_view type, std::string_view data) {
 }  // namespace
 
 PngHeader ReadPngHeader(std::string_view chunk_data) {
-  return {Be32(chunk_data, 0),  Be32(chunk_data, 4),  Byte(chunk_data, 8), Byte(chunk_data, 9),
-          Byte(chunk_data, 10), Byte(chunk_data, 11), Byte(chunk_data, 12)};
+  return {.width = Be32(chunk_data, 0),
+          .height = Be32(chunk_data, 4),
+          .bit_depth = Byte(chunk_data, 8),
+          .color_type = Byte(chunk_data, 9),
+          .compression = Byte(chunk_data, 10),
+          .filter = Byte(chunk_data, 11),
+          .interlace = Byte(chunk_data, 12)};
 }
 
 std::optional<PngHeader> PngFileHeader(std::string_view bytes) {
