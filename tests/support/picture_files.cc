@@ -1,5 +1,5 @@
 // Writers of the test's hand-made picture files.
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 
 #include <zlib.h>
 
