@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "imaging/byte_reader.h"
@@ -32,11 +33,11 @@ int Paeth(int a, int b, int c) {
 }
 
 // Undoes the filters of 8-bit RGB rows in place; false for an unknown filter.
-bool Unfilter(std::vector<unsigned char>& rows, int width, int height) {
+bool Unfilter(unsigned char* rows, int width, int height) {
   constexpr int kBpp = 3;
   const std::size_t stride = std::size_t(width) * kBpp + 1;
   for (int y = 0; y < height; ++y) {
-    unsigned char* row = rows.data() + std::size_t(y) * stride + 1;
+    unsigned char* row = rows + std::size_t(y) * stride + 1;
     const unsigned char* prior = y > 0 ? row - stride : nullptr;
     const std::size_t n = stride - 1;
     switch (row[-1]) {
@@ -125,10 +126,11 @@ PlainPng DecodePlainPng(std::string_view bytes) {
 
   // Inflated straight into the rows; what comes after them only counted, up to the allowance.
   const std::size_t row_bytes = std::size_t(height) * (std::size_t(width) * 3 + 1);
-  std::vector<unsigned char> rows(row_bytes);
+  // Not cleared first: inflate writes every byte, and the rows are used only when it did.
+  const auto rows = std::make_unique_for_overwrite<unsigned char[]>(row_bytes);
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return {};
-  stream.next_out = rows.data();
+  stream.next_out = rows.get();
   stream.avail_out = static_cast<uInt>(row_bytes);
   std::vector<unsigned char> beyond(8192);  // scratch for whatever comes after the rows
   bool past_rows = false;
@@ -160,13 +162,13 @@ PlainPng DecodePlainPng(std::string_view bytes) {
       result == Z_STREAM_END && stream.avail_in == 0 && extra == 0 && stream.total_out == row_bytes;
   inflateEnd(&stream);
   if (!whole) return {};  // short, or a little over: the general path decides as always
-  if (!Unfilter(rows, width, height)) return {};
+  if (!Unfilter(rows.get(), width, height)) return {};
 
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return {};
   const std::size_t stride = std::size_t(width) * 3 + 1;
   for (int y = 0; y < height; ++y) {
-    const unsigned char* in = rows.data() + std::size_t(y) * stride + 1;
+    const unsigned char* in = rows.get() + std::size_t(y) * stride + 1;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
   }
