@@ -119,7 +119,7 @@ void BM_WholeGame(benchmark::State& state) {
     game.SetAnimationSpeed(1);
     game.StartNewGame();
     int column = 0;
-    while (game.state().game_active == 1) game.PlaceCard(column++ % 4 + 1);
+    while (game.state().game_active) game.PlaceCard(column++ % 4 + 1);
   }
 }
 BENCHMARK(BM_WholeGame);

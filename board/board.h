@@ -133,9 +133,5 @@ constexpr long long DoubleSizePixelBudget(PictureRole role) { return 4 * PixelBu
 // far less), and 64 KiB more for headers, a palette and metadata. A larger file holds something
 // other than its pixels, costs time just to read through, and counts as one that does not decode.
 constexpr long long FileByteBudget(long long pixel_budget) { return 4 * pixel_budget + 65536; }
-constexpr long long ByteBudget(PictureRole role) { return FileByteBudget(PixelBudget(role)); }
-constexpr long long DoubleSizeByteBudget(PictureRole role) {
-  return FileByteBudget(DoubleSizePixelBudget(role));
-}
 
 }  // namespace board

@@ -1,7 +1,6 @@
 // The rules: dealing, placement and scoring, the clock, the endings and the levels.
 #include "engine/game.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "storage/keys.h"
@@ -10,8 +9,12 @@ namespace engine {
 
 namespace {
 
-constexpr double kSecond = 1.0 / 86400.0;  // one second in days
-
+// The game's own texts, kept letter for letter as players know them, slips included:
+// "заблокированны", "следущий", and "Vimbo21." without its space in the last level's caption.
+constexpr std::string_view kEasyCaption = "Vimbo 21. Уровень сложности: Простой (32 карты)";
+constexpr std::string_view kMediumCaption = "Vimbo 21. Уровень сложности: Средний (45 карт)";
+constexpr std::string_view kHardCaption = "Vimbo 21. Уровень сложности: Сложный (58 карт)";
+constexpr std::string_view kSuperHardCaption = "Vimbo21. Уровень сложности: Сверхсложный (58 карт)";
 constexpr std::string_view kAllLockedText = "Игра закончена. Все столбцы заблокированны.";
 constexpr std::string_view kTimeUpText = "Время игры вышло.";
 constexpr std::string_view kCancelledText = "Игра отменена.";
@@ -22,12 +25,10 @@ constexpr std::string_view kNoSavedGameText = "Нет сохраненной и�
 
 }  // namespace
 
-std::string Game::FormatTime(double days) {
-  // Rounded to the millisecond first, so that a sum of one-second steps shows whole seconds.
-  long long seconds = std::llround(days * 86400000.0) / 1000;
+std::string Game::FormatTime(int seconds) {
   if (seconds < 0) seconds = 0;
   char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60 % 60, seconds % 60);
+  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60 % 60, seconds % 60);
   return text;
 }
 
@@ -78,19 +79,18 @@ void Game::SetLevel(int level) {
   if (level >= 1 && level <= 4) {
     state_.copies_per_kind = kDecks[level - 1].copies_per_kind;
     state_.deck_limit = kDecks[level - 1].deck_limit;
-    if (level == 4) state_.super_hard = 1;
+    if (level == 4) state_.super_hard = true;
   }
   // The caption follows the deck, not the level number.
   switch (state_.copies_per_kind) {
     case 2:
-      view_.SetCaption("Vimbo 21. Уровень сложности: Простой (32 карты)");
+      view_.SetCaption(kEasyCaption);
       break;
     case 3:
-      view_.SetCaption("Vimbo 21. Уровень сложности: Средний (45 карт)");
+      view_.SetCaption(kMediumCaption);
       break;
     case 4:
-      view_.SetCaption(state_.super_hard == 1 ? "Vimbo21. Уровень сложности: Сверхсложный (58 карт)"
-                                              : "Vimbo 21. Уровень сложности: Сложный (58 карт)");
+      view_.SetCaption(state_.super_hard ? kSuperHardCaption : kHardCaption);
       break;
     default:
       break;
@@ -115,31 +115,28 @@ void Game::DealNextCard() {
   }
   ++state_.dealt_of_kind[kind];
   ++state_.dealt_count;
-  state_.current_card = state_.card_kinds[kind];
+  state_.current_kind = kind;
   view_.ShowBankPicture(board::kCurrentCard, board::CardPicture(kind));
   view_.SetCurrentCard(kind);
 }
 
 void Game::PlaceCard(int c) {
   if (c < 1 || c > board::kColumns) return;
-  if (state_.clock_armed == 1) {
+  if (state_.clock_armed) {
     view_.StartClock();
-    state_.clock_armed = 0;
+    state_.clock_armed = false;
   }
   if (!view_.ClockRunning()) return;
-  if (state_.column_locked[c] == 1) return;
+  if (state_.column_locked[c]) return;
 
   view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
   AddScore(50);
   ++record_.cards;
 
-  const CardKind& card = state_.current_card;
+  const int kind = state_.current_kind;
   auto& total = state_.column_total[c];
-  if (card.value >= 2) {
-    total = static_cast<std::uint8_t>(total + card.value);
-    ++state_.cards_in_column[c];
-  } else if (!card.face.empty() && card.face[0] == 'A') {
+  if (kind == board::kAceKind) {
     ++state_.cards_in_column[c];
     if (total + 11 <= 21) {
       total = static_cast<std::uint8_t>(total + 11);
@@ -147,9 +144,12 @@ void Game::PlaceCard(int c) {
     } else {
       total = static_cast<std::uint8_t>(total + 1);
     }
-  } else if (!card.face.empty() && card.face[0] == 'V') {
+  } else if (kind == board::kJokerKind) {
     total = 21;
     ++record_.jokers;
+  } else if (kind >= board::kFirstCardKind) {
+    total = static_cast<std::uint8_t>(total + state_.card_kinds[kind].value);
+    ++state_.cards_in_column[c];
   }
   if (total > 21 && state_.ace_elevens[c] > 0) {
     total = static_cast<std::uint8_t>(total - 10);
@@ -164,7 +164,7 @@ void Game::PlaceCard(int c) {
     view_.Repaint();
   } else {
     total = 0;
-    state_.column_locked[c] = 1;
+    state_.column_locked[c] = true;
     ++state_.locked_columns;
     ++record_.columns_locked;
     view_.ShowBankPicture(mark, board::kLockedMarkPicture);
@@ -208,31 +208,30 @@ void Game::ClearColumn(int c) {
 }
 
 void Game::ClockTick() {
-  state_.time_left -= kSecond;
-  view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
+  // The bar shows the seconds gone before this tick: it stays one behind the time shown.
+  view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left - 1));
   view_.SetTimeBarProgress(kLevelSeconds - state_.seconds_left);
   --state_.seconds_left;
-  if (state_.game_active == 1) ++record_.level_seconds_played[state_.level];
+  if (state_.game_active) ++record_.level_seconds_played[state_.level];
   if (state_.seconds_left < 1) GameOver(kTimeUpText, storage::Ending::kTimeUp);
 }
 
 void Game::ResetBoard(bool full) {
   state_.card_kinds = MakeCardKinds();
   state_.dealt_of_kind.fill(0);
-  state_.time_left = kLevelSeconds * kSecond;
-  view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
   state_.seconds_left = kLevelSeconds;
+  view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left));
   view_.SetTimeBarProgress(0);
   state_.column_total.fill(0);
   state_.ace_elevens.fill(0);
   state_.cards_in_column.fill(0);
-  state_.column_locked.fill(0);
+  state_.column_locked.fill(false);
   state_.clock_armed = state_.game_active;
   if (full) {
     state_.level = 1;
     SetLevel(1);
     state_.held_score = WrapAdd(0, -static_cast<std::int64_t>(state_.score_bias));
-    state_.super_hard = 0;
+    state_.super_hard = false;
   }
   state_.locked_columns = 0;
   for (int c = 1; c <= board::kColumns; ++c) {
@@ -267,7 +266,7 @@ void Game::GameOver(std::string_view message, storage::Ending ending) {
   FinishGame(message);
   ReportGame(ending);
   RecordResult();
-  state_.game_active = 0;
+  state_.game_active = false;
   ResetBoard(true);
 }
 
@@ -275,7 +274,7 @@ void Game::EndOfDeck() {
   view_.ClearPicture(board::kCurrentCard);
   view_.SetCurrentCard(0);
   view_.SetText(board::kCardsLeft, "0");
-  if (state_.super_hard == 1) {
+  if (state_.super_hard) {
     GameOver(kAllLevelsText, storage::Ending::kAllLevels);
     return;
   }
@@ -285,13 +284,13 @@ void Game::EndOfDeck() {
   saved_game_.Write(state_.Total(), state_.level + 1);
   ShowResultBox(kNextLevelText);
   ++state_.level;
-  if (state_.level == 4) state_.super_hard = 1;
+  if (state_.level == 4) state_.super_hard = true;
   SetLevel(state_.level);
   BeginLevel(false);
 }
 
 void Game::BeginLevel(bool full_reset) {
-  state_.game_active = 1;
+  state_.game_active = true;
   ResetBoard(full_reset);
   state_.dealt_count = 1;
   DealNextCard();
@@ -299,13 +298,13 @@ void Game::BeginLevel(bool full_reset) {
 
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
-  if (state_.game_active == 1) FinishGame("");
+  if (state_.game_active) FinishGame("");
   StartRecord(1);
   BeginLevel(true);
 }
 
 void Game::EndGame() {
-  if (state_.game_active == 1) GameOver(kCancelledText, storage::Ending::kCancelled);
+  if (state_.game_active) GameOver(kCancelledText, storage::Ending::kCancelled);
 }
 
 void Game::StartRecord(int first_level) {
@@ -347,7 +346,7 @@ void Game::LoadSavedGame() {
   StartRecord(saved->level);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
-  if (state_.level == 4) state_.super_hard = 1;
+  if (state_.level == 4) state_.super_hard = true;
   SetLevel(state_.level);
   BeginLevel(false);
 }

@@ -47,10 +47,9 @@ class Game {
   // The files the game writes.
   const storage::ResultsFile& results() const { return results_; }
   storage::ResultsFile& results() { return results_; }
-  const storage::SavedGameFile& saved_game() const { return saved_game_; }
 
-  // "n:ss" of a time left in days.
-  static std::string FormatTime(double days);
+  // "n:ss" of a time left in seconds; "0:00" for less than none.
+  static std::string FormatTime(int seconds);
 
  private:
   void SetLevel(int level);

@@ -27,24 +27,25 @@ using ByColumn = std::array<T, board::kColumns + 1>;
 struct GameState {
   ByKind<CardKind> card_kinds{};
   ByKind<std::uint8_t> dealt_of_kind{};
-  CardKind current_card;
+  // The kind of the card dealt last (2 .. 15, 0 before any deal): while a level is played, the
+  // card waiting to be placed.
+  int current_kind = 0;
   std::uint8_t locked_columns = 0;
   std::int32_t dealt_count = 0;
   std::int32_t held_score = 0;           // the total less score_bias
   std::int32_t score_bias = 0;           // drawn once per run, 1 .. 499
-  double time_left = 0;                  // in days
   ByColumn<std::uint8_t> ace_elevens{};  // aces of the column counted as 11
   ByColumn<std::uint8_t> cards_in_column{};
   ByColumn<std::uint8_t> column_total{};
-  ByColumn<std::uint8_t> column_locked{};
+  ByColumn<bool> column_locked{};
   std::uint8_t deck_limit = 33;  // the deck's size plus one
   std::uint8_t copies_per_kind = 2;
-  std::uint8_t super_hard = 0;
+  bool super_hard = false;
   std::uint8_t level = 0;
   std::int32_t animation_delay = 200;  // milliseconds
-  std::uint8_t clock_armed = 0;        // the next placement starts the clock
-  std::uint8_t game_active = 0;
-  std::int32_t seconds_left = 0;  // ticks left in the level
+  bool clock_armed = false;            // the next placement starts the clock
+  bool game_active = false;
+  std::int32_t seconds_left = 0;  // the level's clock: seconds left, one less each tick
 
   // The total shown to the player.
   std::int32_t Total() const;

@@ -36,16 +36,12 @@ struct CostReport {
   bool ok() const { return fault == CostFault::kNone; }
 };
 
-// Limits that no picture made by an ordinary encoder comes near.
-inline constexpr long long kMaxJpegScans = 100;      // the usual progressive scripts have 6-10
-inline constexpr long long kMaxJpegPasses = 8;       // ~3 in those scripts, 1 in a baseline file
-inline constexpr long long kMaxJpegSegments = 1024;  // ~12 plus two or so per scan
-inline constexpr long long kMaxPngMetadata = 256 << 10;  // colour profiles: a few KiB
-
 // Walks bytes (a whole file) for the format of its signature. Damage that the decoder refuses
 // cheaply by itself (a cut-off file, a broken header) is not a fault here; a file that would
 // make the decoder work far past its pixels is. Reads no more than bytes; time linear in its
-// length, and for the compressed data bounded by the pixels it should hold. Never throws.
+// length, and for the compressed data bounded by the pixels it should hold. Never throws. Each
+// format's walk and limits are in its own file (gif_format.h, png_format.h, jpeg_format.h,
+// bmp_format.h).
 CostReport CheckDecodingCost(std::string_view bytes);
 
 }  // namespace imaging

@@ -12,24 +12,32 @@ namespace {
 
 QString PathOf(const std::string& path) { return QFile::decodeName(path.c_str()); }
 
-// Loads the double-size companion of the plain picture at plain_path into picture; false, with
-// the picture in any state, when there is none or it is not exactly twice the plain size.
-bool LoadDoubleSize(Picture& picture, const std::string& plain_path, const std::string& double_path,
-                    board::PictureRole role) {
-  if (!skins::IsRegularFile(double_path)) return false;
+}  // namespace
+
+std::optional<DoubleSizeRefusal> LoadDoubleSize(Picture& picture, const std::string& plain_path,
+                                                const std::string& double_path,
+                                                board::PictureRole role) {
+  using Reason = DoubleSizeRefusal::Reason;
+  if (!skins::IsRegularFile(double_path)) {
+    struct stat info {};
+    const bool absent = skins::FileAccess::Default().Lstat(double_path.c_str(), &info) != 0;
+    return DoubleSizeRefusal{absent ? Reason::kAbsent : Reason::kNotRegularFile, {}, {}};
+  }
   const QSize plain = PictureFileSize(PathOf(plain_path));
   if (!plain.isValid() || qint64{plain.width()} * plain.height() > board::PixelBudget(role)) {
-    return false;
+    return DoubleSizeRefusal{Reason::kPlainUnusable, {}, {}};
   }
   // The header first, so that a double-size file of the wrong size is never decoded.
-  if (PictureFileSize(PathOf(double_path)) != plain * 2) return false;
+  const QSize doubled = PictureFileSize(PathOf(double_path));
+  if (!doubled.isValid()) return DoubleSizeRefusal{Reason::kNoSize, plain, {}};
+  if (doubled != plain * 2) return DoubleSizeRefusal{Reason::kWrongSize, plain, doubled};
   LoadPictureFile(picture, PathOf(double_path), board::DoubleSizePixelBudget(role));
-  if (picture.empty() || picture.image().size() != plain * 2) return false;
+  if (picture.empty() || picture.image().size() != plain * 2) {
+    return DoubleSizeRefusal{Reason::kNotDecoded, plain, doubled};
+  }
   picture.SetDoubleSize(true);
-  return true;
+  return std::nullopt;
 }
-
-}  // namespace
 
 skins::SkinColors LoadSkinPictures(PictureBank& bank, const std::string& folder,
                                    const skins::SkinDescriptor& descriptor,
@@ -38,12 +46,10 @@ skins::SkinColors LoadSkinPictures(PictureBank& bank, const std::string& folder,
   for (std::size_t n = 0; n < bank.size(); ++n) {
     const board::PictureRole role = board::RoleOf(static_cast<int>(n));
     const std::string path = skins::SkinFilePath(folder, descriptor.folder, names[n]);
-    if (device_pixel_ratio > 1.0 &&
-        LoadDoubleSize(
-            bank[n], path,
-            skins::SkinFilePath(folder, descriptor.folder, skins::DoubleSizeName(names[n])),
-            role)) {
-      continue;
+    if (device_pixel_ratio > 1.0) {
+      const std::string double_path =
+          skins::SkinFilePath(folder, descriptor.folder, skins::DoubleSizeName(names[n]));
+      if (!LoadDoubleSize(bank[n], path, double_path, role)) continue;  // not refused: in use
     }
     LoadPictureFile(bank[n], PathOf(path), board::PixelBudget(role));
   }

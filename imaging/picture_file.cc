@@ -13,8 +13,13 @@
 #include <unordered_map>
 
 #include "board/board.h"
+#include "imaging/bmp_format.h"
+#include "imaging/byte_reader.h"
 #include "imaging/decoding_cost.h"
+#include "imaging/gif_format.h"
+#include "imaging/jpeg_format.h"
 #include "imaging/plain_png.h"
+#include "imaging/png_format.h"
 #include "skins/file_access.h"
 
 namespace imaging {
@@ -65,13 +70,6 @@ QByteArray SniffFormat(const QByteArray& bytes) {
   return {};
 }
 
-unsigned Byte(const QByteArray& bytes, qsizetype at) {
-  return at < bytes.size() ? static_cast<unsigned char>(bytes[at]) : 0u;
-}
-unsigned Le16(const QByteArray& bytes, qsizetype at) {
-  return Byte(bytes, at) | (Byte(bytes, at + 1) << 8);
-}
-
 // The bitmap depth for the pixel format the file stores: indexed formats keep their palette
 // (1, 4 or 8 bits; 2-bit pictures go to 4), 16-bit formats give 16, 24-bit RGB 24, 32-bit RGB
 // and ARGB 32, and everything else (48 and 64 bits per pixel among them) 24. Qt's decoders widen
@@ -80,9 +78,11 @@ int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& im
   if (format == "gif") return 8;
   if (format == "jpeg") return image.format() == QImage::Format_Grayscale8 ? 8 : 24;
   if (format == "png") {
-    const unsigned bit_depth = Byte(bytes, 24);
-    switch (Byte(bytes, 25)) {  // colour type
-      case 0:                   // grey
+    // HeaderSize found the header chunk before the picture was decoded.
+    const PngHeader header = PngFileHeader(View(bytes)).value_or(PngHeader{});
+    const unsigned bit_depth = header.bit_depth;
+    switch (header.color_type) {
+      case 0:  // grey
         return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : bit_depth == 8 ? 8 : 16;
       case 3:  // palette
         return bit_depth == 1 ? 1 : bit_depth <= 4 ? 4 : 8;
@@ -93,8 +93,7 @@ int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& im
         return 24;
     }
   }
-  // BMP: the core header (12 bytes) has the bit count at 24, all later headers at 28.
-  const unsigned bits = Le16(bytes, Byte(bytes, 14) == 12 ? 24 : 28);
+  const unsigned bits = BmpBitCount(View(bytes));
   switch (bits) {
     case 1:
     case 4:
@@ -108,39 +107,16 @@ int DepthFor(const QByteArray& format, const QByteArray& bytes, const QImage& im
   }
 }
 
-// The offset of a GIF's first image descriptor (0x2C), past its global colour table and any
-// extensions; -1 when head ends before one.
-qsizetype GifFirstFrame(const QByteArray& head) {
-  const unsigned screen = Byte(head, 10);
-  qsizetype at = 13 + ((screen & 0x80) ? 3 * (2 << (screen & 7)) : 0);
-  while (at < head.size()) {
-    const unsigned block = Byte(head, at);
-    if (block == 0x2C) return at;
-    if (block != 0x21) break;
-    at += 2;  // extension: label, then sub-blocks up to an empty one
-    while (at < head.size() && Byte(head, at) != 0) at += Byte(head, at) + 1;
-    ++at;
-  }
-  return -1;
-}
-
 // The colour table of a GIF's first frame: its own, or else the file's global one.
-QList<QRgb> GifColorTable(const QByteArray& bytes) {
-  auto read_table = [&bytes](qsizetype at, unsigned packed) {
-    QList<QRgb> table;
-    const int entries = 2 << (packed & 7);
-    for (int n = 0; n < entries; ++n) {
-      table.push_back(
-          qRgb(Byte(bytes, at + 3 * n), Byte(bytes, at + 3 * n + 1), Byte(bytes, at + 3 * n + 2)));
-    }
-    return table;
-  };
-  const unsigned screen = Byte(bytes, 10);
-  const QList<QRgb> global = (screen & 0x80) ? read_table(13, screen) : QList<QRgb>();
-  const qsizetype frame = GifFirstFrame(bytes);
-  if (frame < 0) return global;
-  const unsigned packed = Byte(bytes, frame + 9);
-  return (packed & 0x80) ? read_table(frame + 10, packed) : global;
+QList<QRgb> GifPalette(const QByteArray& bytes) {
+  const std::string_view view = View(bytes);
+  const GifColorTable colors = GifFirstFrameColors(view);
+  QList<QRgb> table;
+  for (int n = 0; n < colors.entries; ++n) {
+    const std::size_t at = colors.at + 3 * std::size_t(n);
+    table.push_back(qRgb(Byte(view, at), Byte(view, at + 1), Byte(view, at + 2)));
+  }
+  return table;
 }
 
 int Distance(QRgb a, QRgb b) {
@@ -235,62 +211,22 @@ QImage ToDirect(const QImage& decoded, int depth) {
   return depth == 16 ? rgb.convertToFormat(QImage::Format_RGB16) : rgb;
 }
 
-// The size in a JPEG's frame header, found by walking the segments before it through read(at,
-// n), which gives up to n bytes at offset at; invalid when there is none within as many
-// segments as the loader allows. The decoder's own header reading keeps every comment in a list
-// it walks from the start for each new one: thousands of them would cost seconds before a
-// single pixel.
-QSize JpegFrameSize(const std::function<QByteArray(qint64 at, qint64 n)>& read) {
-  qint64 at = 2;
-  int stray_bytes = 0;  // fill bytes, or bytes between segments that the decoder skips too
-  for (long long segments = 0; segments <= kMaxJpegSegments;) {
-    const QByteArray head = read(at, 9);  // 0xFF, marker, length, precision, height, width
-    if (head.size() < 4) return {};
-    const unsigned marker = Byte(head, 1);
-    if (Byte(head, 0) != 0xFF || marker == 0xFF || marker == 0x00) {
-      if (++stray_bytes > (1 << 16)) return {};
-      ++at;
-      continue;
-    }
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
-      at += 2;
-      continue;
-    }
-    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
-      if (head.size() < 9) return {};
-      return {int((Byte(head, 7) << 8) | Byte(head, 8)), int((Byte(head, 5) << 8) | Byte(head, 6))};
-    }
-    if (marker == 0xD9 || marker == 0xDA) return {};  // the image or its data before any frame
-    at += 2 + ((Byte(head, 2) << 8) | Byte(head, 3));
-    ++segments;
-  }
-  return {};
-}
-
 // The size a header asks for, read without the decoder for PNG (whose decoder inflates every
 // compressed text before the rows) and JPEG. For a GIF, also its logical screen and the extent
 // of its first frame, either of which the decoder may allocate. read is as for JpegFrameSize.
 QSize HeaderSize(const QByteArray& format, const QByteArray& head, QImageReader& reader,
                  const std::function<QByteArray(qint64 at, qint64 n)>& read) {
   if (format == "png") {
-    if (head.mid(12, 4) != "IHDR") return {};
-    const auto be32 = [&head](qsizetype at) {
-      return (qint64{Byte(head, at)} << 24) | (Byte(head, at + 1) << 16) |
-             (Byte(head, at + 2) << 8) | Byte(head, at + 3);
-    };
+    const std::optional<PngHeader> header = PngFileHeader(View(head));
+    if (!header) return {};
     // Sides beyond int are beyond every budget.
-    return {int(std::min<qint64>(be32(16), 1 << 30)), int(std::min<qint64>(be32(20), 1 << 30))};
+    return {int(std::min<qint64>(header->width, 1 << 30)),
+            int(std::min<qint64>(header->height, 1 << 30))};
   }
   if (format == "jpeg") return JpegFrameSize(read);
-  QSize size = reader.size();
+  const QSize size = reader.size();
   if (format != "gif" || !size.isValid()) return size;
-  size = size.expandedTo(QSize(static_cast<int>(Le16(head, 6)), static_cast<int>(Le16(head, 8))));
-  const qsizetype frame = GifFirstFrame(head);
-  if (frame >= 0) {
-    size = size.expandedTo(QSize(static_cast<int>(Le16(head, frame + 1) + Le16(head, frame + 5)),
-                                 static_cast<int>(Le16(head, frame + 3) + Le16(head, frame + 7))));
-  }
-  return size;
+  return size.expandedTo(GifCanvasSize(View(head)));
 }
 
 bool SizeAllowed(QSize size, qint64 max_pixels) {
@@ -339,7 +275,7 @@ void LoadPictureBytes(Picture& picture, const QByteArray& bytes, qint64 max_pixe
   const int depth = DepthFor(format, bytes, decoded);
   if (depth <= 8) {
     QList<QRgb> palette = decoded.colorTable();
-    if (palette.isEmpty() && format == "gif") palette = GifColorTable(bytes);
+    if (palette.isEmpty() && format == "gif") palette = GifPalette(bytes);
     if (palette.isEmpty()) {  // grey pictures: a ramp of the depth's levels
       const int levels = 1 << depth;
       for (int n = 0; n < levels; ++n) {

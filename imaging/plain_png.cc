@@ -6,24 +6,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
+
+#include "imaging/byte_reader.h"
+#include "imaging/png_format.h"
 
 namespace imaging {
 
 namespace {
 
 using Outcome = PlainPng::Outcome;
-
-// Inflated bytes allowed past the rows before the data counts as far too long, as the general
-// structure check allows them.
-constexpr std::size_t kRowsSlack = 65536;
-
-std::uint32_t Be32(std::string_view bytes, std::size_t at) {
-  const auto b = [&](std::size_t n) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + n]));
-  };
-  return b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3);
-}
 
 // Chunks that change nothing of the pixels Qt's decoder gives; any other sends the picture to
 // the general path.
@@ -40,11 +33,11 @@ int Paeth(int a, int b, int c) {
 }
 
 // Undoes the filters of 8-bit RGB rows in place; false for an unknown filter.
-bool Unfilter(std::vector<unsigned char>& rows, int width, int height) {
+bool Unfilter(unsigned char* rows, int width, int height) {
   constexpr int kBpp = 3;
   const std::size_t stride = std::size_t(width) * kBpp + 1;
   for (int y = 0; y < height; ++y) {
-    unsigned char* row = rows.data() + std::size_t(y) * stride + 1;
+    unsigned char* row = rows + std::size_t(y) * stride + 1;
     const unsigned char* prior = y > 0 ? row - stride : nullptr;
     const std::size_t n = stride - 1;
     switch (row[-1]) {
@@ -85,8 +78,7 @@ bool Unfilter(std::vector<unsigned char>& rows, int width, int height) {
 }  // namespace
 
 PlainPng DecodePlainPng(std::string_view bytes) {
-  static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
-  if (bytes.size() < 8 + 25 || bytes.substr(0, 8) != std::string_view(kSignature, 8)) return {};
+  if (bytes.size() < 8 + 25 || !bytes.starts_with(kPngSignature)) return {};
 
   // The chunks: IHDR of a plain picture first, one unbroken run of IDAT, IEND, and nothing else
   // but chunks that leave the pixels alone; every checksum right.
@@ -94,7 +86,7 @@ PlainPng DecodePlainPng(std::string_view bytes) {
   std::vector<std::string_view> image_data;
   bool data_ended = false, ended = false;
   long long chunks = 0;
-  const long long max_chunks = 1024 + static_cast<long long>(bytes.size()) / 1024;
+  const long long max_chunks = PngMaxChunks(bytes.size());
   for (std::size_t at = 8; !ended;) {
     if (at + 12 > bytes.size() || ++chunks > max_chunks) return {};
     const std::uint32_t length = Be32(bytes, at);
@@ -106,14 +98,15 @@ PlainPng DecodePlainPng(std::string_view bytes) {
     if (crc != Be32(bytes, at + 8 + length)) return {};
     if (at == 8) {
       if (type != "IHDR" || length != 13) return {};
-      const std::uint32_t w = Be32(data, 0), h = Be32(data, 4);
+      const PngHeader header = ReadPngHeader(data);
       // 8 bits, RGB, deflate, adaptive filters, not interlaced.
-      if (w == 0 || h == 0 || w > 0x7FFF || h > 0x7FFF ||
-          data.substr(8) != std::string_view("\x08\x02\x00\x00\x00", 5)) {
+      if (header.width == 0 || header.height == 0 || header.width > 0x7FFF ||
+          header.height > 0x7FFF || header.bit_depth != 8 || header.color_type != 2 ||
+          header.compression != 0 || header.filter != 0 || header.interlace != 0) {
         return {};
       }
-      width = static_cast<int>(w);
-      height = static_cast<int>(h);
+      width = static_cast<int>(header.width);
+      height = static_cast<int>(header.height);
     } else if (type == "IDAT") {
       if (data_ended) return {};
       image_data.push_back(data);
@@ -133,10 +126,11 @@ PlainPng DecodePlainPng(std::string_view bytes) {
 
   // Inflated straight into the rows; what comes after them only counted, up to the allowance.
   const std::size_t row_bytes = std::size_t(height) * (std::size_t(width) * 3 + 1);
-  std::vector<unsigned char> rows(row_bytes);
+  // Not cleared first: inflate writes every byte, and the rows are used only when it did.
+  const auto rows = std::make_unique_for_overwrite<unsigned char[]>(row_bytes);
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) return {};
-  stream.next_out = rows.data();
+  stream.next_out = rows.get();
   stream.avail_out = static_cast<uInt>(row_bytes);
   std::vector<unsigned char> beyond(8192);  // scratch for whatever comes after the rows
   bool past_rows = false;
@@ -158,7 +152,7 @@ PlainPng DecodePlainPng(std::string_view bytes) {
         inflateEnd(&stream);
         return {};  // damaged data: the decoder's judgement, not ours
       }
-      if (extra > kRowsSlack) {
+      if (extra > static_cast<std::size_t>(kPngRowsSlack)) {
         inflateEnd(&stream);
         return {Outcome::kRefused, {}};
       }
@@ -168,13 +162,13 @@ PlainPng DecodePlainPng(std::string_view bytes) {
       result == Z_STREAM_END && stream.avail_in == 0 && extra == 0 && stream.total_out == row_bytes;
   inflateEnd(&stream);
   if (!whole) return {};  // short, or a little over: the general path decides as always
-  if (!Unfilter(rows, width, height)) return {};
+  if (!Unfilter(rows.get(), width, height)) return {};
 
   QImage image(width, height, QImage::Format_RGB32);
   if (image.isNull()) return {};
   const std::size_t stride = std::size_t(width) * 3 + 1;
   for (int y = 0; y < height; ++y) {
-    const unsigned char* in = rows.data() + std::size_t(y) * stride + 1;
+    const unsigned char* in = rows.get() + std::size_t(y) * stride + 1;
     auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < width; ++x, in += 3) out[x] = qRgb(in[0], in[1], in[2]);
   }

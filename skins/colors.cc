@@ -18,7 +18,7 @@ int HexDigit(char c) {
   return -1;
 }
 
-// The platform INI reader this format was made for reads a value as at most 2047 characters.
+// A value counts up to its 2047th character; the rest of a longer one is ignored.
 constexpr std::size_t kMaxValue = 2047;
 // inih as packaged keeps only this many characters of a line (its INI_MAX_LINE less the end).
 constexpr std::size_t kMaxIniLine = INI_MAX_LINE - 1;
@@ -84,8 +84,8 @@ int OnIniValue(void* user, const char* section, const char* key, const char* val
   auto& state = *static_cast<ParseState*>(user);
   if (::strcasecmp(section, "COLOR") != 0) return 1;
   for (std::size_t n = 0; n < kColorEntries.size(); ++n) {
-    // The first value of a key counts, as with the platform reader; inih would also hand over
-    // indented continuation lines as further values of the same key.
+    // A key's first value counts and any later one is ignored: a repeated key, or an indented
+    // continuation line, which inih hands over as a further value of the same key.
     if (!state.seen[n] && ::strcasecmp(key, kColorEntries[n].key) == 0) {
       state.seen[n] = true;
       state.colors.*kColorEntries[n].field = HexToColor(value);

@@ -1,4 +1,5 @@
-// CryptFile: runs RC4 over a whole file and puts the result back in its place.
+// The cipher of the stored files: RC4 with the key made from a key text, run over a whole file in
+// its place, over bytes in memory or bytes that continue a file, and a stored file read deciphered.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// Text helpers of the stored files: line splitting, the decimal numbers they hold, and their
-// character sets.
+// The text of the stored files: its lines, the decimal numbers they hold, and its character sets
+// (well-formed UTF-8, Windows-1251 read as UTF-8).
 #pragma once
 
 #include <cstdint>

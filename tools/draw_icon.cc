@@ -1,6 +1,9 @@
 // Draws the program's icon into the folder given on the command line, as vimbo21_<size>.png at
 // every size the desktop's icon theme asks for: two cards on a rounded square of green felt, the
-// front one marked "21", transparent outside the felt. The program embeds 16, 32 and 48.
+// front one marked "21", transparent outside the felt. Beside each, vimbo21_<size>.rgba holds the
+// same pixels undecoded (rows of red, green, blue and alpha bytes, alpha not premultiplied, as
+// in the PNG file): the program embeds those of 16, 32 and 48 and decodes nothing at start-up.
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -103,9 +106,15 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);  // fonts need it
   const QString folder = QString::fromLocal8Bit(argv[1]);
   for (int size : kSizes) {
-    const QString path = QString("%1/vimbo21_%2.png").arg(folder).arg(size);
-    if (!DrawIcon(size).save(path, "PNG")) {
-      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    const QString name = QString("%1/vimbo21_%2").arg(folder).arg(size);
+    const QImage icon = DrawIcon(size);
+    const QImage pixels = icon.convertToFormat(QImage::Format_RGBA8888);
+    QFile raw(name + ".rgba");
+    if (!icon.save(name + ".png", "PNG") || !raw.open(QIODevice::WriteOnly) ||
+        raw.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) !=
+            pixels.sizeInBytes() ||
+        !raw.flush()) {
+      std::fprintf(stderr, "cannot write %s.png and .rgba\n", qPrintable(name));
       return 1;
     }
   }

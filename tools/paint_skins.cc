@@ -56,9 +56,9 @@ bool PaintSkin(const QString& game_folder, const Theme& theme) {
       return folder + "/" + name.left(dot) + suffix + name.mid(dot);
     };
     ok = ok && Save(skin_art::PaintField(theme, scale), path_of(0), theme);
-    for (int kind = 2; kind <= 15; ++kind) {
-      ok = ok &&
-           Save(skin_art::PaintCard(theme, kind, scale), path_of(std::size_t(kind - 1)), theme);
+    for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+      ok = ok && Save(skin_art::PaintCard(theme, kind, scale),
+                      path_of(std::size_t(board::CardPicture(kind))), theme);
     }
     ok = ok && Save(skin_art::PaintMark(theme, 0, scale), path_of(15), theme);
     for (int points = 2; points <= 21; ++points) {

@@ -1,6 +1,6 @@
 // vimbo21-screenshot GAME_FOLDER SKIN_NUMBER OUT.png: a picture of the board in the middle of a
 // scripted game (a locked column, two open ones, and a column just completed, caught during its
-// pause), as the window draws it at the screen's scale (QT_SCALE_FACTOR=2 for a dense screen).
+// wait), as the window draws it at the screen's scale (QT_SCALE_FACTOR=2 for a dense screen).
 // For reviews of a skin and for the metainfo's screenshot.
 #include <QAction>
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "board/board.h"
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
 
@@ -65,8 +66,8 @@ int main(int argc, char** argv) {
   window.findChild<QAction*>("speedSlow")->trigger();
 
   // Column 1: 10, 9 and 5 pass 21. Column 2: 10 and 6. Column 4: 2. Column 3: 7 and 3, then the
-  // joker completes it; the picture is taken while the full column waits out its pause.
-  deal.kinds = {10, 9, 5, 10, 6, 7, 3, 2, 15, 8};
+  // joker completes it; the picture is taken while the full column waits in view.
+  deal.kinds = {10, 9, 5, 10, 6, 7, 3, 2, board::kJokerKind, 8};
   window.NewGame();
   for (int column : {1, 1, 1, 2, 2, 3, 3, 4}) window.ColumnClick(column);
   // Two minutes and more gone: the time bar runs under the clock's digits.

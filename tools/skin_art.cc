@@ -28,13 +28,13 @@ bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
 
 QString RankText(int kind) {
   switch (kind) {
-    case 11:
+    case board::kJackKind:
       return QStringLiteral("В");
-    case 12:
+    case board::kQueenKind:
       return QStringLiteral("Д");
-    case 13:
+    case board::kKingKind:
       return QStringLiteral("К");
-    case 14:
+    case board::kAceKind:
       return QStringLiteral("Т");
     default:
       return QString::number(kind);
@@ -303,13 +303,13 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   const QColor leaf_green(0x3a, 0x7d, 0x44);
   const QPen outline(line, 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   // The king and the jack hold theirs on the left, the queen on the right.
-  const double side = kind == 12 ? 1 : -1;
-  const QPointF hand(side * 22.5, kind == 13 ? -5.6 : -6.5);
+  const double side = kind == board::kQueenKind ? 1 : -1;
+  const QPointF hand(side * 22.5, kind == board::kKingKind ? -5.6 : -6.5);
 
   // What the figure holds stands behind it: the king a sword, the queen a flower, the jack a
   // halberd.
   painter.setPen(outline);
-  if (kind == 13) {
+  if (kind == board::kKingKind) {
     QPolygonF blade;
     blade << QPointF(-24.2, -8) << QPointF(-24.2, -27.8) << QPointF(-23, -31)
           << QPointF(-21.8, -27.8) << QPointF(-21.8, -8);
@@ -318,7 +318,7 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
     painter.setBrush(trim);
     painter.drawRoundedRect(QRectF(-27, -10, 8, 2.2), 1, 1);
     painter.drawEllipse(QPointF(-23, -2.2), 1.4, 1.4);
-  } else if (kind == 12) {
+  } else if (kind == board::kQueenKind) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(leaf_green, 1.2));
     QPainterPath stem;
@@ -388,7 +388,7 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.setPen(outline);
   painter.setBrush(skin);
   painter.drawEllipse(hand, 2.2, 2.2);
-  if (kind == 13) {  // an ermine collar
+  if (kind == board::kKingKind) {  // an ermine collar
     painter.setBrush(theme.card);
     painter.drawRoundedRect(QRectF(-11, -13.6, 22, 4.2), 2, 2);
     painter.setPen(Qt::NoPen);
@@ -404,9 +404,9 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
 
   // Hair that falls behind the head.
   painter.setBrush(hair);
-  if (kind == 12) {
+  if (kind == board::kQueenKind) {
     painter.drawRoundedRect(QRectF(-7.8, -25.5, 15.6, 15.5), 6, 6);
-  } else if (kind == 11) {
+  } else if (kind == board::kJackKind) {
     painter.drawRoundedRect(QRectF(-7.4, -23.5, 14.8, 10.5), 4, 4);
   }
 
@@ -418,7 +418,7 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.setBrush(line);
   painter.drawEllipse(QPointF(-2.1, -19.6), 0.7, 0.8);
   painter.drawEllipse(QPointF(2.1, -19.6), 0.7, 0.8);
-  if (kind == 13) {  // a full beard
+  if (kind == board::kKingKind) {  // a full beard
     QPainterPath beard;
     beard.moveTo(-5.6, -18.4);
     beard.cubicTo(-5.4, -13.6, -2.8, -11.2, 0, -11.1);
@@ -435,7 +435,7 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
 
   // The headgear: a crown, a coronet, a feathered cap.
   painter.setBrush(trim);
-  if (kind == 13) {
+  if (kind == board::kKingKind) {
     QPolygonF crown;
     crown << QPointF(-6.4, -23.6) << QPointF(-7.6, -30.2) << QPointF(-3.8, -27.2)
           << QPointF(0, -31.2) << QPointF(3.8, -27.2) << QPointF(7.6, -30.2) << QPointF(6.4, -23.6);
@@ -443,7 +443,7 @@ void CourtHalf(QPainter& painter, const Theme& theme, int kind, QColor ink) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme.red_ink == ink ? theme.black_ink : theme.red_ink);
     painter.drawEllipse(QPointF(0, -25.3), 1.1, 1.1);
-  } else if (kind == 12) {
+  } else if (kind == board::kQueenKind) {
     QPolygonF coronet;
     coronet << QPointF(-6, -23.8) << QPointF(-5.6, -27.4) << QPointF(-2.8, -26) << QPointF(0, -28.8)
             << QPointF(2.8, -26) << QPointF(5.6, -27.4) << QPointF(6, -23.8);
@@ -476,7 +476,7 @@ void CourtField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   const QRectF panel(6, 28, kCardWidth - 12, 63);
   QPainterPath frame;
   frame.addRoundedRect(panel, 4, 4);
-  const QColor ground = theme.face_panel[kind - 11];
+  const QColor ground = theme.face_panel[kind - board::kJackKind];
   QLinearGradient fill(panel.topLeft(), panel.bottomLeft());
   fill.setColorAt(0, ground);
   fill.setColorAt(0.5, Shade(ground, 14));
@@ -510,7 +510,7 @@ void BigRankCard(QPainter& painter, int kind, QColor ink) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(wash);
   painter.drawRoundedRect(middle, 8, 8);
-  if (kind == 14) {
+  if (kind == board::kAceKind) {
     QColor ring = ink;
     ring.setAlpha(70);
     painter.setPen(QPen(ring, 1.2));
@@ -607,18 +607,18 @@ void Noise(QImage& image, const QRect& area, int amount, std::mt19937& random) {
 }  // namespace
 
 QImage PaintCard(const Theme& theme, int kind, int scale) {
-  if (kind == 15) return Joker(theme, scale);
+  if (kind == board::kJokerKind) return Joker(theme, scale);
   QImage image = Canvas(kCardWidth, kCardHeight, theme.card, scale);
   QPainter painter(&image);
   Prepare(painter, scale);
   CardBase(painter, theme);
   const QColor ink = IsRedSuit(SuitOf(kind)) ? theme.red_ink : theme.black_ink;
   CardIndex(painter, theme, kind, ink);
-  if (kind >= 11 && kind <= 13) {
+  if (kind >= board::kJackKind && kind <= board::kKingKind) {
     CourtField(painter, theme, kind, ink);
   } else if (theme.card_style == CardStyle::kBigRank) {
     BigRankCard(painter, kind, ink);
-  } else if (kind == 14) {
+  } else if (kind == board::kAceKind) {
     AceField(painter, theme, kind, ink);
     BottomIndex(painter, kind, ink);
   } else {

@@ -48,7 +48,7 @@ inline constexpr int kMarkWidth = board::kMarkWidth, kMarkHeight = board::kMarkH
 // Each picture is drawn as vectors in the sizes above, scaled by scale: 1 gives the pictures the
 // board shows, 2 the same design at twice the size for screens of double density.
 QImage PaintField(const Theme& theme, int scale = 1);
-QImage PaintCard(const Theme& theme, int kind, int scale = 1);    // kinds 2..15, 15 the joker
+QImage PaintCard(const Theme& theme, int kind, int scale = 1);    // kinds 2 .. board::kJokerKind
 QImage PaintMark(const Theme& theme, int points, int scale = 1);  // 0, 2..21; -1 locked column
 QImage PaintLockCard(const Theme& theme, int scale = 1);
 

@@ -4,17 +4,16 @@
 // pixels or in bytes) or would cost far more to decode than their pixels need, a missing
 // background and double-size pictures the game will not use are warnings only, as the game
 // shows such pictures empty or uses the plain ones.
-#include <sys/stat.h>
-
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "board/board.h"
+#include "imaging/picture_bank.h"
 #include "imaging/picture_file.h"
 #include "skins/descriptor.h"
-#include "skins/file_access.h"
 #include "skins/skin_check.h"
 #include "skins/skin_paths.h"
 
@@ -197,38 +196,35 @@ std::string PictureWarning(std::size_t n, const std::string& name, const std::st
 // none: on a dense screen the game uses it only when it is exactly twice the plain picture.
 std::string DoubleSizeWarning(std::size_t n, const std::string& name, const std::string& file,
                               const std::string& double_name, const std::string& double_file) {
-  struct stat info {};
-  if (::lstat(double_file.c_str(), &info) != 0) return "";
-  const std::string fallback = ": игра покажет обычную картинку " + Quoted(name) + ".";
-  if (!skins::IsRegularFile(double_file)) {
-    return "двойная картинка " + Quoted(double_name) + " — не обычный файл" + fallback;
-  }
   const board::PictureRole role = board::RoleOf(static_cast<int>(n));
-  const QSize plain = imaging::PictureFileSize(PathOf(file));
-  if (!plain.isValid() || qint64{plain.width()} * plain.height() > board::PixelBudget(role)) {
-    return "двойная картинка " + Quoted(double_name) + " не будет использована: обычная " +
-           Quoted(name) + " не читается или слишком велика.";
-  }
-  const QSize doubled = imaging::PictureFileSize(PathOf(double_file));
-  if (!doubled.isValid()) {
-    return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
-  }
-  if (doubled != plain * 2) {
-    return "двойная картинка " + Quoted(double_name) + " размером " + SizeText(doubled) +
-           " должна быть ровно вдвое больше обычной (" + SizeText(plain) + "), то есть " +
-           SizeText(plain * 2) + fallback;
-  }
-  const std::string cost = CostText(
-      imaging::CheckPictureFileCost(PathOf(double_file), board::DoubleSizePixelBudget(role)));
-  if (!cost.empty()) {
-    return "двойная картинка " + Quoted(double_name) + " " + cost + fallback;
-  }
   imaging::Picture bitmap;
-  imaging::LoadPictureFile(bitmap, PathOf(double_file), board::DoubleSizePixelBudget(role));
-  if (bitmap.empty() || bitmap.image().size() != plain * 2) {
-    return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
+  const std::optional<imaging::DoubleSizeRefusal> refusal =
+      imaging::LoadDoubleSize(bitmap, file, double_file, role);
+  if (!refusal) return "";
+  const std::string fallback = ": игра покажет обычную картинку " + Quoted(name) + ".";
+  using Reason = imaging::DoubleSizeRefusal::Reason;
+  switch (refusal->reason) {
+    case Reason::kAbsent:
+      return "";
+    case Reason::kNotRegularFile:
+      return "двойная картинка " + Quoted(double_name) + " — не обычный файл" + fallback;
+    case Reason::kPlainUnusable:
+      return "двойная картинка " + Quoted(double_name) + " не будет использована: обычная " +
+             Quoted(name) + " не читается или слишком велика.";
+    case Reason::kNoSize:
+      break;
+    case Reason::kWrongSize:
+      return "двойная картинка " + Quoted(double_name) + " размером " + SizeText(refusal->doubled) +
+             " должна быть ровно вдвое больше обычной (" + SizeText(refusal->plain) +
+             "), то есть " + SizeText(refusal->plain * 2) + fallback;
+    case Reason::kNotDecoded: {
+      const std::string cost = CostText(
+          imaging::CheckPictureFileCost(PathOf(double_file), board::DoubleSizePixelBudget(role)));
+      if (!cost.empty()) return "двойная картинка " + Quoted(double_name) + " " + cost + fallback;
+      break;
+    }
   }
-  return "";
+  return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
 }
 
 }  // namespace

@@ -1,30 +1,12 @@
 // The screen reader's notification.
 #include "ui/announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "ui/board_accessibility.h"
 
 namespace ui {
 
-namespace {
-
-class AccessibleAnnouncer : public QAccessibleWidget {
- public:
-  explicit AccessibleAnnouncer(QWidget* widget)
-      : QAccessibleWidget(widget, QAccessible::Notification) {}
-};
-
-QAccessibleInterface* AnnouncerFactory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String("ui::Announcer") && object->isWidgetType()) {
-    return new AccessibleAnnouncer(static_cast<QWidget*>(object));
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  InstallAnnouncerAccessibility();
+  InstallBoardAccessibility();  // its role, a notification, comes from there
   setObjectName("announcer");
   // One pixel in the corner, drawing nothing and taking no input: only screen readers meet it.
   setGeometry(0, 0, 1, 1);
@@ -37,19 +19,11 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
 
 void Announcer::Announce(const QString& text) {
   if (text.isEmpty()) return;
-  last_ = text;
   setAccessibleName(text);
   // Hidden and shown again, so that each message appears as a new notification, even a message
   // said twice in a row.
   hide();
   show();
-}
-
-void InstallAnnouncerAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(&AnnouncerFactory);
 }
 
 }  // namespace ui

@@ -17,13 +17,6 @@ class Announcer : public QWidget {
 
   // Says the text: the notification takes it as its name and appears anew.
   void Announce(const QString& text);
-  const QString& last() const { return last_; }
-
- private:
-  QString last_;
 };
-
-// Installs the notification's accessible interface; once per program, before it is first queried.
-void InstallAnnouncerAccessibility();
 
 }  // namespace ui

@@ -9,8 +9,10 @@
 #include "imaging/color.h"
 #include "ui/announcer.h"
 #include "ui/board_accessibility.h"
+#include "ui/column_item.h"
 #include "ui/pause_cover.h"
 #include "ui/picture_element.h"
+#include "ui/spoken_texts.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "ui/board_accessibility.h"
+#include "ui/spoken_texts.h"
 
 namespace ui {
 

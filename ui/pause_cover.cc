@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "board/board.h"
+#include "ui/board_serif.h"
 
 namespace ui {
 
@@ -52,10 +53,7 @@ void PauseCover::paintEvent(QPaintEvent*) {
   painter.setPen(QPen(frame, 2));
   painter.drawRoundedRect(QRectF(rect()).adjusted(8, 8, -8, -8), 10, 10);
 
-  QFont title("Times New Roman");
-  title.setBold(true);
-  title.setPixelSize(board::kCardsLeftPixels);
-  painter.setFont(title);
+  painter.setFont(BoardSerif(board::kCardsLeftPixels));
   painter.setPen(ink_);
   const QRect upper(0, 0, width(), height() / 2 + 10);
   painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("Пауза"));

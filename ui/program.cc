@@ -2,7 +2,6 @@
 #include "ui/program.h"
 
 #include <QFile>
-#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,11 +11,8 @@
 
 #include "ui/dialogs.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 #include "ui/vimbo_application.h"
-
-// The icon lives in this static library, whose resources register only when asked to; the macro
-// declares a function of the global namespace.
-static void InitIconResource() { Q_INIT_RESOURCE(icon); }
 
 namespace ui {
 
@@ -69,9 +65,7 @@ int RunProgram(int argc, char** argv, storage::Layout layout,
   }
   VimboApplication app(argc, argv);
   QGuiApplication::setDesktopFileName("org.example.vimbo21");
-  InitIconResource();
-  QIcon icon;
-  for (int size : {16, 32, 48}) icon.addFile(QString(":/icon/vimbo21_%1.png").arg(size));
+  const QIcon icon = ProgramIcon();
   app.setWindowIcon(icon);
 
   const std::string program_folder =

@@ -8,8 +8,7 @@
 #include <QShowEvent>
 #include <QTableView>
 
-#include "ui/board_accessibility.h"
-
+#include "ui/spoken_texts.h"
 #include "ui/vimbo_application.h"
 
 namespace ui {

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "ui/board_accessibility.h"
+#include "ui/spoken_texts.h"
 
 namespace ui {
 

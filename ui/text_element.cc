@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include "ui/board_serif.h"
+
 namespace ui {
 
 TextElement::TextElement(const QString& name, Fit fit, int pixel_height, QWidget* parent)
@@ -13,11 +15,7 @@ TextElement::TextElement(const QString& name, Fit fit, int pixel_height, QWidget
   setObjectName(name);
   setAttribute(Qt::WA_TranslucentBackground);
   setAttribute(Qt::WA_NoSystemBackground);
-  // fontconfig maps the family to Liberation Serif, which has the same metrics and Cyrillic.
-  QFont font("Times New Roman");
-  font.setBold(true);
-  font.setPixelSize(pixel_height);  // the character height, as the board's layout gives it
-  setFont(font);
+  setFont(BoardSerif(pixel_height));  // the character height, as the board's layout gives it
 }
 
 void TextElement::Place(int edge, int top, int width, int height) {

@@ -41,17 +41,15 @@ class GameTest : public ::testing::Test {
     const GameState& s = state();
     ColumnsLook columns;
     for (int c = 1; c <= board::kColumns; ++c) {
-      columns[c] = {s.column_total[c], s.cards_in_column[c], s.column_locked[c] == 1};
+      columns[c] = {s.column_total[c], s.cards_in_column[c], s.column_locked[c]};
     }
-    const CardKind& card = s.current_card;
-    const int kind = card.face == "V" ? board::kJokerKind : card.face == "A" ? 14 : card.value;
-    return ::CarefulColumn(columns, kind);
+    return ::CarefulColumn(columns, s.current_kind);
   }
 
   // Places cards carefully until the level changes or the game ends.
   void PlayLevelOut() {
     const int level = state().level;
-    while (state().game_active == 1 && state().level == level) game.PlaceCard(CarefulColumn());
+    while (state().game_active && state().level == level) game.PlaceCard(CarefulColumn());
   }
   int Total() const { return state().Total(); }
   std::string LastBox() const { return view.boxes.empty() ? "" : view.boxes.back(); }

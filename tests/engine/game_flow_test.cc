@@ -31,7 +31,7 @@ class GameFlowTest : public GameTest {
     game.EndGame();
   }
   void ExpectBoardOfFullReset() {
-    EXPECT_EQ(state().game_active, 0);
+    EXPECT_FALSE(state().game_active);
     EXPECT_EQ(view.caption, kLevel1);
     EXPECT_EQ(view.Shows("timeLeft"), "3:00");
     EXPECT_EQ(view.Shows("score"), "0");
@@ -70,8 +70,8 @@ TEST_F(GameFlowTest, NewGameIsReadyAtLevelOne) {
   EXPECT_EQ(view.Shows("score"), "0");
   EXPECT_EQ(view.gauge, 0);
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().clock_armed, 1);
-  EXPECT_EQ(state().game_active, 1);
+  EXPECT_TRUE(state().clock_armed);
+  EXPECT_TRUE(state().game_active);
   EXPECT_EQ(state().dealt_count, 2);
   EXPECT_EQ(random.reseeds, 2) << "once for the bias, once before the deal";
 }
@@ -99,10 +99,43 @@ TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
   ExpectBoardOfFullReset();
 }
 
+TEST_F(GameFlowTest, EveryTickCountsOneSecondAndALoadFillsTheClockAgain) {
+  // "m:ss" of the seconds left, and the bar one second behind it.
+  const auto expect_after = [&](int ticks) {
+    const int left = 180 - ticks;
+    ASSERT_EQ(view.Shows("timeLeft"),
+              std::to_string(left / 60) + (left % 60 < 10 ? ":0" : ":") + std::to_string(left % 60))
+        << "tick " << ticks;
+    ASSERT_EQ(view.gauge, ticks - 1) << "tick " << ticks;
+  };
+  StartWith({5, 6, 7});
+  game.PlaceCard(1);
+  for (int tick = 1; tick <= 100; ++tick) {
+    game.ClockTick();
+    ASSERT_NO_FATAL_FAILURE(expect_after(tick));
+  }
+  // The player pauses (the window stops the clock) and loads a saved game mid-level.
+  view.StopClock();
+  WriteSave("12000\r\n2\r\n");
+  game.LoadSavedGame();
+  EXPECT_EQ(view.Shows("timeLeft"), "3:00");
+  EXPECT_EQ(view.gauge, 0);
+  game.PlaceCard(1);
+  for (int tick = 1; tick < 180; ++tick) {
+    game.ClockTick();
+    ASSERT_NO_FATAL_FAILURE(expect_after(tick));
+  }
+  EXPECT_TRUE(view.boxes.empty());
+  game.ClockTick();
+  // One card placed (50) and left on the board (200).
+  EXPECT_EQ(view.boxes, std::vector<std::string>{
+                            "info: Время игры вышло.\r\nВам удалось набрать 12250 очков!"});
+}
+
 TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
   StartWith({10, 11, 12, 2, 3, 4});
   Place({1, 1, 1, 2, 2});
-  ASSERT_EQ(state().column_locked[1], 1);
+  ASSERT_TRUE(state().column_locked[1]);
   const int before = Total();
   game.FinishGame("");
   EXPECT_EQ(Total(), before + 1000);
@@ -141,9 +174,9 @@ TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
   EXPECT_EQ(view.Shows("score"), total);
   EXPECT_NE(view.Shows("currentCard"), "");
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().clock_armed, 1);
-  EXPECT_EQ(state().game_active, 1);
-  EXPECT_EQ(state().super_hard, 0);
+  EXPECT_TRUE(state().clock_armed);
+  EXPECT_TRUE(state().game_active);
+  EXPECT_FALSE(state().super_hard);
 }
 
 TEST_F(GameFlowTest, CaptionsOfLoadedLevels) {
@@ -158,24 +191,24 @@ TEST_F(GameFlowTest, CaptionsOfLoadedLevels) {
     EXPECT_EQ(view.caption, c.caption);
     EXPECT_EQ(view.Shows("cardsLeft"), std::to_string(c.cards));
     EXPECT_EQ(view.Shows("score"), "12000");
-    EXPECT_EQ(state().super_hard, c.level == 4 ? 1 : 0);
+    EXPECT_EQ(state().super_hard, c.level == 4);
   }
 }
 
 // A 58-card deck that a player who drops every card into column 1 plays to its end: groups
 // that make 21, and four aces left on the board.
 std::vector<int> EasyDeck() {
-  std::vector<int> deck(6, 15);
+  std::vector<int> deck(6, board::kJokerKind);
   int ten = 10;
   for (const int a : {9, 8, 7, 5}) {
     for (int n = 0; n < 4; ++n) {
       deck.push_back(ten);
       deck.push_back(a);
       deck.push_back(21 - 10 - a);
-      ten = ten == 13 ? 10 : ten + 1;
+      ten = ten == board::kKingKind ? 10 : ten + 1;
     }
   }
-  deck.insert(deck.end(), 4, 14);
+  deck.insert(deck.end(), 4, board::kAceKind);
   return deck;
 }
 
@@ -183,7 +216,7 @@ TEST_F(GameFlowTest, LevelThreeDeckLeadsToTheSuperHardLevel) {
   for (int kind : EasyDeck()) Deal({kind});
   WriteSave("500\r\n3\r\n");
   game.LoadSavedGame();
-  while (state().level == 3 && state().game_active == 1) game.PlaceCard(1);
+  while (state().level == 3 && state().game_active) game.PlaceCard(1);
   ASSERT_EQ(state().level, 4) << LastBox();
   EXPECT_EQ(view.caption, kLevel4);
   EXPECT_EQ(SaveText(), std::to_string(Total()) + "\r\n4\r\n");
@@ -194,7 +227,7 @@ TEST_F(GameFlowTest, SuperHardDeckEndsTheWholeGame) {
   WriteSave("500\r\n4\r\n");
   game.LoadSavedGame();
   ASSERT_FALSE(folder.Exists("save.21"));
-  while (state().game_active == 1) game.PlaceCard(1);
+  while (state().game_active) game.PlaceCard(1);
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].rfind("info: Карты кончились!\r\nВы прошли все уровни сложности!\r\n"
                                 "Вам удалось набрать ",
@@ -222,7 +255,7 @@ TEST_F(GameFlowTest, NewAndEndCommands) {
   EXPECT_TRUE(view.names_asked.empty());
   EXPECT_EQ(Total(), 0);
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().clock_armed, 1);
+  EXPECT_TRUE(state().clock_armed);
 
   // End right after New: 0 points, so no name is asked.
   game.EndGame();
@@ -275,7 +308,7 @@ TEST_F(GameFlowTest, LoadedGameIsReadyAndTheFileIsUsedOnce) {
   EXPECT_EQ(view.Shows("score"), "12000");
   EXPECT_NE(view.Shows("currentCard"), "");
   EXPECT_FALSE(view.clock_running);
-  EXPECT_EQ(state().clock_armed, 1);
+  EXPECT_TRUE(state().clock_armed);
   EXPECT_FALSE(folder.Exists("save.21"));
   EXPECT_TRUE(view.boxes.empty());
 
@@ -341,7 +374,7 @@ TEST_F(GameFlowTest, FailedSaveStopsTheLevelChange) {
   // Only the error box (the window's, for the exception) speaks of it: no box says "saved".
   EXPECT_TRUE(view.boxes.empty()) << LastBox();
   EXPECT_EQ(state().level, 1);
-  EXPECT_EQ(state().game_active, 1);
+  EXPECT_TRUE(state().game_active);
   EXPECT_FALSE(view.clock_running);
   EXPECT_FALSE(folder.Exists("save.21"));
 }
@@ -355,7 +388,7 @@ TEST_F(GameFlowTest, FailedRecordLeavesTheGameStoppedAndTheTableAsItWas) {
   fs.fail_errno = EIO;
   EXPECT_THROW(game.EndGame(), storage::FileError);
   EXPECT_EQ(folder.Read("result.21"), before);
-  EXPECT_EQ(state().game_active, 1);
+  EXPECT_TRUE(state().game_active);
   EXPECT_FALSE(view.clock_running);
 }
 

@@ -8,11 +8,18 @@
 namespace engine::testing {
 namespace {
 
+using board::kAceKind;
+using board::kJackKind;
+using board::kJokerKind;
+using board::kKingKind;
+using board::kQueenKind;
+
 struct PlacementCase {
   const char* name;
   std::vector<int> kinds;  // dealt in this order; the first goes into the column first
   int column;
-  int total, cards, aces, locked;
+  int total, cards, aces;
+  bool locked;
   int score;         // total score after the placements
   const char* mark;  // what sm<column> shows
 };
@@ -40,7 +47,7 @@ TEST_P(PlacementTest, ColumnAfterPlacements) {
     if (p.locked) {
       expected = row <= p.cards ? "bank 37" : "";
     } else if (row <= p.cards) {
-      expected = "bank " + std::to_string(p.kinds[row - 1] - 1);
+      expected = "bank " + std::to_string(board::CardPicture(p.kinds[row - 1]));
     }
     EXPECT_EQ(view.Shows(board::ColumnCardName(c, row)), expected) << "row " << row;
   }
@@ -49,27 +56,32 @@ TEST_P(PlacementTest, ColumnAfterPlacements) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, PlacementTest,
     ::testing::Values(
-        PlacementCase{"AceOnEmptyIsEleven", {14}, 1, 11, 1, 1, 0, 50, "bank 25"},
-        PlacementCase{"SecondAceIsOne", {14, 14}, 1, 12, 2, 1, 0, 100, "bank 26"},
-        PlacementCase{"TenAndAceMake21", {10, 14}, 1, 0, 0, 0, 0, 200, "bank 15"},
-        PlacementCase{"AceFallsBackToOne", {9, 14, 5}, 2, 15, 3, 0, 0, 150, "bank 29"},
-        PlacementCase{"BustAfterAceFellBack", {9, 14, 5, 7}, 2, 0, 4, 0, 1, 200, "bank 36"},
-        PlacementCase{"AceAsOneWhenElevenBusts", {10, 5, 14}, 1, 16, 3, 0, 0, 150, "bank 30"},
-        PlacementCase{"FaceCardsCountTen", {11, 12}, 4, 20, 2, 0, 0, 100, "bank 34"},
-        PlacementCase{"ThirdFaceCardBusts", {13, 11, 2}, 3, 0, 3, 0, 1, 150, "bank 36"},
-        PlacementCase{"JokerOnEmptyColumn1", {15}, 1, 0, 0, 0, 0, 150, "bank 15"},
-        PlacementCase{"JokerOnEmptyColumn2", {15}, 2, 0, 0, 0, 0, 250, "bank 15"},
-        PlacementCase{"JokerOnEmptyColumn3", {15}, 3, 0, 0, 0, 0, 350, "bank 15"},
-        PlacementCase{"JokerOnEmptyColumn4", {15}, 4, 0, 0, 0, 0, 450, "bank 15"},
-        PlacementCase{"JokerOnPartColumn", {5, 6, 15}, 2, 0, 0, 0, 0, 350, "bank 15"},
-        PlacementCase{"FiveCardsUnder21", {2, 3, 4, 5, 6}, 1, 0, 0, 0, 0, 350, "bank 15"},
-        PlacementCase{"FifthCardBusts", {2, 3, 4, 5, 10}, 1, 0, 5, 0, 1, 250, "bank 36"},
-        PlacementCase{"FifthCardMakes21OneBonus", {2, 3, 4, 5, 7}, 3, 0, 0, 0, 0, 550, "bank 15"},
-        PlacementCase{"FourCardsWait", {2, 3, 4, 5}, 1, 14, 4, 0, 0, 200, "bank 28"}),
+        PlacementCase{"AceOnEmptyIsEleven", {kAceKind}, 1, 11, 1, 1, false, 50, "bank 25"},
+        PlacementCase{"SecondAceIsOne", {kAceKind, kAceKind}, 1, 12, 2, 1, false, 100, "bank 26"},
+        PlacementCase{"TenAndAceMake21", {10, kAceKind}, 1, 0, 0, 0, false, 200, "bank 15"},
+        PlacementCase{"AceFallsBackToOne", {9, kAceKind, 5}, 2, 15, 3, 0, false, 150, "bank 29"},
+        PlacementCase{
+            "BustAfterAceFellBack", {9, kAceKind, 5, 7}, 2, 0, 4, 0, true, 200, "bank 36"},
+        PlacementCase{
+            "AceAsOneWhenElevenBusts", {10, 5, kAceKind}, 1, 16, 3, 0, false, 150, "bank 30"},
+        PlacementCase{
+            "FaceCardsCountTen", {kJackKind, kQueenKind}, 4, 20, 2, 0, false, 100, "bank 34"},
+        PlacementCase{
+            "ThirdFaceCardBusts", {kKingKind, kJackKind, 2}, 3, 0, 3, 0, true, 150, "bank 36"},
+        PlacementCase{"JokerOnEmptyColumn1", {kJokerKind}, 1, 0, 0, 0, false, 150, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn2", {kJokerKind}, 2, 0, 0, 0, false, 250, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn3", {kJokerKind}, 3, 0, 0, 0, false, 350, "bank 15"},
+        PlacementCase{"JokerOnEmptyColumn4", {kJokerKind}, 4, 0, 0, 0, false, 450, "bank 15"},
+        PlacementCase{"JokerOnPartColumn", {5, 6, kJokerKind}, 2, 0, 0, 0, false, 350, "bank 15"},
+        PlacementCase{"FiveCardsUnder21", {2, 3, 4, 5, 6}, 1, 0, 0, 0, false, 350, "bank 15"},
+        PlacementCase{"FifthCardBusts", {2, 3, 4, 5, 10}, 1, 0, 5, 0, true, 250, "bank 36"},
+        PlacementCase{
+            "FifthCardMakes21OneBonus", {2, 3, 4, 5, 7}, 3, 0, 0, 0, false, 550, "bank 15"},
+        PlacementCase{"FourCardsWait", {2, 3, 4, 5}, 1, 14, 4, 0, false, 200, "bank 28"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringTheWait) {
-  StartWith({10, 14, 2});
+  StartWith({10, kAceKind, 2});
   game.PlaceCard(1);
   std::vector<std::string> seen;
   bool clock_during_wait = true;
@@ -97,7 +109,7 @@ TEST_F(PlacementFlowTest, AnimationSpeedSetsTheWait) {
                {3, {"start", "stop", "wait 500", "start"}}};
   for (const auto& c : cases) {
     game.SetAnimationSpeed(c.speed);
-    StartWith({15, 2});
+    StartWith({kJokerKind, 2});
     view.events.clear();
     game.PlaceCard(1);  // starts the clock, then the joker completes the column
     EXPECT_EQ(view.events, c.events) << "speed " << c.speed;
@@ -113,9 +125,9 @@ TEST_F(PlacementFlowTest, ClicksThatChangeNothing) {
   EXPECT_FALSE(view.clock_running);
 
   // On a locked column: the card stays, the score stays.
-  StartWith({10, 11, 12, 5});
+  StartWith({10, kJackKind, kQueenKind, 5});
   Place({1, 1, 1});
-  ASSERT_EQ(state().column_locked[1], 1);
+  ASSERT_TRUE(state().column_locked[1]);
   const int score = Total();
   const std::string waiting = view.Shows("currentCard");
   game.PlaceCard(1);
@@ -129,17 +141,20 @@ TEST_F(PlacementFlowTest, FirstPlacementStartsTheClockAndShowsTheCard) {
   StartWith({7, 3});
   EXPECT_FALSE(view.clock_running);
   EXPECT_EQ(view.Shows("currentCard"), "bank 6");
+  EXPECT_EQ(state().current_kind, 7);
   game.PlaceCard(3);
   EXPECT_TRUE(view.clock_running);
-  EXPECT_EQ(state().clock_armed, 0);
+  EXPECT_FALSE(state().clock_armed);
   EXPECT_EQ(view.Shows("column3_card1"), "bank 6");
   EXPECT_EQ(view.Shows("column3_mark"), "bank 21");
   EXPECT_EQ(view.Shows("currentCard"), "bank 2");
+  EXPECT_EQ(state().current_kind, 3);
 }
 
 TEST_F(PlacementFlowTest, FourthLockedColumnEndsTheGameAtOnce) {
   // Three cards of ten points lock a column; the deck holds two of each face, so mix them.
-  StartWith({10, 11, 12, 13, 10, 11, 12, 13, 9, 9, 8, 8, 2});
+  StartWith(
+      {10, kJackKind, kQueenKind, kKingKind, 10, kJackKind, kQueenKind, kKingKind, 9, 9, 8, 8, 2});
   Place({1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4});
   ASSERT_EQ(state().locked_columns, 3);
   const int reseeds_before = random.reseeds;
@@ -152,7 +167,7 @@ TEST_F(PlacementFlowTest, FourthLockedColumnEndsTheGameAtOnce) {
             "info: Игра закончена. Все столбцы заблокированны.\r\nВам удалось набрать 3000 очков!");
   EXPECT_EQ(view.names_asked, std::vector<int>{3000});
   EXPECT_EQ(game.results().ReadAll(), (std::vector<storage::ResultsFile::Row>{{"Анна", "3000"}}));
-  EXPECT_EQ(state().game_active, 0);
+  EXPECT_FALSE(state().game_active);
   EXPECT_EQ(Total(), 0);
   EXPECT_EQ(view.Shows("currentCard"), "");
   EXPECT_EQ(view.Shows("cardsLeft"), "0");

@@ -159,7 +159,7 @@ TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
 
   std::filesystem::create_directory(folder / "result.21");  // the result cannot be written
   EXPECT_THROW(game.EndGame(), storage::FileError);
-  EXPECT_EQ(state().game_active, 1);
+  EXPECT_TRUE(state().game_active);
   EXPECT_THROW(game.EndGame(), storage::FileError);
   const Tally figures = Figures();
   EXPECT_EQ(figures.games, 1);
@@ -185,7 +185,7 @@ TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
   EXPECT_EQ(names_at_box, (std::vector<std::size_t>{0, 0}));
   EXPECT_EQ(view.names_asked, std::vector<int>{250});
   EXPECT_EQ(game.results().ReadAll().size(), 1u);
-  EXPECT_EQ(state().game_active, 0);
+  EXPECT_FALSE(state().game_active);
   EXPECT_FALSE(folder.Exists("statistics.21"));
 
   statistics_fs.fail_call.clear();

@@ -56,8 +56,6 @@ struct Tally {
   int level = 1;
   storage::GameRecord record;
 
-  int KindValue(int kind) const { return kind <= 10 ? kind : kind <= 13 ? 10 : 1; }
-
   void Score(int points) {
     score += points;
     record.level_points[level] += points;
@@ -67,10 +65,10 @@ struct Tally {
     Column& col = columns[c];
     Score(50);
     ++record.cards;
-    if (kind == 15) {
+    if (kind == board::kJokerKind) {
       col.total = 21;
       ++record.jokers;
-    } else if (kind == 14) {
+    } else if (kind == board::kAceKind) {
       ++col.cards;
       if (col.total + 11 <= 21) {
         col.total += 11;
@@ -79,7 +77,7 @@ struct Tally {
         col.total += 1;
       }
     } else {
-      col.total += KindValue(kind);
+      col.total += board::CardPoints(kind);
       ++col.cards;
     }
     if (col.total > 21 && col.aces > 0) {
@@ -128,11 +126,12 @@ void CheckBoard(const GameState& s, const Tally& tally, const RecordingView& vie
     }
     ASSERT_EQ(s.column_total[c], tally.columns[c].total) << "column " << c;
     ASSERT_EQ(s.cards_in_column[c], tally.columns[c].cards) << "column " << c;
-    ASSERT_EQ(s.column_locked[c] == 1, tally.columns[c].locked) << "column " << c;
+    ASSERT_EQ(s.column_locked[c], tally.columns[c].locked) << "column " << c;
   }
   int dealt = 0;
-  for (int kind = 2; kind <= 15; ++kind) {
-    ASSERT_LE(s.dealt_of_kind[kind], kind == 15 ? 6 : s.copies_per_kind) << "kind " << kind;
+  for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+    ASSERT_LE(s.dealt_of_kind[kind], kind == board::kJokerKind ? 6 : s.copies_per_kind)
+        << "kind " << kind;
     dealt += s.dealt_of_kind[kind];
   }
   ASSERT_EQ(dealt, s.dealt_count - 1);
@@ -144,8 +143,9 @@ void CheckFinishedDeck(const std::vector<int>& deck, const std::vector<std::stri
   ASSERT_EQ(static_cast<int>(deck.size()), size);
   std::map<int, int> of_kind;
   for (int kind : deck) ++of_kind[kind];
-  for (int kind = 2; kind <= 14; ++kind) ASSERT_EQ(of_kind[kind], copies) << "kind " << kind;
-  ASSERT_EQ(of_kind[15], 6);
+  for (int kind = board::kFirstCardKind; kind <= board::kAceKind; ++kind)
+    ASSERT_EQ(of_kind[kind], copies) << "kind " << kind;
+  ASSERT_EQ(of_kind[board::kJokerKind], 6);
   ASSERT_GT(static_cast<int>(counts.size()), size);
   for (int n = 0; n < size; ++n) ASSERT_EQ(counts[n], std::to_string(size - n));
   for (std::size_t n = size; n < counts.size(); ++n) ASSERT_EQ(counts[n], "0");
@@ -177,7 +177,7 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
   game.StartNewGame();
   const GameState& s = game.state();
 
-  for (int event = 0; s.game_active == 1; ++event) {
+  for (int event = 0; s.game_active; ++event) {
     ASSERT_LT(event, 100000);
     const std::size_t decks_before = view.finished_decks.size();
     const std::size_t boxes_before = view.boxes.size();
@@ -190,7 +190,7 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
     } else {
       const int kind = view.deals.empty() ? 0 : view.deals.back();
       const int c = careful(player) ? tally.CarefulColumn(kind) : column(player);
-      const bool taken = (s.clock_armed == 1 || view.clock_running) && s.column_locked[c] == 0;
+      const bool taken = (s.clock_armed || view.clock_running) && !s.column_locked[c];
       if (taken) tally.Place(c, kind);
       game.PlaceCard(c);
     }
@@ -204,7 +204,7 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
         CheckFinishedDeck(view.finished_decks.back(), view.finished_counts.back(), copies);
         ++endings.decks[copies];
       }
-      if (s.game_active == 0) {
+      if (!s.game_active) {
         const std::string& box = view.boxes.back();
         using storage::Ending;
         Ending& ending = tally.record.ending;
@@ -233,6 +233,7 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
     CheckBoard(s, tally, view);
     ASSERT_EQ(log.games.size(), 0u);  // a new level is no new game
     ASSERT_EQ(view.current_kind, view.deals.empty() ? 0 : view.deals.back());
+    ASSERT_EQ(s.current_kind, view.current_kind);
     ASSERT_EQ(s.Total(), tally.score);
     ASSERT_EQ(view.Shows("score"), std::to_string(tally.score));
   }

@@ -11,7 +11,7 @@
 
 #include "board/board.h"
 #include "imaging/picture_file.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 
 namespace imaging {
 namespace {

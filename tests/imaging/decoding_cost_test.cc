@@ -14,17 +14,18 @@
 #include "imaging/picture_bank.h"
 #include "imaging/picture_file.h"
 #include "skins/skin_paths.h"
-#include "tests/imaging/picture_files.h"
-#include "tests/skins/skin_fixture.h"
 #include "tests/support/child_usage.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/skin_fixture.h"
 
 namespace imaging {
 namespace {
 
 using board::PictureRole;
 
-// The slowest a refusal may be, for one picture, with room for the sanitizer build; the bombs
-// below took from 2 to 30 seconds each when they were decoded, and take about 0.02 now.
+// The slowest a refusal may be, for one picture. Refusing one of the bombs below is a single walk
+// through its file, hundredths of a second; decoding it takes seconds. The bound sits between the
+// two, with room for the sanitizer build and a busy machine.
 constexpr double kMaxCpuSeconds = 0.25;
 
 std::string_view View(const QByteArray& bytes) {

@@ -17,9 +17,9 @@
 #include "imaging/picture_bank.h"
 #include "skins/discovery.h"
 #include "skins/skin_paths.h"
-#include "tests/imaging/picture_files.h"
-#include "tests/skins/skin_fixture.h"
 #include "tests/support/child_usage.h"
+#include "tests/support/picture_files.h"
+#include "tests/support/skin_fixture.h"
 
 namespace imaging {
 namespace {

@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "imaging/picture_bank.h"
 #include "skins/skin_paths.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace imaging {
@@ -132,6 +133,93 @@ TEST(LoadSkinPictures, FallsBackToThePlainPictureForABadDoubleSizeOne) {
     EXPECT_EQ(two.image().size(), card) << c.what;
     EXPECT_EQ(two.image().devicePixelRatio(), 1.0) << c.what;
     EXPECT_EQ(two.image().pixel(0, 0), kRed) << c.what;
+  }
+}
+
+// Why a companion is not used, as the skin checker tells it a skin maker: one reason for each
+// step of the rule, and the sizes that the message about a wrong size shows.
+TEST(LoadDoubleSize, SaysWhyACompanionIsNotUsed) {
+  using Reason = DoubleSizeRefusal::Reason;
+  const QSize card(71, 96);
+  const auto plain = [&](const TempFolder& t) { Put(t, "plain.png", Png(card, kRed)); };
+  struct Case {
+    const char* what;
+    std::function<void(const TempFolder&)> make;  // plain.png and double.png
+    std::optional<Reason> reason;                 // none: the companion is used
+    QSize doubled;                                // its size by its header, when that is told
+  };
+  const Case cases[] = {
+      {"exactly twice",
+       [&](const TempFolder& t) {
+         plain(t);
+         Put(t, "double.png", Png(card * 2, kBlue));
+       },
+       std::nullopt,
+       {}},
+      {"none", plain, Reason::kAbsent, {}},
+      {"a folder",
+       [&](const TempFolder& t) {
+         plain(t);
+         t.MakeFolder("double.png");
+       },
+       Reason::kNotRegularFile,
+       {}},
+      {"a link to nothing",
+       [&](const TempFolder& t) {
+         plain(t);
+         std::filesystem::create_symlink(t / "nowhere.png", t / "double.png");
+       },
+       Reason::kNotRegularFile,
+       {}},
+      {"no plain picture",
+       [&](const TempFolder& t) { Put(t, "double.png", Png(card * 2, kBlue)); },
+       Reason::kPlainUnusable,
+       {}},
+      {"a plain picture over the card's budget",
+       [&](const TempFolder& t) {
+         Put(t, "plain.png", Png(QSize(147, 214), kRed));
+         Put(t, "double.png", Png(QSize(294, 428), kBlue));
+       },
+       Reason::kPlainUnusable,
+       {}},
+      {"not a picture",
+       [&](const TempFolder& t) {
+         plain(t);
+         t.Write("double.png", "not a picture at all");
+       },
+       Reason::kNoSize,
+       {}},
+      {"one pixel too wide",
+       [&](const TempFolder& t) {
+         plain(t);
+         Put(t, "double.png", Png(QSize(143, 192), kBlue));
+       },
+       Reason::kWrongSize,
+       {143, 192}},
+      {"cut after its header",
+       [&](const TempFolder& t) {
+         plain(t);
+         Put(t, "double.png", Png(card * 2, kBlue).left(40));
+       },
+       Reason::kNotDecoded,
+       {142, 192}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder temp;
+    c.make(temp);
+    Picture picture;
+    const std::optional<DoubleSizeRefusal> refusal =
+        LoadDoubleSize(picture, temp / "plain.png", temp / "double.png", board::PictureRole::kCard);
+    EXPECT_EQ(refusal ? std::optional(refusal->reason) : std::nullopt, c.reason);
+    if (!refusal) {
+      EXPECT_EQ(QSize(picture.width(), picture.height()), card);
+      EXPECT_EQ(picture.image().devicePixelRatio(), 2.0);
+      EXPECT_EQ(picture.image().pixel(0, 0), kBlue);
+    } else if (c.doubled.isValid()) {
+      EXPECT_EQ(refusal->plain, card);
+      EXPECT_EQ(refusal->doubled, c.doubled);
+    }
   }
 }
 

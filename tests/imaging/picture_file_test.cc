@@ -8,7 +8,7 @@
 #include <QImageWriter>
 
 #include "imaging/picture_file.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace imaging {

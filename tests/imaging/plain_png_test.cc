@@ -8,7 +8,7 @@
 #include <random>
 
 #include "imaging/plain_png.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 
 namespace imaging {
 namespace {

@@ -7,7 +7,7 @@
 #include "skins/descriptor.h"
 #include "skins/discovery.h"
 #include "skins/skin_check.h"
-#include "tests/skins/skin_fixture.h"
+#include "tests/support/skin_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "skins/discovery.h"
-#include "tests/skins/skin_fixture.h"
+#include "tests/support/skin_fixture.h"
 
 namespace {
 

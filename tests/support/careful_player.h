@@ -15,7 +15,7 @@ using ColumnsLook = std::array<ColumnLook, board::kColumns + 1>;  // columns 1..
 // The column for a card of the kind (2 .. 15): one the card completes, else the fullest one it
 // fits, else (all would bust) the first open column, else column 1.
 inline int CarefulColumn(const ColumnsLook& columns, int kind) {
-  const int points = kind <= 10 ? kind : kind <= 13 ? 10 : 1;  // an ace counted low
+  const int points = board::CardPoints(kind);  // an ace counted low
   int best = 0;
   int best_total = -1;
   for (int c = 1; c <= board::kColumns; ++c) {

@@ -13,7 +13,6 @@
 #include "board/board.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/announcer.h"
-#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -74,7 +73,7 @@ class AccessibilityTest : public QObject {
 
     // 10 and 6 into column 1; a joker completes column 2; a 9 locks column 1; an ace and a 5
     // into column 3, the ace counting 11.
-    random_->script = {10, 6, 15, 9, 14, 5, 8};
+    random_->script = {10, 6, board::kJokerKind, 9, board::kAceKind, 5, 8};
     window_->NewGame();
     QCOMPARE(Name("currentCard"), QString::fromUtf8("Карта: десятка, 10"));
     window_->ColumnClick(1);
@@ -136,7 +135,7 @@ class AccessibilityTest : public QObject {
       const char* told;
     };
     // 10, then 6 and 5 complete column 1; an ace into column 2; 9, 8 and 7 lock column 3.
-    random_->script = {10, 6, 5, 14, 9, 8, 7, 2};
+    random_->script = {10, 6, 5, board::kAceKind, 9, 8, 7, 2};
     const Step steps[] = {
         {[&] { window_->NewGame(); }, "Уровень сложности: Простой (32 карты). Карта: десятка, 10"},
         {[&] { window_->ColumnClick(1); }, "Столбец 1: 10 очков, 1 карта. Карта: шестёрка, 6"},

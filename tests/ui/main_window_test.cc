@@ -349,7 +349,8 @@ class MainWindowTest : public QObject {
   void aGamePlayedToItsEndIsRecordedAndShown() {
     Open();
     // Three cards bust each column: 10 + 10 + 9 or 8. The twelfth placement locks the fourth.
-    random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
+    random_->script = {10, board::kJackKind, 9, board::kQueenKind, board::kKingKind, 9,
+                       10, board::kJackKind, 8, board::kQueenKind, board::kKingKind, 8};
     dialogs_->names = {QString::fromUtf8("Анна")};
     W().NewGame();
     for (int column = 1; column <= 3; ++column) {
@@ -372,7 +373,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Text("score"), QString("0"));
     QCOMPARE(Text("timeLeft"), QString("3:00"));
     QVERIFY(Pic("column1_card1")->picture().isNull());
-    QCOMPARE(S().game_active, 0);
+    QCOMPARE(S().game_active, false);
 
     ui::ResultsWindow& results = W().results_window();
     results.show();
@@ -509,8 +510,8 @@ class MainWindowTest : public QObject {
 
   void theWaitDropsInputAndKeepsTheColumnInView() {
     Open();
-    Item("speedSlow")->trigger();  // 500 ms
-    random_->script = {15, 6};     // a joker completes column 1
+    Item("speedSlow")->trigger();              // 500 ms
+    random_->script = {board::kJokerKind, 6};  // a joker completes column 1
     W().NewGame();
     bool checked_during_wait = false;
     QTimer::singleShot(150, this, [&] {
@@ -530,7 +531,7 @@ class MainWindowTest : public QObject {
     ClickColumn(1);
     QVERIFY(checked_during_wait);
     QVERIFY(W().isVisible());
-    QCOMPARE(S().game_active, 1);
+    QCOMPARE(S().game_active, true);
     QCOMPARE(S().cards_in_column[2], 0);
     QCOMPARE(Text("score"), QString("150"));  // 50 for the card, 100 for column 1
     QCOMPARE(Text("timeLeft"), QString("3:00"));
@@ -556,7 +557,7 @@ class MainWindowTest : public QObject {
     QVERIFY(dialogs_->boxes[1].startsWith("error: "));
     QVERIFY2(dialogs_->boxes[1].contains("result.21"), qPrintable(dialogs_->boxes[1]));
     // The game-over sequence stopped at the failing step: the game is still there, clock stopped.
-    QCOMPARE(S().game_active, 1);
+    QCOMPARE(S().game_active, true);
     QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
     Item("newGame")->trigger();
     QCOMPARE(Text("cardsLeft"), QString("32"));
@@ -795,13 +796,9 @@ class MainWindowTest : public QObject {
       for (int card = 0; card < 40 && dialogs_->boxes.isEmpty() && S().level == 1; ++card) {
         ColumnsLook columns;
         for (int c = 1; c <= board::kColumns; ++c) {
-          columns[c] = {S().column_total[c], S().cards_in_column[c], S().column_locked[c] == 1};
+          columns[c] = {S().column_total[c], S().cards_in_column[c], S().column_locked[c]};
         }
-        const engine::CardKind& dealt = S().current_card;
-        const int kind = dealt.face == "V"   ? board::kJokerKind
-                         : dealt.face == "A" ? 14
-                                             : dealt.value;
-        W().ColumnClick(CarefulColumn(columns, kind));
+        W().ColumnClick(CarefulColumn(columns, S().current_kind));
       }
       QTRY_VERIFY(!dialogs_->boxes.isEmpty());
       if (failing) {

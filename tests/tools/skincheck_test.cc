@@ -9,7 +9,7 @@
 
 #include "skins/descriptor.h"
 #include "skins/discovery.h"
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -178,6 +178,28 @@ INSTANTIATE_TEST_SUITE_P(
                    return t / "Классика.skn";
                  },
                  0, "картинка «7.png» не читается"}));
+
+// Double-size pictures the game will not use, each for its own reason.
+INSTANTIATE_TEST_SUITE_P(
+    DoubleSize, SkinCheckBroken,
+    testing::Values(
+        Breakage{"a folder",
+                 [](const TempFolder& t) {
+                   std::filesystem::remove(t / "classic/lock@2x.png");
+                   t.MakeFolder("classic/lock@2x.png");
+                   return t / "Классика.skn";
+                 },
+                 0,
+                 "Предупреждение: двойная картинка «lock@2x.png» — не обычный файл: игра покажет "
+                 "обычную картинку «lock.png»."},
+        Breakage{"cut after its header",
+                 Put("classic/2@2x.png", Png(QSize(142, 192), qRgb(0, 0, 0)).left(40)), 0,
+                 "Предупреждение: двойная картинка «2@2x.png» не читается: игра покажет обычную "
+                 "картинку «2.png»."},
+        Breakage{"beside a plain picture too large", Put("classic/3.png", MakeTinyGif(4096, 4096)),
+                 0,
+                 "Предупреждение: двойная картинка «3@2x.png» не будет использована: обычная "
+                 "«3.png» не читается или слишком велика."}));
 
 TEST(SkinCheck, AcceptsGoodDoubleSizePicturesWithoutWarnings) {
   TempFolder temp;

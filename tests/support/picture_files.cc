@@ -1,5 +1,5 @@
 // Writers of the test's hand-made picture files.
-#include "tests/imaging/picture_files.h"
+#include "tests/support/picture_files.h"
 
 #include <zlib.h>
 
@@ -19,6 +19,17 @@ void PutLe16(QByteArray& out, unsigned value) {
 void PutLe32(QByteArray& out, unsigned value) {
   PutLe16(out, value & 0xFFFF);
   PutLe16(out, value >> 16);
+}
+
+// GIF data as sub-blocks of at most 255 bytes, each after its length, and the empty block that
+// ends them.
+void PutSubBlocks(QByteArray& out, const QByteArray& data) {
+  for (qsizetype at = 0; at < data.size(); at += 255) {
+    const QByteArray block = data.mid(at, 255);
+    out.append(char(block.size()));
+    out.append(block);
+  }
+  out.append('\0');
 }
 
 QByteArray BmpHeaders(int width, int height, int bits, int colors, unsigned image_size,
@@ -152,12 +163,7 @@ QByteArray MakeGif(int width, int height, const QList<QRgb>& palette,
     }
     put_code(257);
     if (bit_count > 0) data.append(char(bit_buffer & 0xFF));
-    for (qsizetype at = 0; at < data.size(); at += 255) {
-      const QByteArray block = data.mid(at, 255);
-      out.append(char(block.size()));
-      out.append(block);
-    }
-    out.append('\0');
+    PutSubBlocks(out, data);
   }
   out.append(char(0x3B));
   return out;
@@ -256,12 +262,7 @@ QByteArray GifAround(int width, int height, const QList<QRgb>& palette, int pale
   PutLe16(out, unsigned(height));
   out.append(char(interlaced ? 0x40 : 0x00));
   out.append(char(min_code_size));
-  for (qsizetype at = 0; at < lzw.size(); at += 255) {
-    const QByteArray block = lzw.mid(at, 255);
-    out.append(char(block.size()));
-    out.append(block);
-  }
-  out.append('\0');
+  PutSubBlocks(out, lzw);
   out.append(char(0x3B));
   return out;
 }

@@ -1,0 +1,43 @@
+// The column item's focus mark and keys.
+#include "ui/column_item.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace ui {
+
+ColumnItem::ColumnItem(int column, QWidget* parent) : QWidget(parent), column_(column) {
+  setObjectName(QString("column%1").arg(column));
+  setFocusPolicy(Qt::TabFocus);
+  setAttribute(Qt::WA_TranslucentBackground);
+  setAttribute(Qt::WA_NoSystemBackground);
+  // Clicks go to the card slots above; one on the bare area would land here and count too.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ColumnItem::paintEvent(QPaintEvent*) {
+  // The mark shows once the keyboard has moved the focus, as Qt's own focus marks do; a player
+  // of the mouse never sees it.
+  if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+  QPainter painter(this);
+  // A dashed frame in both light and dark, so that it shows on any skin.
+  painter.setPen(QPen(Qt::black, 2));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+  painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+  painter.drawRect(rect().adjusted(1, 1, -1, -1));
+}
+
+void ColumnItem::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) emit activated();  // a held key places one card, not a run
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace ui

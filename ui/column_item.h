@@ -1,0 +1,28 @@
+// A column of the board as one item: it takes the keyboard focus and draws a focus mark; Enter,
+// Space and its accessible default action place the current card in it (activated()), as a
+// push button's would. It lies over the column's card slots and lets every click through to them.
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+class ColumnItem : public QWidget {
+  Q_OBJECT
+
+ public:
+  ColumnItem(int column, QWidget* parent);
+  int column() const { return column_; }
+
+ signals:
+  void activated();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int column_;
+};
+
+}  // namespace ui
