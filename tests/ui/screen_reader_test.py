@@ -179,7 +179,7 @@ def main():
         time.sleep(1.0)
 
         log = SpeechLog(os.path.join(work, "orca.log"))
-        processes.append(run_quietly(["orca", "--replace", "--debug-file", log.path,
+        processes.append(run_quietly(["orca", "--debug-file", log.path,
                                       "-u", os.path.join(work, "orca-prefs")]))
         if not log.wait_for(r"Screen reader on", timeout=30):
             check(False, "Orca starts", "\n".join(log.lines()))
