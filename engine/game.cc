@@ -20,15 +20,32 @@ constexpr std::string_view kNextLevelText =
     "Карты кончились!\r\nИгра автоматически сохранена.\r\nВы переходите на следущий уровень!";
 constexpr std::string_view kNoSavedGameText = "Нет сохраненной игры.";
 
+// "n:ss" with the minutes as they are.
+std::string MinutesAndSeconds(long long minutes, long long seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
+  return text;
+}
+
+// The line a closing box adds for a game not played at the usual time of a level.
+std::string NotRecordedText(int level_seconds) {
+  if (level_seconds == 0) return "Игра без ограничения времени в таблицу результатов не заносится.";
+  const int minutes = level_seconds / 60, tens = minutes % 100, units = minutes % 10;
+  const char* word = (tens >= 11 && tens <= 14)   ? "минут"
+                     : units == 1                 ? "минуте"
+                     : (units >= 2 && units <= 4) ? "минуты"
+                                                  : "минут";
+  return "Игра по " + std::to_string(minutes) + " " + word +
+         " на уровень в таблицу результатов не заносится.";
+}
+
 }  // namespace
 
 std::string Game::FormatTime(double days) {
   // Rounded to the millisecond first, so that a sum of one-second steps shows whole seconds.
   long long seconds = std::llround(days * 86400000.0) / 1000;
   if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", seconds / 60 % 60, seconds % 60);
-  return text;
+  return MinutesAndSeconds(seconds / 60 % 60, seconds % 60);
 }
 
 Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
@@ -61,6 +78,10 @@ void Game::SetAnimationSpeed(int speed) {
     default:
       break;
   }
+}
+
+void Game::SetLevelSeconds(int seconds) {
+  if (seconds >= 0 && seconds % 60 == 0) next_level_seconds_ = seconds;
 }
 
 void Game::SetLevel(int level) {
@@ -199,9 +220,19 @@ void Game::ClearColumn(int c) {
 }
 
 void Game::ClockTick() {
+  if (state_.level_seconds == 0) {
+    // No limit: the clock shows the time played, and the bar stays full.
+    ++state_.seconds_played;
+    view_.SetText(board::kTimeLeft,
+                  MinutesAndSeconds(state_.seconds_played / 60, state_.seconds_played % 60));
+    view_.SetTimeBarProgress(kLevelSeconds);
+    return;
+  }
   state_.time_left -= kSecond;
   view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
-  view_.SetTimeBarProgress(kLevelSeconds - state_.seconds_left);
+  // The bar's scale is kLevelSeconds whatever the level's time.
+  view_.SetTimeBarProgress((state_.level_seconds - state_.seconds_left) * kLevelSeconds /
+                           state_.level_seconds);
   --state_.seconds_left;
   if (state_.seconds_left < 1) GameOver(kTimeUpText);
 }
@@ -209,10 +240,13 @@ void Game::ClockTick() {
 void Game::ResetBoard(bool full) {
   state_.card_kinds = MakeCardKinds();
   state_.dealt_of_kind.fill(0);
-  state_.time_left = kLevelSeconds * kSecond;
+  // A new game takes the time of a level chosen last; a game keeps its own to its end.
+  if (full) state_.level_seconds = next_level_seconds_;
+  state_.time_left = state_.level_seconds * kSecond;
   view_.SetText(board::kTimeLeft, FormatTime(state_.time_left));
-  state_.seconds_left = kLevelSeconds;
-  view_.SetTimeBarProgress(0);
+  state_.seconds_left = state_.level_seconds;
+  state_.seconds_played = 0;
+  view_.SetTimeBarProgress(state_.level_seconds == 0 ? kLevelSeconds : 0);
   state_.column_total.fill(0);
   state_.ace_elevens.fill(0);
   state_.cards_in_column.fill(0);
@@ -245,12 +279,19 @@ void Game::FinishGame(std::string_view message) {
   view_.SetTimeBarProgress(0);
   for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
   ShowTotal();
-  if (!message.empty()) ShowResultBox(message);
+  if (message.empty()) return;
+  // A game's end, where its result would be offered: one not played at the usual time is not,
+  // and the box says so.
+  ShowResultBox(message, state_.level_seconds == kLevelSeconds
+                             ? std::string()
+                             : NotRecordedText(state_.level_seconds));
 }
 
-void Game::ShowResultBox(std::string_view message) {
-  view_.ShowInfo(std::string(message) + "\r\nВам удалось набрать " +
-                 std::to_string(state_.Total()) + " очков!");
+void Game::ShowResultBox(std::string_view message, std::string_view last_line) {
+  std::string text = std::string(message) + "\r\nВам удалось набрать " +
+                     std::to_string(state_.Total()) + " очков!";
+  if (!last_line.empty()) text += "\r\n" + std::string(last_line);
+  view_.ShowInfo(text);
 }
 
 void Game::GameOver(std::string_view message) {
@@ -297,6 +338,7 @@ void Game::EndGame() {
 }
 
 void Game::RecordResult() {
+  if (state_.level_seconds != kLevelSeconds) return;
   const std::int32_t total = state_.Total();
   if (total == 0) return;
   if (total < 15000 && !view_.RecordsBelow15000()) return;
@@ -318,6 +360,7 @@ void Game::LoadSavedGame() {
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
   if (state_.level == 4) state_.super_hard = 1;
+  state_.level_seconds = kLevelSeconds;
   SetLevel(state_.level);
   BeginLevel(false);
 }
