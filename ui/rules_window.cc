@@ -4,7 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -18,7 +18,8 @@ constexpr char kRules[] = R"(
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
 текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
 цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
-выбранный. Над каждым из четырёх столбцов видна сумма его очков.</p>
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.</p>
 
 <h3>Сколько стоят карты</h3>
 <ul>
@@ -47,6 +48,11 @@ constexpr char kRules[] = R"(
 <p>На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
 слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
 Когда время вышло, игра окончена.</p>
+<p>«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.</p>
 
 <h3>Уровни</h3>
 <ol>
@@ -73,7 +79,10 @@ constexpr char kRules[] = R"(
 <p>После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
 имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
 только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
-Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком.</p>
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.</p>
 
 <h3>Сохранённая игра</h3>
 <p>При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
@@ -83,7 +92,8 @@ constexpr char kRules[] = R"(
 <h3>Настройки</h3>
 <p>«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
 «Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
-оформление стола и карт в любой момент.</p>
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).</p>
 )";
 
 }  // namespace
@@ -93,9 +103,15 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8("Правила игры"));
   setModal(false);
 
-  browser_ = new QTextBrowser(this);
-  browser_->setObjectName("rulesText");
-  browser_->setHtml(QString::fromUtf8(kRules));
+  // Read only, with a caret that the keyboard moves, so that a screen reader reads the rules by
+  // line, word and character rather than as one long label; Tab goes on to "Закрыть".
+  text_ = new QTextEdit(this);
+  text_->setObjectName("rulesText");
+  text_->setAccessibleName(QString::fromUtf8("Правила игры"));
+  text_->setHtml(QString::fromUtf8(kRules));
+  text_->setReadOnly(true);
+  text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+  text_->setTabChangesFocus(true);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close =
@@ -104,11 +120,11 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(browser_);
+  layout->addWidget(text_);
   layout->addWidget(buttons);
 }
 
-QString RulesWindow::text() const { return browser_->toPlainText(); }
+QString RulesWindow::text() const { return text_->toPlainText(); }
 
 void RulesWindow::showEvent(QShowEvent* event) {
   if (!placed_) {
@@ -124,6 +140,7 @@ void RulesWindow::showEvent(QShowEvent* event) {
          free.y() + (free.height() - size.height()) / 2);
   }
   QDialog::showEvent(event);
+  text_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace ui
