@@ -24,6 +24,16 @@ MenuKeyboard::MenuKeyboard(QMenuBar& bar, Announcer& announcer, QObject* parent)
   for (QMenu* menu : bar_.findChildren<QMenu*>()) {
     connect(menu, &QMenu::aboutToShow, this,
             [this, menu] { announcer_.Announce(SpokenMenuTitle(*menu)); });
+    // Left out of a submenu comes back to its item, of which a screen reader says nothing.
+    if (auto* parent = qobject_cast<QMenu*>(menu->parentWidget())) {
+      connect(menu, &QMenu::aboutToHide, this, [this, menu, parent] {
+        QTimer::singleShot(0, this, [this, menu, parent] {
+          if (parent->isVisible() && parent->activeAction() == menu->menuAction()) {
+            announcer_.Announce(ShownCaption(menu->title()));
+          }
+        });
+      });
+    }
   }
   connect(new QShortcut(QKeySequence(Qt::Key_F10), bar_.window()), &QShortcut::activated, this,
           &MenuKeyboard::OpenFirstMenu);

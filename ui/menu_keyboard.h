@@ -2,7 +2,7 @@
 // keyboard in the menu bar, as Alt and a letter do, and the focus goes back where it was once the
 // menus close. Each menu is told as it opens: a screen reader says an opened menu's first item
 // but not its name, so that moving between the menus with Left and Right was heard as a list of
-// unrelated items.
+// unrelated items. Left out of a submenu tells the item it comes back to.
 #pragma once
 
 #include <QObject>

@@ -315,8 +315,9 @@ class KeyboardPlayTest : public QObject {
     QCOMPARE(current, 0);
   }
 
-  // F10 takes the keyboard to the menus, and the focus comes back once they close.
-  void theMenusGiveTheFocusBack() {
+  // F10 takes the keyboard to the menus; each menu is told as it opens, and the item a submenu
+  // came from as Left leaves it; the focus comes back once the menus close.
+  void theMenusAreToldAndGiveTheFocusBack() {
     OpenActive();
     Column(2)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(&W(), Qt::Key_F10);
@@ -324,6 +325,18 @@ class KeyboardPlayTest : public QObject {
     QTRY_VERIFY(game_menu->isVisible());
     QVERIFY(W().menuBar()->hasFocus());
     QCOMPARE(game_menu->activeAction(), W().findChild<QAction*>("newGame"));
+    QCOMPARE(Told(), QString::fromUtf8("Игра меню"));
+    auto* settings = W().findChild<QMenu*>("settingsMenu");
+    auto* level_time = W().findChild<QMenu*>("levelTimeMenu");
+    settings->popup(QPoint());
+    QCOMPARE(Told(), QString::fromUtf8("Настройки меню"));
+    settings->setActiveAction(level_time->menuAction());
+    QTest::keyClick(settings, Qt::Key_Right);
+    QTRY_VERIFY(level_time->isVisible());
+    QCOMPARE(Told(), QString::fromUtf8("Время уровня меню"));
+    QTest::keyClick(level_time, Qt::Key_Left);
+    QTRY_COMPARE(Told(), QString::fromUtf8("Время уровня"));
+    settings->close();
     QTest::keyClick(game_menu, Qt::Key_Escape);
     QTRY_VERIFY(!game_menu->isVisible());
     QTest::keyClick(W().menuBar(), Qt::Key_Escape);

@@ -326,6 +326,13 @@ def play(log, pyatspi, game):
     heard_after(log, "F10 Right Up", r"меньше 15000, выключено",
                 "«меньше 15000» off: says that it is off, not only its name")
     key("Return")  # on again, for the results below
+    # Into the submenu «Время уровня» and back out of it with Left.
+    heard_after(log, "F10 Right Down Down Right", r"Время уровня меню",
+                "a submenu is told as it opens")
+    heard_after(log, "Left", r"(^|notification )Время уровня\.$",
+                "Left out of a submenu speaks where it goes back")
+    key("Escape")
+    key("Escape")
 
     # A level at the player's own pace: the clock shows the time played.
     choose_level_time(2)
