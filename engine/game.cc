@@ -23,13 +23,30 @@ constexpr std::string_view kNextLevelText =
     "Карты кончились!\r\nИгра автоматически сохранена.\r\nВы переходите на следущий уровень!";
 constexpr std::string_view kNoSavedGameText = "Нет сохраненной игры.";
 
+// "n:ss" with the minutes as they are.
+std::string MinutesAndSeconds(long long minutes, long long seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
+  return text;
+}
+
+// The line a closing box adds for a game not played at the usual time of a level.
+std::string NotRecordedText(int level_seconds) {
+  if (level_seconds == 0) return "Игра без ограничения времени в таблицу результатов не заносится.";
+  const int minutes = level_seconds / 60, tens = minutes % 100, units = minutes % 10;
+  const char* word = (tens >= 11 && tens <= 14)   ? "минут"
+                     : units == 1                 ? "минуте"
+                     : (units >= 2 && units <= 4) ? "минуты"
+                                                  : "минут";
+  return "Игра по " + std::to_string(minutes) + " " + word +
+         " на уровень в таблицу результатов не заносится.";
+}
+
 }  // namespace
 
 std::string Game::FormatTime(int seconds) {
   if (seconds < 0) seconds = 0;
-  char text[32];
-  std::snprintf(text, sizeof text, "%d:%02d", seconds / 60 % 60, seconds % 60);
-  return text;
+  return MinutesAndSeconds(seconds / 60 % 60, seconds % 60);
 }
 
 Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
@@ -67,6 +84,10 @@ void Game::SetAnimationSpeed(int speed) {
     default:
       break;
   }
+}
+
+void Game::SetLevelSeconds(int seconds) {
+  if (seconds >= 0 && seconds % 60 == 0) next_level_seconds_ = seconds;
 }
 
 void Game::SetLevel(int level) {
@@ -208,9 +229,20 @@ void Game::ClearColumn(int c) {
 }
 
 void Game::ClockTick() {
-  // The bar shows the seconds gone before this tick: it stays one behind the time shown.
+  if (state_.level_seconds == 0) {
+    // No limit: the clock shows the time played, and the bar stays full.
+    ++state_.seconds_played;
+    view_.SetText(board::kTimeLeft,
+                  MinutesAndSeconds(state_.seconds_played / 60, state_.seconds_played % 60));
+    view_.SetTimeBarProgress(kLevelSeconds);
+    if (state_.game_active) ++record_.level_seconds_played[state_.level];
+    return;
+  }
+  // The bar shows the seconds gone before this tick: it stays one behind the time shown. Its
+  // scale is kLevelSeconds whatever the level's time.
   view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left - 1));
-  view_.SetTimeBarProgress(kLevelSeconds - state_.seconds_left);
+  view_.SetTimeBarProgress((state_.level_seconds - state_.seconds_left) * kLevelSeconds /
+                           state_.level_seconds);
   --state_.seconds_left;
   if (state_.game_active) ++record_.level_seconds_played[state_.level];
   if (state_.seconds_left < 1) GameOver(kTimeUpText, storage::Ending::kTimeUp);
@@ -219,9 +251,12 @@ void Game::ClockTick() {
 void Game::ResetBoard(bool full) {
   state_.card_kinds = MakeCardKinds();
   state_.dealt_of_kind.fill(0);
-  state_.seconds_left = kLevelSeconds;
+  // A new game takes the time of a level chosen last; a game keeps its own to its end.
+  if (full) state_.level_seconds = next_level_seconds_;
+  state_.seconds_left = state_.level_seconds;
+  state_.seconds_played = 0;
   view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left));
-  view_.SetTimeBarProgress(0);
+  view_.SetTimeBarProgress(state_.level_seconds == 0 ? kLevelSeconds : 0);
   state_.column_total.fill(0);
   state_.ace_elevens.fill(0);
   state_.cards_in_column.fill(0);
@@ -254,12 +289,19 @@ void Game::FinishGame(std::string_view message) {
   view_.SetTimeBarProgress(0);
   for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
   ShowTotal();
-  if (!message.empty()) ShowResultBox(message);
+  if (message.empty()) return;
+  // A game's end, where its result would be offered: one not played at the usual time is not,
+  // and the box says so.
+  ShowResultBox(message, state_.level_seconds == kLevelSeconds
+                             ? std::string()
+                             : NotRecordedText(state_.level_seconds));
 }
 
-void Game::ShowResultBox(std::string_view message) {
-  view_.ShowInfo(std::string(message) + "\r\nВам удалось набрать " +
-                 std::to_string(state_.Total()) + " очков!");
+void Game::ShowResultBox(std::string_view message, std::string_view last_line) {
+  std::string text = std::string(message) + "\r\nВам удалось набрать " +
+                     std::to_string(state_.Total()) + " очков!";
+  if (!last_line.empty()) text += "\r\n" + std::string(last_line);
+  view_.ShowInfo(text);
 }
 
 void Game::GameOver(std::string_view message, storage::Ending ending) {
@@ -299,7 +341,7 @@ void Game::BeginLevel(bool full_reset) {
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
   if (state_.game_active) FinishGame("");
-  StartRecord(1);
+  StartRecord(1, next_level_seconds_);
   BeginLevel(true);
 }
 
@@ -307,9 +349,9 @@ void Game::EndGame() {
   if (state_.game_active) GameOver(kCancelledText, storage::Ending::kCancelled);
 }
 
-void Game::StartRecord(int first_level) {
+void Game::StartRecord(int first_level, int level_seconds) {
   record_ = {};
-  record_.level_seconds = kLevelSeconds;
+  record_.level_seconds = level_seconds;
   record_.first_level = first_level;
   reported_ = false;
 }
@@ -325,6 +367,7 @@ void Game::ReportGame(storage::Ending ending) {
 }
 
 void Game::RecordResult() {
+  if (state_.level_seconds != kLevelSeconds) return;
   const std::int32_t total = state_.Total();
   if (total == 0) return;
   if (total < 15000 && !view_.RecordsBelow15000()) return;
@@ -343,10 +386,11 @@ void Game::LoadSavedGame() {
     return;
   }
   saved_game_.Remove();
-  StartRecord(saved->level);
+  StartRecord(saved->level, kLevelSeconds);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
   if (state_.level == 4) state_.super_hard = true;
+  state_.level_seconds = kLevelSeconds;
   SetLevel(state_.level);
   BeginLevel(false);
 }

@@ -31,6 +31,12 @@ class Game {
   void LoadSavedGame();
   // Menu "Анимация": 1 very fast (no wait), 2 normal (200 ms), 3 slow (500 ms).
   void SetAnimationSpeed(int speed);
+  // Menu "Время уровня": the seconds of each level, whole minutes, or 0 for no limit (anything
+  // else is ignored). It applies from the next game (a game under way keeps its own); a saved
+  // game always loads at kLevelSeconds. A game of any other time is not offered to the results
+  // table, and its closing box says so.
+  void SetLevelSeconds(int seconds);
+  int next_level_seconds() const { return next_level_seconds_; }
 
   // A click on any slot of column 1..4.
   void PlaceCard(int column);
@@ -58,21 +64,22 @@ class Game {
   void RecordResult();
   void ClearColumn(int column);
   void GameOver(std::string_view message, storage::Ending ending);
-  // A game begins at first_level: a new record of it.
-  void StartRecord(int first_level);
+  // A game begins at first_level, each level level_seconds long (0: no limit): a new record of it.
+  void StartRecord(int first_level, int level_seconds);
   // Tells the log how the game ended, once per game.
   void ReportGame(storage::Ending ending);
   void EndOfDeck();
   // A game under way, the board reset, the first card of the level dealt.
   void BeginLevel(bool full_reset);
   void ShowTotal();
-  // The closing box: the message, then the total.
-  void ShowResultBox(std::string_view message);
+  // The closing box: the message, then the total, then last_line if any.
+  void ShowResultBox(std::string_view message, std::string_view last_line = {});
   void AddScore(std::int64_t points);
 
   BoardView& view_;
   RandomSource& random_;
   GameState state_;
+  int next_level_seconds_ = kLevelSeconds;
   storage::ResultsFile results_;
   storage::SavedGameFile saved_game_;
   GameLog* log_ = nullptr;

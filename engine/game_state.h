@@ -16,6 +16,8 @@ struct CardKind {
 };
 
 inline constexpr int kJokerCopies = 6;
+// The time of a level, as the game has always been played; the results table takes only games
+// played at it.
 inline constexpr int kLevelSeconds = 180;
 
 // Arrays indexed as the rules index them: kinds 2..15, columns 1..4 (index 0 unused).
@@ -46,6 +48,10 @@ struct GameState {
   bool clock_armed = false;            // the next placement starts the clock
   bool game_active = false;
   std::int32_t seconds_left = 0;  // the level's clock: seconds left, one less each tick
+  // The time of each level of the game under way, in seconds; 0: no limit, the clock counts the
+  // seconds played instead.
+  std::int32_t level_seconds = kLevelSeconds;
+  std::int32_t seconds_played = 0;  // ticks of a level without a limit
 
   // The total shown to the player.
   std::int32_t Total() const;

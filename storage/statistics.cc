@@ -24,10 +24,17 @@ bool Played(const GameRecord& game, int level) {
 
 }  // namespace
 
+bool KnownLevelTime(std::int64_t level_seconds) {
+  return level_seconds == kNoTimeLimit || InRange(level_seconds, kShortestLevel, kLongestLevel);
+}
+
+std::int64_t MostSecondsOfLevel(int level_seconds) {
+  return level_seconds == kNoTimeLimit ? kLongestUnlimitedLevel : level_seconds;
+}
+
 bool GameRecord::Possible() const {
   const int ending_index = static_cast<int>(ending);
-  if (!InRange(level_seconds, kShortestLevel, kLongestLevel) ||
-      !InRange(ending_index, 0, kEndings - 1) || !InRange(first_level, 1, kLevelCount) ||
+  if (!KnownLevelTime(level_seconds) || !InRange(ending_index, 0, kEndings - 1) || !InRange(first_level, 1, kLevelCount) ||
       !InRange(last_level, first_level, kLevelCount) ||
       (ending == Ending::kAllLevels && last_level != kLevelCount)) {
     return false;
@@ -35,7 +42,7 @@ bool GameRecord::Possible() const {
   for (int level = 0; level <= kLevelCount; ++level) {
     const bool played = level >= 1 && Played(*this, level);
     if (!InRange(level_points[level], 0, played ? kMostPointsInLevel : 0) ||
-        !InRange(level_seconds_played[level], 0, played ? level_seconds : 0)) {
+        !InRange(level_seconds_played[level], 0, played ? MostSecondsOfLevel(level_seconds) : 0)) {
       return false;
     }
   }
@@ -87,7 +94,7 @@ std::int64_t Tally::AverageTotal() const {
 
 bool Tally::Consistent(int level_seconds) const {
   constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-  if (!InRange(games, 0, kMostGames) || !InRange(level_seconds, kShortestLevel, kLongestLevel)) {
+  if (!InRange(games, 0, kMostGames) || !KnownLevelTime(level_seconds)) {
     return false;
   }
   std::int64_t ended = 0;
@@ -120,7 +127,7 @@ bool Tally::Consistent(int level_seconds) const {
     const std::int64_t most = level == 0 ? 0 : games;
     if (!InRange(figures.games, 0, most) ||
         !InRange(figures.best_points, 0, figures.games == 0 ? 0 : kMostPointsInLevel) ||
-        !InRange(figures.seconds, 0, figures.games * level_seconds)) {
+        !InRange(figures.seconds, 0, figures.games * MostSecondsOfLevel(level_seconds))) {
       return false;
     }
     level_games += figures.games;

@@ -75,7 +75,7 @@ class LineReader {
 // FormatStatistics writes it or the figures are at odds.
 std::optional<std::pair<int, Tally>> ParseSection(LineReader& lines) {
   const auto level_time = lines.Numbers("level-time", 1);
-  if (!level_time || (*level_time)[0] < kShortestLevel || (*level_time)[0] > kLongestLevel) {
+  if (!level_time || !KnownLevelTime((*level_time)[0])) {
     return std::nullopt;
   }
   const int seconds = static_cast<int>((*level_time)[0]);

@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "ui/column_item.h"
+#include "ui/menu_accessibility.h"
 #include "ui/picture_element.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -44,9 +45,10 @@ class AccessibleColumn : public QAccessibleWidget {
   }
 };
 
-// The time bar: named for what it shows, with the time left as its value, in step with the clock
-// ("2:58"; as a number, the seconds left). It sends no value events: a screen reader would read
-// the bar out every few seconds over the moves, and the time is told when it runs short.
+// The time bar: named for what it shows, with the clock as its value, in step with it ("2:58";
+// as a number, the seconds left of the level's, or played of a level without a limit, which the
+// full bar shows). It sends no value events: a screen reader would read the bar out every few
+// seconds over the moves, and the time is told when it runs short.
 class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
   explicit AccessibleTimeBar(TimeBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
@@ -56,13 +58,15 @@ class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInter
   }
   QString text(QAccessible::Text kind) const override {
     if (kind == QAccessible::Value || kind == QAccessible::Description) {
-      return Bar()->time_left_text();
+      return Bar()->clock_text();
     }
     return QAccessibleWidget::text(kind);
   }
-  QVariant currentValue() const override { return Bar()->seconds_left(); }
+  QVariant currentValue() const override { return Bar()->clock_seconds(); }
   void setCurrentValue(const QVariant&) override {}  // read only
-  QVariant maximumValue() const override { return Bar()->max_value(); }
+  QVariant maximumValue() const override {
+    return Bar()->level_seconds() > 0 ? Bar()->level_seconds() : Bar()->clock_seconds();
+  }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }
 
@@ -71,6 +75,7 @@ class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInter
 };
 
 QAccessibleInterface* BoardFactory(const QString& class_name, QObject* object) {
+  if (QAccessibleInterface* item = CheckableMenuItemInterface(class_name, object)) return item;
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (class_name == QLatin1String("ui::ColumnItem")) {

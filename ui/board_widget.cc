@@ -1,6 +1,7 @@
 // The board's elements at their places.
 #include "ui/board_widget.h"
 
+#include <QKeyEvent>
 #include <QPalette>
 #include <stdexcept>
 
@@ -95,7 +96,7 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   // Over everything, letting clicks through: each column as one item for the keyboard focus and
   // for screen readers, in the tab order of the columns.
   for (int column = 1; column <= board::kColumns; ++column) {
-    auto* item = new ColumnItem(column, this);
+    auto* item = new ColumnItem(column, key_presses_, this);
     const board::Box top = board::CardSlot(column, 1);
     const board::Box bottom = board::CardSlot(column, board::kCardsPerColumn);
     item->setGeometry(top.left, top.top, top.width, bottom.top + bottom.height - top.top);
@@ -107,6 +108,31 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   announcer_ = new Announcer(this);
   SetCurrentCard(0);
   for (int column = 1; column <= board::kColumns; ++column) SetColumnState(column, {});
+  // The keys that reach the window: those of the focused column's come there too, unless it
+  // took them.
+  window()->installEventFilter(this);
+}
+
+bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window()) return false;
+  if (event->type() == QEvent::KeyRelease) {
+    key_presses_.Released(*static_cast<QKeyEvent*>(event));
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  int column = -1;
+  if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (key->key() >= Qt::Key_1 && key->key() < Qt::Key_1 + board::kColumns) {
+      column = key->key() - Qt::Key_0;
+    } else if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+               key->key() == Qt::Key_Space) {
+      column = 0;
+    }
+  }
+  if (column < 0) return false;
+  if (key_presses_.IsNewPress(*key)) emit columnActivated(column);
+  return true;
 }
 
 void BoardWidget::ShowBankPicture(std::string_view element, int bank_index) {
@@ -149,6 +175,33 @@ void BoardWidget::SetCurrentCard(int kind) {
 
 void BoardWidget::SetColumnState(int column, const engine::ColumnState& state) {
   column_item(column).setAccessibleName(ColumnText(column, state));
+}
+
+void BoardWidget::ShowPause(bool paused, bool players_pause) {
+  pause_cover_->SetPlayersPause(players_pause);
+  if (paused == pause_cover_->isVisibleTo(this)) return;
+  std::vector<QWidget*> covered{&Picture(board::kCurrentCard), &Text(board::kCardsLeft)};
+  covered.insert(covered.end(), column_items_.begin(), column_items_.end());
+  // The focus moves to the cover before what it covers hides, and back before the cover goes:
+  // hiding the focused column would pass the focus on from column to column, and taking it
+  // away would have it told again; each would be read out.
+  if (paused) {
+    QWidget* focus = window()->focusWidget();
+    focus_before_pause_ = focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
+    pause_cover_->show();
+    pause_cover_->raise();
+    if (focus_before_pause_) pause_cover_->setFocus(Qt::OtherFocusReason);
+    for (QWidget* element : covered) element->hide();
+  } else {
+    for (QWidget* element : covered) element->show();
+    // Back where it was, unless the player took it out of the board meanwhile (as the window
+    // went away, the toolkit may have passed it on to another column).
+    QWidget* focus = window()->focusWidget();
+    if (focus_before_pause_ && (focus == nullptr || isAncestorOf(focus))) {
+      focus_before_pause_->setFocus(Qt::OtherFocusReason);
+    }
+    pause_cover_->hide();
+  }
 }
 
 PictureElement& BoardWidget::Picture(std::string_view name) const {

@@ -4,6 +4,7 @@
 // shows, so that a new skin shows the same board in its own pictures.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/board_view.h"
 #include "imaging/picture_bank.h"
 #include "skins/colors.h"
+#include "ui/key_presses.h"
 
 namespace ui {
 
@@ -27,7 +29,8 @@ class BoardWidget : public QWidget {
   Q_OBJECT
 
  public:
-  // bank: the skin's pictures, filled anew at each change of skin; not owned.
+  // bank: the skin's pictures, filled anew at each change of skin; not owned. parent: the window,
+  // whose keys 1 to 4 (main row or keypad) the board takes.
   BoardWidget(const imaging::PictureBank& bank, QWidget* parent);
 
   // The element of that name; std::invalid_argument for a name the board does not have.
@@ -52,11 +55,21 @@ class BoardWidget : public QWidget {
   void SetCurrentCard(int kind);
   void SetColumnState(int column, const engine::ColumnState& state);
 
+  // A pause covers the cards, the columns and the current card, to the eye and to a screen
+  // reader alike: what lies under the cover is hidden, so that nothing of it can be read or
+  // reached by Tab, and the focus of a column comes back to it when the pause ends.
+  // players_pause: the pause is the player's, ended at the player's word.
+  void ShowPause(bool paused, bool players_pause);
+
  signals:
   // A click anywhere in the card slots of column 1..4.
   void columnClicked(int column);
-  // Enter or Space on column 1..4, or a screen reader's press of it.
+  // Key 1..4, or Enter or Space on column 1..4, or a screen reader's press of it: each a new
+  // press, never a held key's repeat. Column 0: Enter or Space with no column focused.
   void columnActivated(int column);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const imaging::PictureBank& bank_;
@@ -68,6 +81,8 @@ class BoardWidget : public QWidget {
   std::vector<ColumnItem*> column_items_;
   PauseCover* pause_cover_ = nullptr;
   Announcer* announcer_ = nullptr;
+  QPointer<QWidget> focus_before_pause_;
+  KeyPresses key_presses_;
 };
 
 }  // namespace ui

@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "ui/key_presses.h"
+
 namespace ui {
 
-ColumnItem::ColumnItem(int column, QWidget* parent) : QWidget(parent), column_(column) {
+ColumnItem::ColumnItem(int column, KeyPresses& presses, QWidget* parent)
+    : QWidget(parent), column_(column), presses_(presses) {
   setObjectName(QString("column%1").arg(column));
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_TranslucentBackground);
@@ -16,8 +19,8 @@ ColumnItem::ColumnItem(int column, QWidget* parent) : QWidget(parent), column_(c
 }
 
 void ColumnItem::paintEvent(QPaintEvent*) {
-  // The mark shows once the keyboard has moved the focus, as Qt's own focus marks do; a player
-  // of the mouse never sees it.
+  // The mark shows once the keyboard has moved the focus or acted on the column, as Qt's own
+  // focus marks do; a player of the mouse never sees it.
   if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
   QPainter painter(this);
   // A dashed frame in both light and dark, so that it shows on any skin.
@@ -32,7 +35,13 @@ void ColumnItem::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-      if (!event->isAutoRepeat()) emit activated();  // a held key places one card, not a run
+      // The keyboard is in use: the mark shows where the next key puts its card, even if the
+      // focus came here without Tab (at the start, or back from a box).
+      if (!window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        update();
+      }
+      if (presses_.IsNewPress(*event)) emit activated();  // a held key places one card, not a run
       event->accept();
       return;
     default:

@@ -7,11 +7,14 @@
 
 namespace ui {
 
+class KeyPresses;
+
 class ColumnItem : public QWidget {
   Q_OBJECT
 
  public:
-  ColumnItem(int column, QWidget* parent);
+  // presses: tells a new press of Enter or Space from a held key's repeat; not owned.
+  ColumnItem(int column, KeyPresses& presses, QWidget* parent);
   int column() const { return column_; }
 
  signals:
@@ -23,6 +26,7 @@ class ColumnItem : public QWidget {
 
  private:
   int column_;
+  KeyPresses& presses_;
 };
 
 }  // namespace ui

@@ -4,18 +4,25 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
+#include <algorithm>
+#include <utility>
 
+#include "engine/game_state.h"
+#include "ui/board_accessibility.h"
 #include "ui/main_window.h"
+#include "ui/menu_keyboard.h"
+#include "ui/radio_items.h"
 #include "ui/skin_menu.h"
 
 namespace ui {
 
 QAction* MainMenu::AddItem(QMenu* menu, const char* name, const char* caption,
                            std::function<void()> handler, bool checkable) {
-  QAction* item = menu->addAction(QString::fromUtf8(caption));
+  // Checkable before it is in a menu, so that a screen reader meets it as a check item.
+  auto* item = new QAction(QString::fromUtf8(caption), menu);
   item->setObjectName(name);
   item->setCheckable(checkable);
+  menu->addAction(item);
   connect(item, &QAction::triggered, this,
           [item, checkable, handler = std::move(handler)](bool now) {
             // Qt flips a check mark on a click by itself; the marks are the handlers' to set.
@@ -25,7 +32,8 @@ QAction* MainMenu::AddItem(QMenu* menu, const char* name, const char* caption,
   return item;
 }
 
-MainMenu::MainMenu(MainWindow& window) : QObject(&window) {
+MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) {
+  InstallBoardAccessibility();  // before a menu item is first queried
   // Every caption carries its access key ("&"), none alike in one menu; the desktops' usual
   // shortcuts where the game has none of its own.
   QMenuBar* bar = window.menuBar();
@@ -61,16 +69,31 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window) {
 
   QMenu* settings = submenu(bar->addMenu(QString::fromUtf8("&Настройки")), "settingsMenu");
   QMenu* animation = submenu(settings->addMenu(QString::fromUtf8("&Анимация")), "animationMenu");
+  speeds_ = new RadioItems(this);
   const std::pair<const char*, const char*> speeds[] = {{"speedVeryFast", "&Очень быстро"},
                                                         {"speedNormal", "&Нормально"},
                                                         {"speedSlow", "&Медленно"}};
-  for (int speed = 1; speed <= 3; ++speed) {
-    const auto [name, caption] = speeds[speed - 1];
-    speed_items_.push_back(AddItem(
-        animation, name, caption, [w, speed] { w->SetSpeed(speed); }, true));
-  }
-  speed_items_[1]->setChecked(true);
+  for (const auto& [name, caption] : speeds)
+    speeds_->Add(animation, QString::fromUtf8(caption), name);
+  speeds_->Check(speeds_->items()[1]);
+  connect(speeds_, &RadioItems::chosen, this, [this, w](QAction* item) {
+    const auto& items = speeds_->items();
+    w->SetSpeed(static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) + 1);
+  });
   skin_menu_ = new SkinMenu(submenu(settings->addMenu(QString::fromUtf8("&Скин")), "skinMenu"));
+  // The player's own pace: a level of three minutes as the game has always been, six, or none.
+  QMenu* level_time =
+      submenu(settings->addMenu(QString::fromUtf8("&Время уровня")), "levelTimeMenu");
+  level_times_ = new RadioItems(this);
+  const std::pair<int, const char*> times[] = {
+      {engine::kLevelSeconds, "&3 минуты"}, {360, "&6 минут"}, {0, "&Без ограничения"}};
+  for (const auto& [seconds, caption] : times) {
+    level_times_->Add(level_time, QString::fromUtf8(caption), QString("levelTime%1").arg(seconds))
+        ->setData(seconds);
+  }
+  CheckLevelTime(engine::kLevelSeconds);
+  connect(level_times_, &RadioItems::chosen, this,
+          [w](QAction* item) { w->SetLevelTime(item->data().toInt()); });
   record_low_results_ = AddItem(
       settings, "recordLowResults", "&Заносить в таблицу результаты меньше 15000",
       [w] { w->ToggleLowResults(); }, true);
@@ -83,9 +106,13 @@ MainMenu::MainMenu(MainWindow& window) : QObject(&window) {
   help->addSeparator();
   AddItem(help, "showAbout", "&Об игре...", [w] { w->ShowAbout(); });
 
-  connect(new QShortcut(QKeySequence(Qt::Key_F10), &window), &QShortcut::activated, this, [bar] {
-    if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().first());
-  });
+  new MenuKeyboard(*bar, announcer, this);
+}
+
+void MainMenu::CheckLevelTime(int seconds) {
+  for (QAction* item : level_times_->items()) {
+    if (item->data().toInt() == seconds) level_times_->Check(item);
+  }
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The main window's menus: every command with its access key and shortcut, each routed to the
-// window's command of the same name.
+// window's command of the same name; check items and radio items that a screen reader reads as
+// such, and every menu told as it opens.
 #pragma once
 
 #include <QObject>
@@ -12,22 +13,30 @@ class QMenuBar;
 
 namespace ui {
 
+class Announcer;
 class MainWindow;
+class RadioItems;
 class SkinMenu;
 
 class MainMenu : public QObject {
   Q_OBJECT
 
  public:
-  // Fills the window's menu bar; F10 opens its first menu, as on the Linux desktops.
-  explicit MainMenu(MainWindow& window);
+  // Fills the window's menu bar; F10 opens its first menu, as on the Linux desktops. announcer:
+  // where each menu is told as it opens; not owned.
+  MainMenu(MainWindow& window, Announcer& announcer);
 
   // "Пауза": checked while the player's pause holds the clock.
   QAction& pause_item() const { return *pause_item_; }
   // "Заносить в таблицу результаты меньше 15000".
   QAction& record_low_results() const { return *record_low_results_; }
   // The animation speeds 1 .. 3 (very fast, normal, slow), at index speed - 1.
-  const std::vector<QAction*>& speed_items() const { return speed_items_; }
+  RadioItems& speeds() const { return *speeds_; }
+  // "Время уровня": 3 minutes, 6 minutes, no limit. Each item's data is the seconds of a level
+  // it stands for (0: no limit).
+  RadioItems& level_times() const { return *level_times_; }
+  // Puts the mark on the item of that many seconds.
+  void CheckLevelTime(int seconds);
   SkinMenu& skin_menu() const { return *skin_menu_; }
 
  private:
@@ -37,7 +46,8 @@ class MainMenu : public QObject {
 
   QAction* pause_item_ = nullptr;
   QAction* record_low_results_ = nullptr;
-  std::vector<QAction*> speed_items_;
+  RadioItems* speeds_ = nullptr;
+  RadioItems* level_times_ = nullptr;
   SkinMenu* skin_menu_ = nullptr;
 };
 

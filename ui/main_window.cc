@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "board/board.h"
 #include "skins/colors.h"
@@ -22,9 +22,11 @@
 #include "ui/level_clock.h"
 #include "ui/main_menu.h"
 #include "ui/pause_cover.h"
+#include "ui/radio_items.h"
 #include "ui/results_window.h"
 #include "ui/rules_window.h"
 #include "ui/skin_menu.h"
+#include "ui/spoken_texts.h"
 #include "ui/statistics_window.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -65,15 +67,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(&board_->pause_cover(), &PauseCover::clicked, this, [this] {
     if (clock_->players_pause()) TogglePause();
   });
-  // Keys 1 to 4, on the main row or the keypad, drop the card as a click on that column does.
-  for (int column = 1; column <= board::kColumns; ++column) {
-    const auto key = static_cast<Qt::Key>(Qt::Key_1 + column - 1);
-    for (const QKeySequence& keys : {QKeySequence(key), QKeySequence(Qt::KeypadModifier | key)}) {
-      connect(new QShortcut(keys, this), &QShortcut::activated, this,
-              [this, column] { ColumnClick(column); });
-    }
-  }
-  menu_ = new MainMenu(*this);
+  menu_ = new MainMenu(*this, board_->announcer());
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -202,8 +196,14 @@ void MainWindow::RunEngine(Operation operation) {
 }
 
 void MainWindow::ColumnClick(int column) {
-  if (clock_->paused()) return;  // the board is covered: nothing is placed blind
+  // A column that takes no card says why, to a screen reader alone.
+  if (clock_->paused()) {  // the board is covered: nothing is placed blind
+    board_->announcer().Announce(PausedKeyText());
+    return;
+  }
+  const QString unplayable = UnplayableColumnText(game_->state(), column);
   RunEngine([&] { game_->PlaceCard(column); });
+  board_->announcer().Announce(unplayable);
 }
 
 void MainWindow::OnClockTick() {
@@ -225,7 +225,10 @@ void MainWindow::EndGame() {
 
 void MainWindow::LoadGame() {
   // A paused game has a clock, and a game whose clock runs is not replaced by the saved one.
-  RunEngine([&] { game_->LoadSavedGame(); });
+  RunEngine([&] {
+    game_->LoadSavedGame();
+    narration_.TellScore();
+  });
 }
 
 // ---- The player's pause ----
@@ -239,14 +242,7 @@ void MainWindow::TogglePause() {
 }
 
 void MainWindow::ShowPause() {
-  PauseCover& cover = board_->pause_cover();
-  if (!clock_->paused()) {
-    cover.hide();
-  } else if (cover.isHidden()) {
-    cover.show();
-    cover.raise();
-  }
-  cover.SetPlayersPause(clock_->players_pause());
+  board_->ShowPause(clock_->paused(), clock_->players_pause());
   menu_->pause_item().setEnabled(clock_->can_pause());
   menu_->pause_item().setChecked(clock_->players_pause());
 }
@@ -267,8 +263,13 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::SetSpeed(int speed) {
   if (engine_depth_ > 0 || speed < 1 || speed > 3) return;
-  for (int n = 1; n <= 3; ++n) menu_->speed_items()[n - 1]->setChecked(n == speed);
+  menu_->speeds().Check(menu_->speeds().items()[static_cast<std::size_t>(speed - 1)]);
   game_->SetAnimationSpeed(speed);
+}
+
+void MainWindow::SetLevelTime(int seconds) {
+  game_->SetLevelSeconds(seconds);
+  menu_->CheckLevelTime(game_->next_level_seconds());
 }
 
 void MainWindow::ToggleLowResults() {
@@ -277,11 +278,16 @@ void MainWindow::ToggleLowResults() {
 
 void MainWindow::ShowResults() {
   if (engine_depth_ > 0) return;
+  results_window().StartAtNewestRow(std::exchange(result_entered_, false));
   results_window().exec();  // modal: the window is away meanwhile, and its pause holds the clock
 }
 
 void MainWindow::ShowStatistics() {
   if (engine_depth_ > 0) return;
+  // The figures of the level time played: the game's under way, else the next game's.
+  const engine::GameState& state = game_->state();
+  statistics_window().SetLevelTime(state.game_active ? state.level_seconds
+                                                     : game_->next_level_seconds());
   statistics_window().exec();  // modal, and the clock paused, as for the results
 }
 
@@ -316,8 +322,10 @@ void MainWindow::SetText(std::string_view element, std::string_view text) {
   const QString shown = FromUtf8(text);
   board_->Text(element).SetText(shown);
   if (element == board::kTimeLeft) {
-    board_->time_bar().SetTimeLeft(shown);
-    narration_.TimeLeftChanged(shown);
+    // A level without a limit shows the time played, and nothing runs short.
+    const int level_seconds = game_->state().level_seconds;
+    board_->time_bar().SetClock(shown, level_seconds);
+    if (level_seconds != 0) narration_.TimeLeftChanged(shown);
   } else if (element == board::kScore) {
     narration_.ScoreChanged(shown);
   }
@@ -353,20 +361,23 @@ bool MainWindow::ClockRunning() const { return clock_->running(); }
 
 void MainWindow::Wait(int milliseconds) { WaitWithoutInput(milliseconds); }
 
+void MainWindow::BeforeBox() { board_->announcer().Announce(narration_.BoxShown()); }
+
 void MainWindow::ShowInfo(std::string_view text) {
-  narration_.BoxShown();
+  BeforeBox();
   dialogs_.Info(this, FromUtf8(text));
 }
 
 void MainWindow::ShowError(std::string_view text) {
-  narration_.BoxShown();
+  BeforeBox();
   dialogs_.Error(this, FromUtf8(text));
 }
 
 std::optional<std::string> MainWindow::AskName() {
-  narration_.BoxShown();
+  BeforeBox();
   const std::optional<QString> name = dialogs_.AskName(this);
   if (!name) return std::nullopt;
+  result_entered_ = true;
   return name->toUtf8().toStdString();
 }
 

@@ -83,6 +83,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void Quit();
   // Animation speed: 1 very fast, 2 normal, 3 slow.
   void SetSpeed(int speed);
+  // The time of each level from the next game on, in seconds; 0 for no limit.
+  void SetLevelTime(int seconds);
   void ToggleLowResults();
   void ShowRules();
   void ShowAbout();
@@ -92,7 +94,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void ApplySkin(QAction* item);
   // The clock's tick, every second while it runs and no pause holds it.
   void OnClockTick();
-  // A click anywhere in the card slots of column 1..4.
+  // A click anywhere in the card slots of column 1..4, or its key; 0 for Enter or Space with no
+  // column focused.
   void ColumnClick(int column);
 
  protected:
@@ -113,6 +116,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   // then told to a screen reader.
   template <typename Operation>
   void RunEngine(Operation operation);
+  // A box of the rules is about to show: the move that led to it is told first.
+  void BeforeBox();
 
   storage::Locations locations_;
   Dialogs& dialogs_;
@@ -128,6 +133,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   std::unique_ptr<engine::Game> game_;
   bool shown_ = false;
   bool start_failed_ = false;
+  bool result_entered_ = false;  // since the results window was last shown
   int engine_depth_ = 0;
   MoveNarration narration_;
 };

@@ -42,34 +42,51 @@ void MoveNarration::TimeLeftChanged(const QString& time_left) {
   time_warning_ = TimeWarning(time_left);
 }
 
+QStringList MoveNarration::ColumnsPlayed(bool& completed) const {
+  std::vector<int> order;
+  for (const auto& [column, state] : columns_) {
+    if (std::find(order.begin(), order.end(), column) == order.end()) order.push_back(column);
+  }
+  QStringList parts;
+  for (const int column : order) {
+    std::optional<engine::ColumnState> filled, last;
+    for (const auto& [c, state] : columns_) {
+      if (c != column) continue;
+      if (state.cards > 0 || state.points > 0 || state.locked) filled = state;
+      last = state;
+    }
+    if (filled && !last->locked && last->cards == 0) {
+      parts << ColumnText(column, *filled) + QString::fromUtf8(", собран");
+      completed = true;
+    } else {
+      parts << ColumnText(column, *last);
+    }
+  }
+  return parts;
+}
+
+QString MoveNarration::BoxShown() {
+  // The box tells the total, so the score is left to it; a second box has nothing to add.
+  bool completed = false;
+  const QString told = box_shown_ ? QString() : ColumnsPlayed(completed).join(QLatin1String(". "));
+  box_shown_ = true;
+  return told;
+}
+
 QString MoveNarration::End() {
   QStringList parts;
   const bool dealt = card_.has_value() && *card_ != 0;
   if (caption_) {
     // A new board (a new game, a loaded game, the next level): its level and its first card.
-    if (dealt) parts << LevelText(*caption_) << CurrentCardText(*card_);
+    if (dealt) {
+      parts << LevelText(*caption_);
+      if (tell_score_ && !score_.isEmpty()) parts << QString::fromUtf8("Счёт: ") + score_;
+      parts << CurrentCardText(*card_);
+    }
   } else if (!box_shown_) {
-    // Each column that changed, once, as it ended up; a column emptied after it filled was
-    // completed, and the bonus shows in the score.
-    std::vector<int> order;
-    for (const auto& [column, state] : columns_) {
-      if (std::find(order.begin(), order.end(), column) == order.end()) order.push_back(column);
-    }
+    // A column emptied after it filled was completed, and the bonus shows in the score.
     bool completed = false;
-    for (const int column : order) {
-      std::optional<engine::ColumnState> filled, last;
-      for (const auto& [c, state] : columns_) {
-        if (c != column) continue;
-        if (state.cards > 0 || state.points > 0 || state.locked) filled = state;
-        last = state;
-      }
-      if (filled && !last->locked && last->cards == 0) {
-        parts << ColumnText(column, *filled) + QString::fromUtf8(", собран");
-        completed = true;
-      } else {
-        parts << ColumnText(column, *last);
-      }
-    }
+    parts << ColumnsPlayed(completed);
     if (completed && !score_.isEmpty()) parts << QString::fromUtf8("Счёт: ") + score_;
     if (dealt) parts << CurrentCardText(*card_);
     if (!time_warning_.isEmpty()) parts << time_warning_;

@@ -22,6 +22,9 @@ PauseCover::PauseCover(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QString::fromUtf8("Пауза"));
   setGeometry(0, kTop, board::kWidth, board::kHeight - kTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // It takes the focus of a covered column while the pause lasts (see BoardWidget::ShowPause);
+  // a screen reader then reads it, and its hint, as what has the focus. Tab never reaches it.
+  setFocusPolicy(Qt::ClickFocus);
   hide();
 }
 

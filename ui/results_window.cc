@@ -1,14 +1,16 @@
 // The results window.
 #include "ui/results_window.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QFrame>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTableView>
 
-#include "ui/spoken_texts.h"
+#include "ui/results_table.h"
 #include "ui/vimbo_application.h"
 
 namespace ui {
@@ -26,42 +28,6 @@ QFont PixelFont(const char* family, int pixels) {
 
 }  // namespace
 
-void ResultsModel::SetRows(storage::ResultsTable rows) {
-  beginResetModel();
-  rows_ = std::move(rows);
-  endResetModel();
-}
-
-int ResultsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
-
-QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
-  const storage::ResultsFile::Row row = rows_[static_cast<std::size_t>(index.row())];
-  // Made when asked for: a view asks only for the rows in sight.
-  const QString text = QString::fromUtf8(index.column() == 0 ? row.name : row.value);
-  switch (role) {
-    case Qt::DisplayRole:
-      return text;
-    case Qt::AccessibleTextRole: {
-      if (index.column() == 0) return text;
-      bool number = false;
-      const int points = text.toInt(&number);
-      return number ? Counted(points, "очко", "очка", "очков") : text;
-    }
-    default:
-      return {};
-  }
-}
-
-QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  return section == 0 ? QString::fromUtf8("Имя") : QString::fromUtf8("Результат");
-}
-
 ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -73,7 +39,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   setModal(true);
 
   model_ = new ResultsModel(this);
-  table_ = new QTableView(this);
+  table_ = new ResultsTable(this);
   table_->setObjectName("resultsTable");
   table_->setAccessibleName(QString::fromUtf8("Результаты"));
   table_->setModel(model_);
@@ -81,6 +47,9 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  table_->horizontalHeader()->setSectionsClickable(true);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &ResultsWindow::SortBy);
+  connect(table_, &ResultsTable::sortRequested, this, &ResultsWindow::SortBy);
   table_->horizontalHeader()->setStretchLastSection(true);  // columns stay fitted to the width
   table_->setColumnWidth(0, 161);
   table_->setColumnWidth(1, 161);
@@ -90,10 +59,9 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   table_->setFrameShape(QFrame::NoFrame);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Reached by Tab after "OK"; the arrows move over whole rows, one at a time, and nothing the
-  // keys do there changes the table.
+  // keys do there changes the file.
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setTabKeyNavigation(false);
   table_->setFocusPolicy(Qt::StrongFocus);
   QPalette palette = table_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
@@ -138,12 +106,32 @@ void ResultsWindow::Reload() {
   CatchForDispatch([this] {
     model_->SetRows({});
     model_->SetRows(results_.ReadTable());
-    // The first row is where the keyboard starts in the table; nothing shows selected until
-    // the arrows move.
-    if (model_->rowCount() > 0) {
-      table_->selectionModel()->setCurrentIndex(model_->index(0, 0), QItemSelectionModel::NoUpdate);
+    table_->horizontalHeader()->setSortIndicatorShown(false);
+    // The first row is where the keyboard starts in the table, or the result just entered;
+    // nothing shows selected until the arrows move.
+    const int rows = model_->rowCount();
+    if (rows > 0) {
+      table_->selectionModel()->setCurrentIndex(
+          model_->index(std::exchange(start_at_newest_, false) ? rows - 1 : 0, 0),
+          QItemSelectionModel::NoUpdate);
     }
   });
+}
+
+void ResultsWindow::SortBy(int column) {
+  model_->SortBy(column);
+  if (model_->sort_column() != column) return;
+  // The indicator points the way the values grow: names A to Я, results down from the best.
+  const bool ascending = (column == ResultsModel::kNameColumn) != model_->reversed();
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  header->setSortIndicatorShown(true);
+  if (model_->rowCount() > 0) {
+    table_->selectionModel()->setCurrentIndex(model_->index(0, column),
+                                              QItemSelectionModel::NoUpdate);
+    table_->scrollToTop();
+    table_->TellCurrentCell();
+  }
 }
 
 void ResultsWindow::ClearResults() {

@@ -1,35 +1,18 @@
 // The results window: the table of names and totals from "result.21", read afresh every time the
-// window is shown, with "Очистить" to empty it and "OK" to close. The table is a view over the
-// rows as read, so that a table of a million rows opens as quickly as one of ten.
+// window is shown, in file order, with "Очистить" to empty it and "OK" to close. A click on a
+// column's title, or Space in the table, sorts the rows by that column; the file is never
+// reordered.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDialog>
 
 #include "storage/results_file.h"
+#include "ui/results_model.h"
+#include "ui/results_table.h"
 
 class QPushButton;
-class QTableView;
 
 namespace ui {
-
-// The rows of the results table for the view: "Имя" and "Результат". Each cell reads to a screen
-// reader with its column's meaning, so that a row is heard as a name and its points.
-class ResultsModel : public QAbstractTableModel {
-  Q_OBJECT
-
- public:
-  explicit ResultsModel(QObject* parent) : QAbstractTableModel(parent) {}
-
-  void SetRows(storage::ResultsTable rows);
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
-  QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
- private:
-  storage::ResultsTable rows_;
-};
 
 class ResultsWindow : public QDialog {
   Q_OBJECT
@@ -37,12 +20,18 @@ class ResultsWindow : public QDialog {
  public:
   ResultsWindow(storage::ResultsFile& results, QWidget* parent);
 
-  QTableView* table() const { return table_; }
+  ResultsTable* table() const { return table_; }
   const ResultsModel& model() const { return *model_; }
+  // Whether the next show starts the keyboard at the last row, a result just entered, rather
+  // than the first.
+  void StartAtNewestRow(bool newest) { start_at_newest_ = newest; }
 
  public slots:
   // "Очистить": empties the table and the file.
   void ClearResults();
+  // Sorts the rows by a column (see ResultsModel::SortBy); the keyboard starts again at the
+  // first row, which a screen reader then hears.
+  void SortBy(int column);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -53,9 +42,10 @@ class ResultsWindow : public QDialog {
 
   storage::ResultsFile& results_;
   ResultsModel* model_ = nullptr;
-  QTableView* table_ = nullptr;
+  ResultsTable* table_ = nullptr;
   QPushButton* clear_ = nullptr;
   QPushButton* ok_ = nullptr;
+  bool start_at_newest_ = false;
 };
 
 }  // namespace ui

@@ -1,10 +1,11 @@
 // The rules of the game in Russian, in a window of its own beside the board, sized to fit its
-// screen. While it is the active window the main window is away, and the level's clock waits.
+// screen: a read-only text with a caret, read by line. While it is the active window the main
+// window is away, and the level's clock waits.
 #pragma once
 
 #include <QDialog>
 
-class QTextBrowser;
+class QTextEdit;
 
 namespace ui {
 
@@ -15,13 +16,15 @@ class RulesWindow : public QDialog {
   explicit RulesWindow(QWidget* parent);
 
   QString text() const;
+  // The text as a screen reader and the keyboard meet it.
+  QTextEdit& text_view() const { return *text_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
   bool placed_ = false;
-  QTextBrowser* browser_ = nullptr;
+  QTextEdit* text_ = nullptr;
 };
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "ui/radio_items.h"
+
 namespace ui {
 
 namespace {
@@ -32,32 +34,28 @@ QString SkinCaption(const QString& name, QString& keys_taken) {
 
 }  // namespace
 
-SkinMenu::SkinMenu(QMenu* menu) : QObject(menu), menu_(menu) {}
+SkinMenu::SkinMenu(QMenu* menu) : QObject(menu), menu_(menu), items_(new RadioItems(this)) {
+  connect(items_, &RadioItems::chosen, this, &SkinMenu::chosen);
+}
 
 void SkinMenu::Fill(std::vector<skins::FoundSkin> skins) {
   skins_ = std::move(skins);
   if (skins_.size() > static_cast<std::size_t>(kMaxSkinItems)) skins_.resize(kMaxSkinItems);
   QString keys_taken;
   for (std::size_t i = 0; i < skins_.size(); ++i) {
-    QAction* item = menu_->addAction(SkinCaption(FileNameText(skins_[i].name), keys_taken));
-    item->setObjectName(QString("skin%1").arg(i + 1));
-    item->setCheckable(true);
-    connect(item, &QAction::triggered, this, [this, item](bool now) {
-      item->setChecked(!now);  // the marks are set once the skin applies
-      emit chosen(item);
-    });
-    items_.push_back(item);
+    items_->Add(menu_, SkinCaption(FileNameText(skins_[i].name), keys_taken),
+                QString("skin%1").arg(i + 1));
   }
 }
 
+const std::vector<QAction*>& SkinMenu::items() const { return items_->items(); }
+
 const skins::FoundSkin* SkinMenu::SkinOf(const QAction* item) const {
-  const auto position = std::find(items_.begin(), items_.end(), item);
-  if (position == items_.end()) return nullptr;
-  return &skins_[static_cast<std::size_t>(position - items_.begin())];
+  const auto position = std::find(items().begin(), items().end(), item);
+  if (position == items().end()) return nullptr;
+  return &skins_[static_cast<std::size_t>(position - items().begin())];
 }
 
-void SkinMenu::Check(const QAction* item) {
-  for (QAction* each : items_) each->setChecked(each == item);
-}
+void SkinMenu::Check(const QAction* item) { items_->Check(item); }
 
 }  // namespace ui

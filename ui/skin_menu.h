@@ -1,4 +1,4 @@
-// The skin menu: one check item for each skin found, captioned by its name with an access key of
+// The skin menu: one radio item for each skin found, captioned by its name with an access key of
 // its own, each standing for the skin it was made for.
 #pragma once
 
@@ -11,6 +11,8 @@ class QAction;
 class QMenu;
 
 namespace ui {
+
+class RadioItems;
 
 // At most this many skins are listed in the skin menu; further ones are ignored.
 inline constexpr int kMaxSkinItems = 100;
@@ -25,7 +27,7 @@ class SkinMenu : public QObject {
   // Lists the skins, the first kMaxSkinItems of them, in their order; once, at start-up.
   void Fill(std::vector<skins::FoundSkin> skins);
 
-  const std::vector<QAction*>& items() const { return items_; }
+  const std::vector<QAction*>& items() const;
   // The skin the item stands for, in the folder it was found in; null for an item not of this
   // menu. The caption, with its access key, is only for show.
   const skins::FoundSkin* SkinOf(const QAction* item) const;
@@ -38,7 +40,7 @@ class SkinMenu : public QObject {
 
  private:
   QMenu* menu_;
-  std::vector<QAction*> items_;
+  RadioItems* items_;
   std::vector<skins::FoundSkin> skins_;  // what each item stands for
 };
 

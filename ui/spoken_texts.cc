@@ -21,6 +21,25 @@ QString CurrentCardText(int kind) {
   return text + QString::fromUtf8("нет");
 }
 
+QString UnplayableColumnText(const engine::GameState& state, int column) {
+  if (!state.game_active) return QString::fromUtf8("Нет игры: F2 — новая игра");
+  if (column >= 1 && column <= board::kColumns && state.column_locked[column]) {
+    return QString::fromUtf8("Столбец %1 закрыт").arg(column);
+  }
+  return {};
+}
+
+QString PausedKeyText() { return QString::fromUtf8("Пауза: P — продолжить"); }
+
+QString ShownCaption(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
 QString Counted(int count, const char* one, const char* few, const char* many) {
   const int tens = std::abs(count % 100), units = std::abs(count % 10);
   const char* word = (tens >= 11 && tens <= 14)   ? many

@@ -1,10 +1,12 @@
-// The board's values in words, as a screen reader says them: the current card and a column's
-// state; and a count with its Russian plural, which the results window shows too.
+// The board's values in words, as a screen reader says them: the current card, a column's state,
+// why a key did nothing, a menu's caption; and a count with its Russian plural, which the results
+// window shows too.
 #pragma once
 
 #include <QString>
 
 #include "engine/board_view.h"
+#include "engine/game_state.h"
 
 namespace ui {
 
@@ -13,6 +15,14 @@ QString CurrentCardText(int kind);
 // "Столбец 1: 16 очков, 2 карты", "Столбец 1: 16 очков, туз за 11, 2 карты",
 // "Столбец 3: закрыт, перебор, 3 карты", "Столбец 2: пусто".
 QString ColumnText(int column, const engine::ColumnState& state);
+// Why a column takes no card now, for a key that does nothing: "Нет игры: F2 — новая игра",
+// "Столбец 2 закрыт"; empty when it takes one (or the clock alone decides).
+QString UnplayableColumnText(const engine::GameState& state, int column);
+// A key that places a card, during a pause: "Пауза: P — продолжить".
+QString PausedKeyText();
+// A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
+// "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
+QString ShownCaption(const QString& caption);
 // "1 карта", "2 карты", "5 карт": a count with its Russian plural.
 QString Counted(int count, const char* one, const char* few, const char* many);
 

@@ -141,8 +141,9 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
   setWindowTitle(Text("Статистика"));
   setModal(true);
 
-  auto* heading = new QLabel(Text("Время на каждый уровень: ") + Duration(level_seconds), this);
-  heading->setObjectName("levelTime");
+  heading_ = new QLabel(this);
+  heading_->setObjectName("levelTime");
+  SetLevelTime(level_seconds);
   figures_ =
       ReadOnlyTable("figuresTable", "Итоги игр", {Text("Показатель"), Text("Значение")}, this);
   levels_ = ReadOnlyTable("levelsTable", "Уровни",
@@ -175,7 +176,7 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
   buttons->addStretch(1);
   buttons->addWidget(ok_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(heading);
+  layout->addWidget(heading_);
   layout->addLayout(tables);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -185,6 +186,13 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
   setTabOrder(levels_, chart_);
   setTabOrder(chart_, reset_);
   Show({});
+}
+
+void StatisticsWindow::SetLevelTime(int level_seconds) {
+  level_seconds_ = level_seconds;
+  heading_->setText(Text("Время на каждый уровень: ") +
+                    (level_seconds == storage::kNoTimeLimit ? Text("без ограничения")
+                                                            : Duration(level_seconds)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {

@@ -21,10 +21,14 @@ void TimeBar::SetProgress(int progress) {
   update();
 }
 
-void TimeBar::SetTimeLeft(const QString& text) {
-  time_left_text_ = text;
+void TimeBar::SetClock(const QString& text, int level_seconds) {
+  const QString name =
+      QString::fromUtf8(level_seconds == 0 ? "Прошло времени" : "Осталось времени");
+  if (accessibleName() != name) setAccessibleName(name);
+  level_seconds_ = level_seconds;
+  clock_text_ = text;
   const qsizetype colon = text.indexOf(':');
-  seconds_left_ = colon < 0 ? 0 : text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();
+  clock_seconds_ = colon < 0 ? 0 : text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();
 }
 
 void TimeBar::SetBackColor(const QColor& color) {

@@ -1,6 +1,7 @@
 // The time bar: a plain horizontal gauge, no border and no text, filling as the level's time
 // goes. The bar covers the whole percentage (rounded down) of progress over the maximum. For
-// screen readers it also holds the time left as the clock shows it.
+// screen readers it also holds the clock as it shows: the time left, or the time played when a
+// level has no limit.
 #pragma once
 
 #include <QColor>
@@ -17,10 +18,12 @@ class TimeBar : public QWidget {
   void SetMaxValue(int max_value);
   void SetProgress(int progress);
   int max_value() const { return max_value_; }
-  // The clock's text ("2:58"); the bar reads as it, and as its seconds.
-  void SetTimeLeft(const QString& text);
-  const QString& time_left_text() const { return time_left_text_; }
-  int seconds_left() const { return seconds_left_; }
+  // The clock's text ("2:58") and the seconds of the level (0: no limit, and the clock shows the
+  // time played). The bar reads as the clock, and as its seconds of the level's.
+  void SetClock(const QString& text, int level_seconds);
+  const QString& clock_text() const { return clock_text_; }
+  int clock_seconds() const { return clock_seconds_; }
+  int level_seconds() const { return level_seconds_; }
   void SetBackColor(const QColor& color);
   void SetForeColor(const QColor& color);
   const QColor& back_color() const { return back_; }
@@ -34,8 +37,9 @@ class TimeBar : public QWidget {
  private:
   int max_value_ = 100;
   int progress_ = 0;
-  QString time_left_text_ = "0:00";
-  int seconds_left_ = 0;
+  QString clock_text_ = "0:00";
+  int clock_seconds_ = 0;
+  int level_seconds_ = 180;
   QColor back_;
   QColor fore_;
 };

@@ -167,6 +167,35 @@ TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
   EXPECT_EQ(figures.last_totals, std::vector<std::int32_t>{900});
 }
 
+// Each game counts with the time it began with: six minutes and no limit apart from three, the
+// seconds of a level without a limit as many as it took; a saved game goes on at three minutes.
+TEST_F(StatisticsGameTest, EachLevelTimeIsCountedApart) {
+  game.SetLevelSeconds(0);
+  StartWith({5, 6});
+  Place({1});
+  Ticks(500);
+  game.SetLevelSeconds(360);  // from the next game on
+  game.EndGame();
+  game.StartNewGame();
+  Place({1});
+  Ticks(10);
+  game.EndGame();
+  SaveGame(900, 2);
+  Deal({7});
+  game.LoadSavedGame();
+  game.EndGame();
+
+  const storage::Statistics all = storage::StatisticsFile(folder.path()).Read().statistics;
+  EXPECT_EQ(all.by_level_time.size(), 3u);
+  const Tally& unlimited = all.Of(storage::kNoTimeLimit);
+  EXPECT_EQ(unlimited.games, 1);
+  EXPECT_EQ(unlimited.levels[1].seconds, 500);
+  EXPECT_EQ(all.Of(360).games, 1);
+  EXPECT_EQ(all.Of(360).levels[1].seconds, 10);
+  EXPECT_EQ(Figures().games, 1);
+  EXPECT_EQ(Figures().levels[2].games, 1);
+}
+
 // A statistics file that cannot be written costs the statistics that game, with the error box of
 // the stored files, after the closing box and before the name dialog; the result is still
 // offered. A damaged one is kept aside and told once.

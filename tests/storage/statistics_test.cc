@@ -115,7 +115,13 @@ TEST(TallyTest, TheLastFiftyTotalsAreKept) {
 // never reaches the file as figures at odds with each other.
 TEST(TallyTest, ImpossibleRecordsCountNothing) {
   const std::pair<const char*, std::function<void(GameRecord&)>> cases[] = {
-      {"no level time", [](GameRecord& g) { g.level_seconds = 0; }},
+      {"a negative level time", [](GameRecord& g) { g.level_seconds = -60; }},
+      {"a level time past an hour", [](GameRecord& g) { g.level_seconds = 3601; }},
+      {"a level without a limit past a day",
+       [](GameRecord& g) {
+         g.level_seconds = kNoTimeLimit;
+         g.level_seconds_played[4] = kLongestUnlimitedLevel + 1;
+       }},
       {"an ending out of range", [](GameRecord& g) { g.ending = static_cast<Ending>(4); }},
       {"level 0", [](GameRecord& g) { g.first_level = 0; }},
       {"level 5", [](GameRecord& g) { g.last_level = 5; }},
@@ -198,6 +204,21 @@ TEST(StatisticsTextTest, EachLevelTimeHasItsSection) {
   EXPECT_EQ(statistics.Of(300), Tally{});
 }
 
+// A game without a time limit counts in a tally of its own, with as many seconds as it took.
+TEST(StatisticsTextTest, GamesWithoutALimitCountApart) {
+  Statistics statistics = TwoLevelTimes();
+  GameRecord slow = kAllLocked;
+  slow.level_seconds = kNoTimeLimit;
+  slow.level_seconds_played[1] = 2000;
+  ASSERT_TRUE(statistics.Add(slow, 3000));
+  EXPECT_EQ(statistics.Of(kNoTimeLimit).games, 1);
+  EXPECT_EQ(statistics.Of(kNoTimeLimit).seconds(), 2000);
+  EXPECT_EQ(statistics.Of(180).games, 2);
+  const std::string text = FormatStatistics(statistics);
+  EXPECT_EQ(text.find("level-time 0\r\n"), std::string("vimbo21 statistics 1\r\n").size());
+  EXPECT_EQ(ParseStatistics(text), statistics);
+}
+
 // What the file holds is taken only as written: any other version, any line out of place, and
 // any figure at odds with the others makes it unreadable.
 TEST(StatisticsTextTest, AnythingElseIsUnreadable) {
@@ -226,7 +247,8 @@ TEST(StatisticsTextTest, AnythingElseIsUnreadable) {
                        good.find("level-time 180") - good.find("level-time 120")) +
            "end\r\n"},
       {"a section twice", edited("level-time 180", "level-time 120")},
-      {"no level time", edited("level-time 120", "level-time 0")},
+      {"a level time past an hour", edited("level-time 120", "level-time 3601")},
+      {"a negative level time", edited("level-time 120", "level-time -120")},
       {"two blanks", edited("games 1", "games  1")},
       {"a blank at the end", edited("games 1", "games 1 ")},
       {"a plus sign", edited("games 1", "games +1")},

@@ -3,7 +3,10 @@
 // game, checks that each change was announced and that each move is told as a notification.
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -11,18 +14,36 @@
 #include <set>
 
 #include "board/board.h"
+#include "storage/keys.h"
+#include "storage/results_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/announcer.h"
 #include "ui/main_window.h"
+#include "ui/results_window.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
 #include "ui/vimbo_application.h"
 
 namespace {
 
-// Every accessibility event the program sends: the object and the event's type.
+// Every accessibility event the program sends: the object and the event's type; and the child
+// of each focus event.
 std::vector<std::pair<QObject*, QAccessible::Event>> g_events;
-void RecordEvent(QAccessibleEvent* event) { g_events.emplace_back(event->object(), event->type()); }
+std::vector<std::pair<QObject*, int>> g_focused_children;
+void RecordEvent(QAccessibleEvent* event) {
+  g_events.emplace_back(event->object(), event->type());
+  if (event->type() == QAccessible::Focus) {
+    g_focused_children.emplace_back(event->object(), event->child());
+  }
+}
+
+// The names a screen reader can reach under face: every object not invisible, and its
+// children.
+void ShownNames(QAccessibleInterface* face, QStringList& names) {
+  if (face == nullptr || face->state().invisible) return;
+  names << face->text(QAccessible::Name);
+  for (int n = 0; n < face->childCount(); ++n) ShownNames(face->child(n), names);
+}
 
 }  // namespace
 
@@ -161,6 +182,114 @@ class AccessibilityTest : public QObject {
     QVERIFY(!Announced(announcer, QAccessible::ObjectShow));
     window_->OnClockTick();
     QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8("Осталась минута"));
+  }
+
+  // Check and radio items read their state both ways: checked, or off in their name.
+  void menuItemsReadTheirStateBothWays() {
+    struct Item {
+      const char* name;
+      const char* on;
+      const char* off;
+    };
+    const Item items[] = {
+        {"recordLowResults", "Заносить в таблицу результаты меньше 15000",
+         "Заносить в таблицу результаты меньше 15000, выключено"},
+        {"speedSlow", "Медленно", "Медленно, не выбрано"},
+        {"levelTime0", "Без ограничения", "Без ограничения, не выбрано"},
+        {"skin2", nullptr, nullptr},
+    };
+    for (const Item& item : items) {
+      auto* action = window_->findChild<QAction*>(item.name);
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(action);
+      QVERIFY2(face != nullptr, item.name);
+      QCOMPARE(face->role(), QAccessible::MenuItem);
+      // Where its menu lists it, or a screen reader cannot place it.
+      auto* menu = qobject_cast<QMenu*>(action->associatedObjects().value(0));
+      QVERIFY(menu != nullptr && face->parent() != nullptr);
+      QCOMPARE(face->parent()->indexOfChild(face),
+               static_cast<int>(menu->actions().indexOf(action)));
+      for (const bool checked : {true, false}) {
+        // A radio item is unchecked by choosing another of its group.
+        QAction* choose = action;
+        if (action->isChecked() != checked && !checked && action->actionGroup() != nullptr) {
+          choose =
+              action->actionGroup()->actions().value(action == action->actionGroup()->actions()[0]);
+        }
+        if (action->isChecked() != checked) choose->trigger();
+        QCOMPARE(action->isChecked(), checked);
+        QCOMPARE(face->state().checked, checked);
+        if (item.on != nullptr) {
+          QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8(checked ? item.on : item.off));
+        } else {
+          QCOMPARE(face->text(QAccessible::Name).endsWith(QString::fromUtf8(", не выбрано")),
+                   !checked);
+        }
+      }
+    }
+  }
+
+  // Each menu is told as it opens, before its first item.
+  void eachMenuIsToldAsItOpens() {
+    auto* announcer = window_->findChild<ui::Announcer*>("announcer");
+    QMenuBar* bar = window_->menuBar();
+    bar->setActiveAction(bar->actions()[1]);
+    QTRY_VERIFY(window_->findChild<QMenu*>("settingsMenu")->isVisible());
+    QCOMPARE(announcer->accessibleName(), QString::fromUtf8("Настройки меню"));
+    QVERIFY(Announced(announcer, QAccessible::ObjectShow));
+    window_->findChild<QMenu*>("settingsMenu")->close();
+  }
+
+  // When the results table gets the focus, its current cell is told once more after the table
+  // itself, so that the row is read.
+  void theResultsTableTellsItsRowOnFocus() {
+    storage::ResultsFile file(test_.folder->str(), std::string(storage::kResultsKey));
+    file.Append("Анна", 15000);
+    file.Append("Борис", 9000);
+    ui::ResultsWindow& results = window_->results_window();
+    results.show();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&results));
+    g_focused_children.clear();
+    ui::ResultsTable* table = results.table();
+    table->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+    const int first_row = face->indexOfChild(face->tableInterface()->cellAt(0, 0));
+    const std::pair<QObject*, int> told_row(table, first_row);
+    QTRY_VERIFY(!g_focused_children.empty() && g_focused_children.back() == told_row);
+    results.close();
+  }
+
+  // During a pause nothing of the cards, the columns or the current card can be read; the cover
+  // reads "Пауза"; afterwards all reads again.
+  void thePauseHidesTheBoardFromTheEar() {
+    random_->script = {10, 6};
+    window_->NewGame();
+    window_->ColumnClick(1);
+    QWidget* column2 = window_->findChild<QWidget*>("column2");
+    column2->setFocus(Qt::TabFocusReason);
+    g_focused_children.clear();
+    window_->TogglePause();
+    QVERIFY(window_->players_pause());
+    // No column is told on the way: the focus goes straight to the cover.
+    QTest::qWait(100);
+    for (const auto& [object, child] : g_focused_children) {
+      QCOMPARE(object, static_cast<QObject*>(window_->findChild<QWidget*>("pauseCover")));
+    }
+    QStringList names;
+    ShownNames(QAccessible::queryAccessibleInterface(window_.get()), names);
+    for (const QString& name : names) {
+      QVERIFY2(!name.contains(QString::fromUtf8("Столбец")) &&
+                   !name.contains(QString::fromUtf8("Карта")) &&
+                   !name.contains(QString::fromUtf8("В колоде")),
+               qPrintable(name));
+    }
+    QVERIFY(names.contains(QString::fromUtf8("Пауза")));
+    g_focused_children.clear();
+    window_->TogglePause();
+    QCOMPARE(g_focused_children, (std::vector<std::pair<QObject*, int>>{{column2, -1}}));
+    names.clear();
+    ShownNames(QAccessible::queryAccessibleInterface(window_.get()), names);
+    QVERIFY(names.contains(QString::fromUtf8("Столбец 1: 10 очков, 1 карта")));
+    QVERIFY(names.contains(QString::fromUtf8("Карта: шестёрка, 6")));
   }
 
   // The 20 card slots, the marks and the background are left out: the columns speak for them.

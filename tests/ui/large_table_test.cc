@@ -72,8 +72,26 @@ int main(int argc, char** argv) {
   const QString last = window.table()->model()->index(kRows - 1, 0).data().toString();
   std::printf("%d rows: opened and scrolled to the end in %.3f s of CPU, memory grew by %.1f MB\n",
               shown, cpu, grown_mb);
-  const bool ok =
-      shown == kRows && last == QString::fromUtf8("Игрок 999999") && cpu < 1.0 && grown_mb < 100.0;
+
+  // Sorted by each column, as a click on its title does.
+  const double before_sort = CpuSeconds();
+  window.SortBy(ui::ResultsModel::kPointsColumn);
+  QApplication::processEvents();
+  const double points_cpu = CpuSeconds() - before_sort;
+  const QString best = window.table()->model()->index(0, 1).data().toString();
+  const double before_names = CpuSeconds();
+  window.SortBy(ui::ResultsModel::kNameColumn);
+  QApplication::processEvents();
+  const double names_cpu = CpuSeconds() - before_names;
+  const QString first = window.table()->model()->index(0, 0).data().toString();
+  const double sorted_mb = PeakMegabytes() - before_mb;
+  std::printf(
+      "sorted by the results in %.3f s, by the names in %.3f s of CPU; memory grew by "
+      "%.1f MB in all\n",
+      points_cpu, names_cpu, sorted_mb);
+  const bool ok = shown == kRows && last == QString::fromUtf8("Игрок 999999") && cpu < 1.0 &&
+                  grown_mb < 100.0 && best == QString("23999") &&
+                  first == QString::fromUtf8("Игрок 0") && points_cpu < 2.0 && names_cpu < 10.0;
   std::printf("%d passed, %d failed\n", ok ? 1 : 0, ok ? 0 : 1);
   return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // The main window with the real default skins: start-up, clicks, menus, skins, a whole game to
 // the results window, the saved game, the pause, and the error box.
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -74,6 +75,16 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
   }
   void ClickColumn(int column) { ClickBoard(ColumnPoint(column)); }
+  // A careful player places the cards of level 1 until a box shows or the level changes.
+  void PlayFirstDeckOut() {
+    for (int card = 0; card < 40 && dialogs_->boxes.isEmpty() && S().level == 1; ++card) {
+      ColumnsLook columns;
+      for (int c = 1; c <= board::kColumns; ++c) {
+        columns[c] = {S().column_total[c], S().cards_in_column[c], S().column_locked[c]};
+      }
+      W().ColumnClick(CarefulColumn(columns, S().current_kind));
+    }
+  }
 
   ui_testing::TestWindow test_;
   std::unique_ptr<ProgramFolder>& folder_ = test_.folder;
@@ -777,6 +788,50 @@ class MainWindowTest : public QObject {
     QVERIFY(!pause->isChecked());
   }
 
+  // «Без ограничения»: the level still runs after 200 seconds, with the time played on the
+  // clock, the bar full and no warning spoken; the deck's end leads to the next level; the
+  // game's end offers no result and says why. «3 минуты», checked at start, is the game every
+  // other test here plays.
+  void aLevelWithoutALimitRunsToItsDeck() {
+    Open();
+    const char* const times[] = {"levelTime180", "levelTime360", "levelTime0"};
+    for (const char* name : times) {
+      QVERIFY(Item(name)->actionGroup() != nullptr && Item(name)->actionGroup()->isExclusive());
+      QCOMPARE(Item(name)->isChecked(), QString(name) == "levelTime180");
+    }
+    Item("speedVeryFast")->trigger();
+    dialogs_->names = {QString::fromUtf8("Анна")};
+    W().NewGame();
+    Item("levelTime0")->trigger();
+    for (const char* name : times) QCOMPARE(Item(name)->isChecked(), QString(name) == "levelTime0");
+    QCOMPARE(S().level_seconds, 180);  // the game under way keeps its time
+    W().NewGame();
+    QCOMPARE(Text("timeLeft"), QString("0:00"));
+    W().ColumnClick(1);
+    for (int tick = 0; tick < 200; ++tick) W().OnClockTick();
+    QCOMPARE(Text("timeLeft"), QString("3:20"));
+    auto* bar = W().findChild<ui::TimeBar*>("timeBar");
+    QCOMPARE(bar->BarWidth(), bar->width());
+    QCOMPARE(bar->accessibleName(), QString::fromUtf8("Прошло времени"));
+    QVERIFY(!W().findChild<QWidget*>("announcer")->accessibleName().startsWith("Остал"));
+    QCOMPARE(S().game_active, 1);
+    QVERIFY(dialogs_->boxes.isEmpty());
+
+    PlayFirstDeckOut();
+    QCOMPARE(S().level, 2);
+    QCOMPARE(dialogs_->boxes.size(), 1);
+    QVERIFY(dialogs_->boxes[0].contains(QString::fromUtf8("Вы переходите на следущий уровень!")));
+    QVERIFY(!dialogs_->boxes[0].contains(QString::fromUtf8("таблицу")));
+    QCOMPARE(Text("timeLeft"), QString("0:00"));
+    W().EndGame();
+    QCOMPARE(dialogs_->boxes.size(), 2);
+    QVERIFY(dialogs_->boxes[1].startsWith(QString::fromUtf8("info: Игра отменена.\r\n")));
+    QVERIFY(dialogs_->boxes[1].endsWith(QString::fromUtf8(
+        " очков!\r\nИгра без ограничения времени в таблицу результатов не заносится.")));
+    QCOMPARE(dialogs_->names_asked, 0);
+    QVERIFY(!QFileInfo::exists(folder_->File("result.21")));
+  }
+
   // The box that says the game was saved comes after the save is on disk; a save that fails
   // shows its error instead.
   void theSaveIsWrittenBeforeItIsAnnounced() {
@@ -793,13 +848,7 @@ class MainWindowTest : public QObject {
       W().NewGame();
       // A careful player plays the first deck out (a failed save leaves the game stopped, its
       // error shown once the event under way is over).
-      for (int card = 0; card < 40 && dialogs_->boxes.isEmpty() && S().level == 1; ++card) {
-        ColumnsLook columns;
-        for (int c = 1; c <= board::kColumns; ++c) {
-          columns[c] = {S().column_total[c], S().cards_in_column[c], S().column_locked[c]};
-        }
-        W().ColumnClick(CarefulColumn(columns, S().current_kind));
-      }
+      PlayFirstDeckOut();
       QTRY_VERIFY(!dialogs_->boxes.isEmpty());
       if (failing) {
         QCOMPARE(dialogs_->boxes.size(), 1);

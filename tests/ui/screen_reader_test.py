@@ -4,13 +4,20 @@
 read from its debug log. Also checks, through the accessibility bus, that the clock waits while
 the window manager has the window minimised or another window active.
 
-    screen_reader_test.py GAME_FOLDER
+    screen_reader_test.py [--setup-only] GAME_FOLDER
 
-GAME_FOLDER holds the portable game (vimbo21 and its skins); it is copied, never written. Run it
-inside its own session bus (dbus-run-session). Prints "N passed, N failed" and exits non-zero on
-a failure."""
+GAME_FOLDER holds the portable game (vimbo21 and its skins); it is copied, never written. The
+test runs itself in a PID namespace of its own (unshare), with its own session bus, screen,
+speech server and Orca, which it starts without --replace and which can see no other process:
+an Orca that could see the player's own screen reader would refuse to start beside it, or with
+--replace end it. Run by root, it also leaves root for the account nobody, out of reach of any
+other root Orca. Where no such namespace can be had, the test says so in one line and is
+skipped (exit status 77). --setup-only stops once Orca speaks. Prints "N passed, N failed" and
+exits non-zero on a failure. With VIMBO21_SPEECH_LOG naming a file that the test's user may
+write, it writes there all that Orca said."""
 
 import os
+import pwd
 import re
 import shutil
 import signal
@@ -19,7 +26,8 @@ import sys
 import tempfile
 import time
 
-import pyatspi
+SKIPPED = 77
+OWN_NAMESPACE = "VIMBO21_SCREEN_READER_OWN_NAMESPACE"
 
 checks_passed = 0
 checks_failed = 0
@@ -34,6 +42,33 @@ def check(ok, what, detail=""):
         checks_failed += 1
         print(f"FAILED: {what}" + (f"\n  {detail}" if detail else ""))
     sys.stdout.flush()
+    return ok
+
+
+def namespace_command():
+    """The command that runs the rest of the test in a PID namespace (and /proc) of its own, or
+    None when none can be had: any user may make one in a user namespace of its own; root makes
+    one and leaves root for the unprivileged account nobody."""
+    unshare = shutil.which("unshare")
+    if unshare is None:
+        return None
+    choices = [[unshare, "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+                "--kill-child"]]
+    if os.geteuid() == 0:
+        choices.append([unshare, "--pid", "--fork", "--mount-proc", "--kill-child"])
+        try:
+            # Out of reach of any other root Orca too, whose --replace ends every one it sees.
+            nobody = pwd.getpwnam("nobody")
+            if shutil.which("setpriv"):
+                choices.insert(0, [*choices[-1], "setpriv", f"--reuid={nobody.pw_uid}",
+                                   f"--regid={nobody.pw_gid}", "--clear-groups"])
+        except KeyError:
+            pass
+    for command in choices:
+        if subprocess.run([*command, "true"], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0:
+            return command
+    return None
 
 
 class SpeechLog:
@@ -54,6 +89,11 @@ class SpeechLog:
     def mark(self):
         self.seen = len(self.lines())
 
+    def flush(self):
+        # Orca writes its debug file through a buffer: a lone Shift, which the game ignores,
+        # makes it log enough to bring out what it has spoken.
+        subprocess.run(["xdotool", "key", "shift"])
+
     def wait_for(self, pattern, timeout=8.0):
         """The first line spoken since the last mark that matches, or None."""
         deadline = time.monotonic() + timeout
@@ -62,16 +102,25 @@ class SpeechLog:
             for line in self.lines()[self.seen:]:
                 if re.search(pattern, line):
                     return line
-            # Orca writes its debug file through a buffer: a lone Shift, which the game ignores,
-            # makes it log enough to bring out what it has spoken.
             if time.monotonic() > nudge:
-                subprocess.run(["xdotool", "key", "shift"])
+                self.flush()
                 nudge = time.monotonic() + 1.0
             time.sleep(0.1)
         return None
 
+    def settle(self, seconds=2.0):
+        """Everything spoken since the mark, once the speech has had time to come out."""
+        time.sleep(seconds)
+        self.flush()
+        time.sleep(0.5)
+        return self.since_mark()
+
     def since_mark(self):
         return self.lines()[self.seen:]
+
+
+def first_index(lines, pattern):
+    return next((n for n, line in enumerate(lines) if re.search(pattern, line)), None)
 
 
 def run_quietly(args, **kwargs):
@@ -99,6 +148,31 @@ def key(*keys):
     time.sleep(0.3)
 
 
+def hold(name, seconds):
+    """The key held down as a player holds it: the X server repeats it meanwhile."""
+    subprocess.run(["xdotool", "keydown", name], check=True)
+    time.sleep(seconds)
+    subprocess.run(["xdotool", "keyup", name], check=True)
+    time.sleep(0.3)
+
+
+def presses_while_held(processes):
+    """How many key presses a window gets while a key is held for a second: more than one when
+    the X server repeats held keys, as the hold check below needs."""
+    xev = subprocess.Popen(["xev", "-event", "keyboard", "-name", "repeat-probe"],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    processes.append(xev)
+    found = subprocess.run(["xdotool", "search", "--sync", "--name", "^repeat-probe$"],
+                           capture_output=True, text=True, timeout=20).stdout.split()
+    if found:
+        subprocess.run(["xdotool", "windowactivate", "--sync", found[0]], stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        hold("a", 1.0)
+    xev.terminate()
+    output = xev.communicate(timeout=5)[0]
+    return output.count("KeyPress event")
+
+
 def find(node, predicate, depth=0):
     """The first accessible object under node that predicate accepts."""
     if node is None or depth > 12:
@@ -115,7 +189,7 @@ def find(node, predicate, depth=0):
     return None
 
 
-def game_application():
+def game_application(pyatspi):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
         if app is not None and "vimbo21" in (app.name or "").lower().replace(" ", ""):
@@ -123,12 +197,17 @@ def game_application():
     return None
 
 
+def named(app, prefix):
+    """The text after prefix of the showing element named so, or None."""
+    element = find(app, lambda o: (o.name or "").startswith(prefix))
+    return element.name[len(prefix):] if element else None
+
+
 def clock_text(app):
-    label = find(app, lambda o: (o.name or "").startswith("Время: "))
-    return label.name[len("Время: "):] if label else None
+    return named(app, "Время: ")
 
 
-def cover_showing(app):
+def cover_showing(pyatspi, app):
     cover = find(app, lambda o: o.name == "Пауза" and o.getRole() != pyatspi.ROLE_MENU_ITEM)
     return cover is not None and cover.getState().contains(pyatspi.STATE_SHOWING)
 
@@ -142,11 +221,311 @@ def wait_until(condition, timeout=5.0):
     return False
 
 
+RANKS = {"двойка": 2, "тройка": 3, "четвёрка": 4, "пятёрка": 5, "шестёрка": 6, "семёрка": 7,
+         "восьмёрка": 8, "девятка": 9, "десятка": 10, "валет": 11, "дама": 12, "король": 13,
+         "туз": 14, "джокер": 15}
+
+
+def column_state(app, column):
+    """(points, cards, locked) of a column, as it reads."""
+    state = named(app, f"Столбец {column}: ") or ""
+    points = re.match(r"(\d+) очк", state)
+    cards = re.search(r"(\d) карт", state)
+    return (int(points.group(1)) if points else 0, int(cards.group(1)) if cards else 0,
+            state.startswith("закрыт"))
+
+
+def current_kind(app):
+    """The current card's kind, 2 .. 15, as it reads."""
+    return RANKS.get((named(app, "Карта: ") or "").split(",")[0], 2)
+
+
+def careful_column(app, columns=range(1, 5)):
+    """The column of those given that a careful player chooses for the current card."""
+    kind = current_kind(app)
+    points = kind if kind <= 10 else 10 if kind <= 13 else 1
+    best, best_total, open_column = 0, -1, 0
+    for column in columns:
+        total_now, cards, locked = column_state(app, column)
+        if locked:
+            continue
+        open_column = open_column or column
+        total = 21 if kind == 15 else total_now + points
+        if total == 21 or (total < 21 and cards == 4):
+            return column
+        if total < 21 and total > best_total:
+            best, best_total = column, total
+    return best or open_column or 1
+
+
+def busts_column_1_or_waits(app):
+    """Whether the current card goes to column 1 on the way to locking it: a card that would
+    complete it (a joker, 21, a fifth card) or never passes 21 (an ace) goes elsewhere."""
+    kind = current_kind(app)
+    total, cards, _ = column_state(app, 1)
+    points = kind if kind <= 10 else 10
+    return kind not in (14, 15) and total + points != 21 and (cards < 4 or total + points > 21)
+
+
+def enter_result(log, name):
+    """A game of one card, ended by Ctrl+E, entered in the results table under name."""
+    key("F2")
+    key("1")
+    key("ctrl+e")
+    time.sleep(1.0)
+    key("Return")  # the closing box
+    time.sleep(1.0)
+    subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
+    key("Return")  # the name dialog
+    time.sleep(0.5)
+
+
+def heard_after(log, keys, pattern, what, timeout=8.0):
+    """Presses the keys and checks that Orca then says a line matching pattern; prints it."""
+    log.mark()
+    for name in keys.split():
+        key(name)
+    said = log.wait_for(pattern, timeout)
+    check(said is not None, what, "\n".join(log.since_mark()))
+    if said is not None:
+        print(f"  heard: {said}")
+    return said
+
+
+def row_heard_from_the_table(log, name):
+    """Ctrl+R, then Tab from «OK» into the table: the line spoken that starts with name."""
+    key("ctrl+r")
+    time.sleep(1.0)
+    log.mark()
+    key("Tab")
+    said = log.wait_for(rf"^{name}")
+    key("Escape")
+    time.sleep(0.5)
+    return said
+
+
+def choose_level_time(steps_down):
+    """Настройки → Время уровня → the item so many below «3 минуты»."""
+    key("F10")
+    key("Right")
+    key("Down")
+    key("Down")
+    key("Right")
+    for _ in range(steps_down):
+        key("Down")
+    key("Return")
+
+
+def play(log, pyatspi, game):
+    # F10 opens «Игра», Right goes on to «Настройки»: both told, each with its first item.
+    heard_after(log, "F10", r"Игра меню", "F10 opens the menu «Игра» and it is spoken")
+    heard_after(log, "Right", r"Настройки меню", "F10 then Right: «Настройки» is spoken")
+    # The results option, the last item, read as checked and then as not.
+    heard_after(log, "Up", r"меньше 15000 checked", "«меньше 15000» on: says checked")
+    key("Return")
+    heard_after(log, "F10 Right Up", r"меньше 15000, выключено",
+                "«меньше 15000» off: says that it is off, not only its name")
+    key("Return")  # on again, for the results below
+    # Into the submenu «Время уровня» and back out of it with Left.
+    heard_after(log, "F10 Right Down Down Right", r"Время уровня меню",
+                "a submenu is told as it opens")
+    heard_after(log, "Left", r"(^|notification )Время уровня\.$",
+                "Left out of a submenu speaks where it goes back")
+    key("Escape")
+    key("Escape")
+
+    # A level at the player's own pace: the clock shows the time played.
+    choose_level_time(2)
+    app = game_application(pyatspi)
+    check(app is not None, "the game is on the accessibility bus")
+    if app is None:
+        return
+
+    # Each move is heard: the column played, how it stands, and the next card.
+    heard_after(log, "F2", r"Уровень сложности: Простой \(32 карты\)\. Карта: ",
+                "F2: the level and the first card are spoken")
+    check(clock_text(app) == "0:00", "«Без ограничения»: the clock starts at 0:00",
+          str(clock_text(app)))
+    for column in ("1", "2", "3"):
+        heard_after(log, column, rf"Столбец {column}: .*Карта: ",
+                    f"key {column}: column {column} and the next card are spoken")
+
+    # The rest of the level with care: its last move is heard before the box that ends it.
+    for _ in range(40):
+        left = named(app, "В колоде: ")
+        if left in (None, "0", "1"):
+            break
+        log.mark()
+        key(str(careful_column(app)))
+        log.wait_for(r"Карта: ", timeout=4)
+        time.sleep(0.2)  # the names the next choice reads
+    check(named(app, "В колоде: ") == "1", "the level is down to its last card",
+          str(named(app, "В колоде: ")))
+    log.mark()
+    key(str(careful_column(app)))
+    box = log.wait_for(r"Карты кончились", timeout=10)
+    heard = log.since_mark()
+    move = first_index(heard, r"^notification Столбец \d: ")
+    at_box = first_index(heard, r"Карты кончились")
+    check(move is not None and at_box is not None and move < at_box,
+          "the level's last move is spoken before the box", "\n".join(heard))
+    if move is not None:
+        print(f"  heard: {heard[move]}")
+    if box:
+        heard_after(log, "Return", r"Уровень сложности: Средний",
+                    "the next level is spoken when the box closes")
+
+    # A held key places one card and is told once.
+    before = named(app, "В колоде: ")
+    log.mark()
+    hold("4", 1.0)
+    after = named(app, "В колоде: ")
+    spoken = [line for line in log.settle() if re.search(r"Столбец 4: ", line)]
+    check(before is not None and after is not None and int(before) - int(after) == 1,
+          "holding 4 for a second places one card", f"cards left {before} -> {after}")
+    check(len(spoken) == 1, "holding 4 for a second: one move is spoken", "\n".join(spoken))
+    print("  heard: " + " | ".join(spoken))
+
+    # A column reached by Tab takes the card on Enter, as a push button does.
+    focused = heard_after(log, "Tab", r"Столбец \d: .*push button",
+                          "Tab: a column is spoken with its state")
+    column = re.search(r"Столбец (\d)", focused).group(1) if focused else "\\d"
+    heard_after(log, "Return", rf"notification Столбец {column}: .*Карта: ",
+                "Enter on the focused column places the card and is spoken")
+    check(not any("percent" in line for line in log.lines()),
+          "the time bar is never read out as it fills")
+
+    # The player's pause hides the board from the ear too.
+    heard_after(log, "p", r"notification Пауза", "P: the pause is spoken")
+    log.mark()
+    key("Tab")
+    heard = log.settle()
+    check(not any(re.search(r"Столбец|Карта|очк", line) for line in heard),
+          "during the pause Tab reads nothing of the columns or cards", "\n".join(heard))
+    print("  heard after Tab: " + (" | ".join(heard) or "nothing"))
+    heard_after(log, "2", r"Пауза: P — продолжить",
+                "during the pause a column's key says how to go on")
+    heard_after(log, "p", r"notification Игра продолжается",
+                "P again: the game goes on, and says so")
+
+    # Column 1 fed until a card passes 21 (the others placed with care); then its key says so.
+    for _ in range(25):
+        if column_state(app, 1)[2] or named(app, "В колоде: ") in (None, "0", "1", "2"):
+            break
+        log.mark()
+        key("1" if busts_column_1_or_waits(app) else str(careful_column(app, range(2, 5))))
+        log.wait_for(r"Карта: ", timeout=4)
+        time.sleep(0.2)
+    if check(column_state(app, 1)[2], "column 1 locks", str(named(app, "Столбец 1: "))):
+        heard_after(log, "1", r"Столбец 1 закрыт", "1 on the locked column speaks that it is locked")
+
+    # The rules, by line.
+    heard_after(log, "F1", r"Правила игры read only text", "F1: the rules' text has the focus")
+    time.sleep(1.5)
+    said = heard_after(log, "Down", r"^(?!.*read only)(?!.*dialog).*[а-яё]{4}",
+                       "F1 then Down speaks a line of the rules")
+    check(said is not None and len(said) < 150, "the line is one line, not the whole text",
+          str(said))
+    key("Escape")
+    time.sleep(1.0)
+
+    # The window manager's word on "minimised" and "active": the clock waits meanwhile.
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Vimbo 21"],
+                            capture_output=True, text=True).stdout.split()
+    if window:
+        key("1")
+        wait_until(lambda: clock_text(app) not in (None, "0:00"), timeout=3)
+        before = clock_text(app)
+        subprocess.run(["xdotool", "windowminimize", "--sync", window[0]])
+        check(wait_until(lambda: cover_showing(pyatspi, app)), "minimised: the board is covered")
+        time.sleep(2.5)
+        check(clock_text(app) == before, "minimised: the clock waits",
+              f"{before} -> {clock_text(app)}")
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
+                       stderr=subprocess.DEVNULL)
+        check(wait_until(lambda: not cover_showing(pyatspi, app)),
+              "restored: the board shows again")
+        check(wait_until(lambda: clock_text(app) != before, timeout=4.0),
+              "restored: the clock goes on", f"{before} -> {clock_text(app)}")
+        other = subprocess.Popen(["xmessage", "-name", "other", "another program"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1.0)
+            others = subprocess.run(["xdotool", "search", "--sync", "--name", "^other$|xmessage"],
+                                    capture_output=True, text=True).stdout.split()
+            if others:
+                subprocess.run(["xdotool", "windowactivate", "--sync", others[-1]],
+                               stderr=subprocess.DEVNULL)
+            check(wait_until(lambda: cover_showing(pyatspi, app)),
+                  "another window active: the board is covered")
+            paused_at = clock_text(app)
+            time.sleep(2.5)
+            check(clock_text(app) == paused_at, "another window active: the clock waits",
+                  f"{paused_at} -> {clock_text(app)}")
+        finally:
+            other.terminate()
+            other.wait(timeout=5)
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
+                       stderr=subprocess.DEVNULL)
+        check(wait_until(lambda: not cover_showing(pyatspi, app)), "back: the board shows again")
+        time.sleep(0.5)
+
+    # No game: a column's key says how to start one.
+    key("ctrl+e")
+    time.sleep(1.0)
+    key("Return")
+    time.sleep(1.0)
+    heard_after(log, "1", r"Нет игры: F2 — новая игра",
+                "with no game a column's key says how to start one")
+
+    # Two results at three minutes; the table is heard from its current row.
+    choose_level_time(0)
+    for name in ("Alpha", "Beta"):
+        enter_result(log, name)
+    said = row_heard_from_the_table(log, "Beta")
+    check(said is not None, "Tab into the results after a result speaks the row just added",
+          "\n".join(log.since_mark()))
+    print(f"  heard: {said}")
+    said = row_heard_from_the_table(log, "Alpha")
+    check(said is not None, "Tab into the results speaks the first row",
+          "\n".join(log.since_mark()))
+    print(f"  heard: {said}")
+
+    # Ctrl+Q ends the program.
+    key("ctrl+q")
+    try:
+        code = game.wait(timeout=10)
+        check(code == 0, "Ctrl+Q ends the program", f"exit status {code}")
+    except subprocess.TimeoutExpired:
+        check(False, "Ctrl+Q ends the program", "still running after 10 s")
+
+
 def main():
-    if len(sys.argv) != 2:
+    args = sys.argv[1:]
+    setup_only = "--setup-only" in args
+    args = [a for a in args if a != "--setup-only"]
+    if len(args) != 1:
         print(__doc__)
         return 2
-    game_source = sys.argv[1]
+    if os.environ.get(OWN_NAMESPACE) != "1":
+        command = namespace_command()
+        if command is None:
+            print("skipped: no PID namespace of its own can be made here (unshare), and Orca is "
+                  "not started where it could end the player's own screen reader")
+            return SKIPPED
+        os.environ[OWN_NAMESPACE] = "1"
+        sys.stdout.flush()
+        os.execv(command[0], [*command, "dbus-run-session", "--", sys.executable,
+                              os.path.abspath(__file__), *sys.argv[1:]])
+
+    # In the namespace: no other Orca is in sight, so the one started here ends none.
+    others = subprocess.run(["pgrep", "-x", "orca"], capture_output=True, text=True).stdout.split()
+    if not check(not others, "no other Orca is in reach of the test's own", " ".join(others)):
+        return 1
+
+    import pyatspi  # only once the session bus is there
+
+    game_source = args[0]
     work = tempfile.mkdtemp(prefix="vimbo21-screen-reader-")
     processes = []
     try:
@@ -179,15 +558,22 @@ def main():
         time.sleep(1.0)
 
         log = SpeechLog(os.path.join(work, "orca.log"))
+        # Never --replace: that ends every other Orca of the user that this one can see.
         processes.append(run_quietly(["orca", "--debug-file", log.path,
                                       "-u", os.path.join(work, "orca-prefs")]))
-        if not log.wait_for(r"Screen reader on", timeout=30):
-            check(False, "Orca starts", "\n".join(log.lines()))
+        if not check(log.wait_for(r"Screen reader on", timeout=30) is not None, "Orca starts",
+                     "\n".join(log.lines())):
             return 1
+        if setup_only:
+            return 0
+
+        check(presses_while_held(processes) > 3,
+              "the X server repeats a held key (else the hold check below proves nothing)")
         log.mark()
         game_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        player = subprocess.Popen([os.path.join(game, "vimbo21")], env=game_env,
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        with open(os.path.join(work, "game.log"), "w") as game_log:
+            player = subprocess.Popen([os.path.join(game, "vimbo21")], env=game_env,
+                                      stdout=subprocess.DEVNULL, stderr=game_log)
         processes.append(player)
         # The window manager gives the new window the focus; asked once more, as a player's
         # click would, in case the screen reader was still busy when it first came.
@@ -200,94 +586,7 @@ def main():
         check(log.wait_for(r"Vimbo 21 frame", timeout=30) is not None,
               "Orca speaks the game's window when it opens", "\n".join(log.since_mark()))
         time.sleep(1.0)
-
-        # Each move is heard: the column played, how it stands, and the next card.
-        log.mark()
-        key("F2")
-        said = log.wait_for(r"Уровень сложности: Простой \(32 карты\)\. Карта: ")
-        check(said is not None, "F2: the level and the first card are spoken",
-              "\n".join(log.since_mark()))
-        for column in ("1", "2", "3"):
-            log.mark()
-            key(column)
-            said = log.wait_for(rf"Столбец {column}: .*Карта: ")
-            check(said is not None, f"key {column}: column {column} and the next card are spoken",
-                  "\n".join(log.since_mark()))
-            if said:
-                print(f"  heard: {said}")
-
-        # A column reached by Tab takes the card on Enter, as a push button does.
-        log.mark()
-        key("Tab")
-        focused = log.wait_for(r"Столбец \d: .*push button")
-        check(focused is not None, "Tab: a column is spoken with its state",
-              "\n".join(log.since_mark()))
-        column = re.search(r"Столбец (\d)", focused).group(1) if focused else "\\d"
-        log.mark()
-        key("Return")
-        said = log.wait_for(rf"notification Столбец {column}: .*Карта: ")
-        check(said is not None, "Enter on the focused column places the card and is spoken",
-              "\n".join(log.since_mark()))
-        check(not any("percent" in line for line in log.lines()),
-              "the time bar is never read out as it fills")
-
-        # The player's pause is spoken, and so is its end.
-        log.mark()
-        key("p")
-        check(log.wait_for(r"notification Пауза") is not None, "P: the pause is spoken",
-              "\n".join(log.since_mark()))
-        log.mark()
-        key("p")
-        check(log.wait_for(r"notification Игра продолжается") is not None,
-              "P again: the game goes on, and says so", "\n".join(log.since_mark()))
-
-        # The window manager's word on "minimised" and "active": the clock waits meanwhile.
-        app = game_application()
-        check(app is not None, "the game is on the accessibility bus")
-        if app is not None and window:
-            before = clock_text(app)
-            subprocess.run(["xdotool", "windowminimize", "--sync", window[0]])
-            check(wait_until(lambda: cover_showing(app)), "minimised: the board is covered")
-            time.sleep(2.5)
-            check(clock_text(app) == before, "minimised: the clock waits",
-                  f"{before} -> {clock_text(app)}")
-            subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], stderr=subprocess.DEVNULL)
-            check(wait_until(lambda: not cover_showing(app)), "restored: the board shows again")
-            check(wait_until(lambda: clock_text(app) != before, timeout=4.0),
-                  "restored: the clock goes on", f"{before} -> {clock_text(app)}")
-            # Another program's window takes the focus.
-            other = run_quietly(["xmessage", "-name", "other", "another program"])
-            processes.append(other)
-            time.sleep(1.0)
-            others = subprocess.run(["xdotool", "search", "--sync", "--name", "^other$|xmessage"],
-                                    capture_output=True, text=True).stdout.split()
-            if others:
-                subprocess.run(["xdotool", "windowactivate", "--sync", others[-1]], stderr=subprocess.DEVNULL)
-            check(wait_until(lambda: cover_showing(app)), "another window active: the board is covered")
-            paused_at = clock_text(app)
-            time.sleep(2.5)
-            check(clock_text(app) == paused_at, "another window active: the clock waits",
-                  f"{paused_at} -> {clock_text(app)}")
-            other.terminate()
-            subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], stderr=subprocess.DEVNULL)
-            check(wait_until(lambda: not cover_showing(app)), "back: the board shows again")
-
-        # F10 opens the first menu, and Orca says which.
-        time.sleep(0.5)
-        log.mark()
-        key("F10")
-        check(log.wait_for(r"^Игра") is not None, "F10 opens the menu «Игра» and it is spoken",
-              "\n".join(log.since_mark()))
-        key("Escape")
-        key("Escape")
-
-        # Ctrl+Q ends the program.
-        key("ctrl+q")
-        try:
-            code = player.wait(timeout=10)
-            check(code == 0, "Ctrl+Q ends the program", f"exit status {code}")
-        except subprocess.TimeoutExpired:
-            check(False, "Ctrl+Q ends the program", "still running after 10 s")
+        play(log, pyatspi, player)
     finally:
         for process in reversed(processes):
             if process.poll() is None:
@@ -296,11 +595,15 @@ def main():
                     process.wait(timeout=5)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        # All that Orca said, where the caller asks for it.
+        if os.environ.get("VIMBO21_SPEECH_LOG") and os.path.exists(os.path.join(work, "orca.log")):
+            with open(os.environ["VIMBO21_SPEECH_LOG"], "w", encoding="utf-8") as out:
+                out.write("\n".join(SpeechLog(os.path.join(work, "orca.log")).lines()) + "\n")
         if checks_failed:
             print(f"Orca's log kept in {work}")
         else:
             shutil.rmtree(work, ignore_errors=True)
-    print(f"{checks_passed} passed, {checks_failed} failed")
+        print(f"{checks_passed} passed, {checks_failed} failed")
     return 0 if checks_failed == 0 and checks_passed > 0 else 1
 
 

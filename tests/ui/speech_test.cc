@@ -113,6 +113,85 @@ class SpeechTest : public QObject {
     QCOMPARE(Told(calls, narration), told);
   }
 
+  // A box that ends a level or the game: the move that led to it is told first, without the
+  // score the box tells; then nothing more of the board it left, but the next level's.
+  void theMoveBeforeABoxIsToldFirst_data() {
+    QTest::addColumn<Calls>("before");
+    QTest::addColumn<QString>("told_first");
+    QTest::addColumn<Calls>("after");
+    QTest::addColumn<QString>("told_last");
+    QTest::newRow("the last card of a level, then the next level")
+        << Calls{Column(2, {.points = 18, .cards = 3}), Card(0), Score("1900")}
+        << "Столбец 2: 18 очков, 3 карты"
+        << NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") + Calls{Card(4)}
+        << "Уровень сложности: Средний (45 карт). Карта: четвёрка, 4";
+    QTest::newRow("the last card completes its column")
+        << Calls{Column(1, {.points = 21, .cards = 2}), Column(1, {}), Score("2400"), Card(0)}
+        << "Столбец 1: 21 очко, 2 карты, собран"
+        << NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") + Calls{Card(9)}
+        << "Уровень сложности: Средний (45 карт). Карта: девятка, 9";
+    QTest::newRow("the fourth column locks, the game ends and asks a name")
+        << Calls{Column(4, {.cards = 3, .locked = true})} << "Столбец 4: закрыт, перебор, 3 карты"
+        << Calls{Box()} + NewBoard("Vimbo 21. Уровень сложности: Простой (32 карты)") +
+               Calls{Card(0)}
+        << "";
+    QTest::newRow("a box with no move before it: time up, or no saved game")
+        << Calls{Time("0:00")} << "" << Calls{} << "";
+  }
+  void theMoveBeforeABoxIsToldFirst() {
+    QFETCH(Calls, before);
+    QFETCH(QString, told_first);
+    QFETCH(Calls, after);
+    QFETCH(QString, told_last);
+    ui::MoveNarration narration;
+    for (const Call& call : before) call(narration);
+    QCOMPARE(narration.BoxShown(), told_first);
+    QCOMPARE(Told(after, narration), told_last);
+  }
+
+  // A loaded game is told with its score; a new game or the next level is not.
+  void aLoadedGameIsToldWithItsScore() {
+    ui::MoveNarration narration;
+    narration.TellScore();
+    QCOMPARE(Told(NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") +
+                      Calls{Score("12000"), Card(7)},
+                  narration),
+             QString::fromUtf8("Уровень сложности: Средний (45 карт). Счёт: 12000. "
+                               "Карта: семёрка, 7"));
+    QCOMPARE(Told(NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") +
+                      Calls{Score("12000"), Card(7)},
+                  narration),
+             QString::fromUtf8("Уровень сложности: Средний (45 карт). Карта: семёрка, 7"));
+  }
+
+  // Why a column's key did nothing.
+  void aKeyThatDoesNothingSaysWhy() {
+    engine::GameState state;
+    QCOMPARE(ui::UnplayableColumnText(state, 2), QString::fromUtf8("Нет игры: F2 — новая игра"));
+    state.game_active = 1;
+    state.column_locked[2] = 1;
+    QCOMPARE(ui::UnplayableColumnText(state, 2), QString::fromUtf8("Столбец 2 закрыт"));
+    QCOMPARE(ui::UnplayableColumnText(state, 3), QString());
+    QCOMPARE(ui::UnplayableColumnText(state, 0), QString());
+    QCOMPARE(ui::PausedKeyText(), QString::fromUtf8("Пауза: P — продолжить"));
+  }
+
+  void menuCaptionsAreSaidAsShown_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("an access key") << "За&грузить"
+                                   << "Загрузить";
+    QTest::newRow("a literal ampersand") << "Чёрный && б&елый"
+                                         << "Чёрный & белый";
+    QTest::newRow("an ampersand at the end") << "Конец&"
+                                             << "Конец&";
+  }
+  void menuCaptionsAreSaidAsShown() {
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::ShownCaption(caption), shown);
+  }
+
   // Nothing of one command is told after another: what End() told and what came before a
   // Begin() are dropped, a box's silence with them.
   void eachCommandStartsAfresh() {

@@ -3,6 +3,7 @@
 // kept aside or not writable, and the chart, its words and its pixels.
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -148,6 +149,41 @@ class StatisticsWindowTest : public QObject {
                                                  Nb("3, сложный | 0 (0~%) | — | 0 с"),
                                                  Nb("4, сверхсложный | 0 (0~%) | — | 0 с")}));
     QCOMPARE(window.chart()->totals(), (std::vector<std::int32_t>{3000, 250}));
+  }
+
+  // Each time of a level has its figures: the window shows those of the game under way, or with
+  // none, of the time chosen for the next.
+  void theWindowShowsTheLevelTimePlayed() {
+    PlayTimeUp();
+    W().SetLevelTime(0);
+    PlayAllLocked();
+    QStringList seen;
+    auto look = [&] {
+      QTimer::singleShot(0, this, [&] {
+        ui::StatisticsWindow& window = W().statistics_window();
+        QTRY_VERIFY(window.isVisible());
+        seen << window.findChild<QLabel*>("levelTime")->text() + " / " + Rows(window.figures())[0];
+        window.reject();
+      });
+      W().ShowStatistics();
+    };
+    look();
+    W().SetLevelTime(360);
+    look();
+    test_.random->script = {4, 5};
+    W().NewGame();
+    W().SetLevelTime(180);
+    look();  // the six-minute game under way
+    W().EndGame();
+    look();
+    QCOMPARE(seen, QStringList({QString::fromUtf8("Время на каждый уровень: без ограничения / "
+                                                  "Сыграно игр | 1"),
+                                QString::fromUtf8("Время на каждый уровень: 6 мин 00 с / "
+                                                  "Сыграно игр | 0"),
+                                QString::fromUtf8("Время на каждый уровень: 6 мин 00 с / "
+                                                  "Сыграно игр | 0"),
+                                QString::fromUtf8("Время на каждый уровень: 3 мин 00 с / "
+                                                  "Сыграно игр | 1")}));
   }
 
   // Tab reaches each part from "OK", where the window opens, and each reads with its label: the
