@@ -34,8 +34,8 @@ std::int64_t MostSecondsOfLevel(int level_seconds) {
 
 bool GameRecord::Possible() const {
   const int ending_index = static_cast<int>(ending);
-  if (!KnownLevelTime(level_seconds) || !InRange(ending_index, 0, kEndings - 1) || !InRange(first_level, 1, kLevelCount) ||
-      !InRange(last_level, first_level, kLevelCount) ||
+  if (!KnownLevelTime(level_seconds) || !InRange(ending_index, 0, kEndings - 1) ||
+      !InRange(first_level, 1, kLevelCount) || !InRange(last_level, first_level, kLevelCount) ||
       (ending == Ending::kAllLevels && last_level != kLevelCount)) {
     return false;
   }

@@ -190,9 +190,9 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
 
 void StatisticsWindow::SetLevelTime(int level_seconds) {
   level_seconds_ = level_seconds;
-  heading_->setText(Text("Время на каждый уровень: ") +
-                    (level_seconds == storage::kNoTimeLimit ? Text("без ограничения")
-                                                            : Duration(level_seconds)));
+  heading_->setText(Text("Время на каждый уровень: ") + (level_seconds == storage::kNoTimeLimit
+                                                             ? Text("без ограничения")
+                                                             : Duration(level_seconds)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
