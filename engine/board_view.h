@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/texts.h"
+
 namespace engine {
 
 // What a column holds, as a screen reader is to tell it.
@@ -60,6 +62,12 @@ class BoardView {
   virtual std::optional<std::string> AskName() = 0;
   // The check mark of the setting that offers totals under 15000 to the results table too.
   virtual bool RecordsBelow15000() const = 0;
+
+  // A text marked with VIMBO21_TEXT(_N) in the player's language ("%n" replaced by count when it
+  // is 0 or more). As written, unless the view has a translation.
+  virtual std::string Translate(const char* context, const char* source, int count = -1) const {
+    return board::AsWritten(context, source, count);
+  }
 };
 
 }  // namespace engine

@@ -11,17 +11,27 @@ namespace {
 
 // The game's own texts, kept letter for letter as players know them, slips included:
 // "заблокированны", "следущий", and "Vimbo21." without its space in the last level's caption.
-constexpr std::string_view kEasyCaption = "Vimbo 21. Уровень сложности: Простой (32 карты)";
-constexpr std::string_view kMediumCaption = "Vimbo 21. Уровень сложности: Средний (45 карт)";
-constexpr std::string_view kHardCaption = "Vimbo 21. Уровень сложности: Сложный (58 карт)";
-constexpr std::string_view kSuperHardCaption = "Vimbo21. Уровень сложности: Сверхсложный (58 карт)";
-constexpr std::string_view kAllLockedText = "Игра закончена. Все столбцы заблокированны.";
-constexpr std::string_view kTimeUpText = "Время игры вышло.";
-constexpr std::string_view kCancelledText = "Игра отменена.";
-constexpr std::string_view kAllLevelsText = "Карты кончились!\r\nВы прошли все уровни сложности!";
-constexpr std::string_view kNextLevelText =
-    "Карты кончились!\r\nИгра автоматически сохранена.\r\nВы переходите на следущий уровень!";
-constexpr std::string_view kNoSavedGameText = "Нет сохраненной игры.";
+// The window shows each in the player's language (BoardView::Translate).
+constexpr char kTextContext[] = "Game";
+constexpr const char* kEasyCaption =
+    VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Простой (32 карты)");
+constexpr const char* kMediumCaption =
+    VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Средний (45 карт)");
+constexpr const char* kHardCaption =
+    VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Сложный (58 карт)");
+constexpr const char* kSuperHardCaption =
+    VIMBO21_TEXT("Game", "Vimbo21. Уровень сложности: Сверхсложный (58 карт)");
+constexpr const char* kAllLockedText =
+    VIMBO21_TEXT("Game", "Игра закончена. Все столбцы заблокированны.");
+constexpr const char* kTimeUpText = VIMBO21_TEXT("Game", "Время игры вышло.");
+constexpr const char* kCancelledText = VIMBO21_TEXT("Game", "Игра отменена.");
+constexpr const char* kAllLevelsText =
+    VIMBO21_TEXT("Game", "Карты кончились!\r\nВы прошли все уровни сложности!");
+constexpr const char* kNextLevelText = VIMBO21_TEXT(
+    "Game",
+    "Карты кончились!\r\nИгра автоматически сохранена.\r\nВы переходите на следущий уровень!");
+constexpr const char* kNoSavedGameText = VIMBO21_TEXT("Game", "Нет сохраненной игры.");
+constexpr const char* kTotalText = VIMBO21_TEXT("Game", "Вам удалось набрать %1 очков!");
 
 // "n:ss" with the minutes as they are.
 std::string MinutesAndSeconds(long long minutes, long long seconds) {
@@ -30,16 +40,26 @@ std::string MinutesAndSeconds(long long minutes, long long seconds) {
   return text;
 }
 
-// The line a closing box adds for a game not played at the usual time of a level.
-std::string NotRecordedText(int level_seconds) {
-  if (level_seconds == 0) return "Игра без ограничения времени в таблицу результатов не заносится.";
+// The line a closing box adds for a game not played at the usual time of a level, marked for
+// translation, with "%n" for its minutes; the Russian form of the word is chosen by the count.
+const char* NotRecordedText(int level_seconds) {
+  if (level_seconds == 0) {
+    return VIMBO21_TEXT("Game", "Игра без ограничения времени в таблицу результатов не заносится.");
+  }
   const int minutes = level_seconds / 60, tens = minutes % 100, units = minutes % 10;
-  const char* word = (tens >= 11 && tens <= 14)   ? "минут"
-                     : units == 1                 ? "минуте"
-                     : (units >= 2 && units <= 4) ? "минуты"
-                                                  : "минут";
-  return "Игра по " + std::to_string(minutes) + " " + word +
-         " на уровень в таблицу результатов не заносится.";
+  if (tens >= 11 && tens <= 14) {
+    return VIMBO21_TEXT_N("Game",
+                          "Игра по %n минут на уровень в таблицу результатов не заносится.");
+  }
+  if (units == 1) {
+    return VIMBO21_TEXT_N("Game",
+                          "Игра по %n минуте на уровень в таблицу результатов не заносится.");
+  }
+  if (units >= 2 && units <= 4) {
+    return VIMBO21_TEXT_N("Game",
+                          "Игра по %n минуты на уровень в таблицу результатов не заносится.");
+  }
+  return VIMBO21_TEXT_N("Game", "Игра по %n минут на уровень в таблицу результатов не заносится.");
 }
 
 }  // namespace
@@ -105,13 +125,13 @@ void Game::SetLevel(int level) {
   // The caption follows the deck, not the level number.
   switch (state_.copies_per_kind) {
     case 2:
-      view_.SetCaption(kEasyCaption);
+      view_.SetCaption(Translate(kEasyCaption));
       break;
     case 3:
-      view_.SetCaption(kMediumCaption);
+      view_.SetCaption(Translate(kMediumCaption));
       break;
     case 4:
-      view_.SetCaption(state_.super_hard ? kSuperHardCaption : kHardCaption);
+      view_.SetCaption(Translate(state_.super_hard ? kSuperHardCaption : kHardCaption));
       break;
     default:
       break;
@@ -282,29 +302,34 @@ void Game::ResetBoard(bool full) {
   ShowTotal();
 }
 
-void Game::FinishGame(std::string_view message) {
+void Game::FinishGame(const char* message) {
   view_.StopClock();
   view_.SetText(board::kCardsLeft, "0");
   view_.SetText(board::kTimeLeft, "0:00");
   view_.SetTimeBarProgress(0);
   for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
   ShowTotal();
-  if (message.empty()) return;
+  if (message == nullptr || *message == '\0') return;
   // A game's end, where its result would be offered: one not played at the usual time is not,
   // and the box says so.
-  ShowResultBox(message, state_.level_seconds == kLevelSeconds
-                             ? std::string()
-                             : NotRecordedText(state_.level_seconds));
+  ShowResultBox(message,
+                state_.level_seconds == kLevelSeconds
+                    ? std::string()
+                    : Translate(NotRecordedText(state_.level_seconds), state_.level_seconds / 60));
 }
 
-void Game::ShowResultBox(std::string_view message, std::string_view last_line) {
-  std::string text = std::string(message) + "\r\nВам удалось набрать " +
-                     std::to_string(state_.Total()) + " очков!";
+std::string Game::Translate(const char* text, int count) const {
+  return view_.Translate(kTextContext, text, count);
+}
+
+void Game::ShowResultBox(const char* message, std::string_view last_line) {
+  std::string text = Translate(message) + "\r\n" +
+                     board::WithArguments(Translate(kTotalText), {std::to_string(state_.Total())});
   if (!last_line.empty()) text += "\r\n" + std::string(last_line);
   view_.ShowInfo(text);
 }
 
-void Game::GameOver(std::string_view message, storage::Ending ending) {
+void Game::GameOver(const char* message, storage::Ending ending) {
   FinishGame(message);
   ReportGame(ending);
   RecordResult();
@@ -382,7 +407,7 @@ void Game::LoadSavedGame() {
   // The file is read and checked whole before anything changes.
   const std::optional<storage::SavedGame> saved = saved_game_.Read();
   if (!saved) {
-    view_.ShowError(kNoSavedGameText);
+    view_.ShowError(Translate(kNoSavedGameText));
     return;
   }
   saved_game_.Remove();

@@ -44,8 +44,9 @@ class Game {
   void ClockTick();
 
   // Stops the clock, empties the counters and adds the leftover bonus of the cards on the board;
-  // with a message, shows it with the total. Ending a game and changing level both begin so.
-  void FinishGame(std::string_view message);
+  // with a message (a text marked with VIMBO21_TEXT), shows it with the total; "" for none.
+  // Ending a game and changing level both begin so.
+  void FinishGame(const char* message);
 
   // The log told of each finished game (GameLog); none by default. Not owned.
   void set_log(GameLog* log) { log_ = log; }
@@ -63,7 +64,7 @@ class Game {
   void ResetBoard(bool full);
   void RecordResult();
   void ClearColumn(int column);
-  void GameOver(std::string_view message, storage::Ending ending);
+  void GameOver(const char* message, storage::Ending ending);
   // A game begins at first_level, each level level_seconds long (0: no limit): a new record of it.
   void StartRecord(int first_level, int level_seconds);
   // Tells the log how the game ended, once per game.
@@ -72,8 +73,10 @@ class Game {
   // A game under way, the board reset, the first card of the level dealt.
   void BeginLevel(bool full_reset);
   void ShowTotal();
-  // The closing box: the message, then the total, then last_line if any.
-  void ShowResultBox(std::string_view message, std::string_view last_line = {});
+  // The closing box: the message (marked), then the total, then last_line if any.
+  void ShowResultBox(const char* message, std::string_view last_line = {});
+  // A text marked with VIMBO21_TEXT(_N) in the player's language, as the view gives it.
+  std::string Translate(const char* text, int count = -1) const;
   void AddScore(std::int64_t points);
 
   BoardView& view_;

@@ -22,18 +22,28 @@ StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileS
 void StatisticsLog::GameEnded(const storage::GameRecord& game) {
   try {
     const storage::StatisticsFile::Outcome outcome = file_.Add(game, now_());
-    if (outcome.set_aside_as) view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as));
+    if (outcome.set_aside_as) {
+      view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as, Translator()));
+    }
   } catch (const storage::FileError& error) {
     // The statistics lose this game; the result is still offered.
-    view_.ShowError(error.RussianMessage());
+    view_.ShowError(error.PlayerMessage(Translator()));
   }
 }
 
-std::string SetAsideText(const std::string& path, const std::string& kept_as) {
-  return "Файл статистики \"" + path +
-         "\" не удаётся прочитать: он повреждён, записан другой версией игры или это не файл."
-         "\r\nОн сохранён как \"" +
-         kept_as + "\", а статистика начата заново.";
+board::Translator StatisticsLog::Translator() const {
+  return [this](const char* context, const char* source, int count) {
+    return view_.Translate(context, source, count);
+  };
+}
+
+std::string SetAsideText(const std::string& path, const std::string& kept_as,
+                         const board::Translator& translate) {
+  const char* text = VIMBO21_TEXT(
+      "StatisticsLog",
+      "Файл статистики \"%1\" не удаётся прочитать: он повреждён, записан другой версией игры "
+      "или это не файл.\r\nОн сохранён как \"%2\", а статистика начата заново.");
+  return board::WithArguments(translate("StatisticsLog", text, -1), {path, kept_as});
 }
 
 }  // namespace engine

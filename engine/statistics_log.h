@@ -31,12 +31,17 @@ class StatisticsLog : public GameLog {
   void GameEnded(const storage::GameRecord& game) override;
 
  private:
+  // The view's translation, for the texts of the stored files.
+  board::Translator Translator() const;
+
   storage::StatisticsFile file_;
   BoardView& view_;
   Clock now_;
 };
 
-// What the player is told when the unreadable statistics file at path was kept aside as kept_as.
-std::string SetAsideText(const std::string& path, const std::string& kept_as);
+// What the player is told when the unreadable statistics file at path was kept aside as kept_as,
+// in the language translate gives.
+std::string SetAsideText(const std::string& path, const std::string& kept_as,
+                         const board::Translator& translate = &board::AsWritten);
 
 }  // namespace engine

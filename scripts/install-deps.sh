@@ -15,7 +15,8 @@ esac
 # Building and playing.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libinih-dev zlib1g-dev libfontconfig-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libinih-dev zlib1g-dev
+  libfontconfig-dev
   fonts-liberation2 fonts-dejavu-core
 )
 # The tests and benchmarks, the format check, the fuzz targets (clang with its libFuzzer and

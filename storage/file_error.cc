@@ -1,4 +1,4 @@
-// Storage's error type and its Russian wording.
+// Storage's error type and the words the player reads of it.
 #include "storage/file_error.h"
 
 #include <cerrno>
@@ -48,6 +48,70 @@ class RefusalCategoryImpl : public std::error_category {
   }
 };
 
+// The system's reason for an errno value, marked for translation; nullptr for one without words
+// of ours.
+const char* ReasonText(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+      return VIMBO21_TEXT("StoredFile", "недостаточно места на диске");
+    case EDQUOT:
+      return VIMBO21_TEXT("StoredFile", "превышена дисковая квота");
+    case EACCES:
+    case EPERM:
+      return VIMBO21_TEXT("StoredFile", "отказано в доступе");
+    case EROFS:
+      return VIMBO21_TEXT("StoredFile", "диск доступен только для чтения");
+    case ENOENT:
+      return VIMBO21_TEXT("StoredFile", "файл или папка не найдены");
+    case EIO:
+      return VIMBO21_TEXT("StoredFile", "ошибка ввода-вывода");
+    case EISDIR:
+      return VIMBO21_TEXT("StoredFile", "это папка, а не файл");
+    case ENODEV:
+      return VIMBO21_TEXT("StoredFile", "это не обычный файл, а устройство или канал");
+    case ELOOP:
+      return VIMBO21_TEXT("StoredFile", "слишком много символических ссылок");
+    case EWOULDBLOCK:
+      return VIMBO21_TEXT("StoredFile", "файл занят другой копией игры");
+    case ENOLCK:
+      return VIMBO21_TEXT("StoredFile", "файл нельзя заблокировать");
+    case ENOTDIR:
+      return VIMBO21_TEXT("StoredFile", "путь проходит не через папку");
+    case EMFILE:
+    case ENFILE:
+      return VIMBO21_TEXT("StoredFile", "открыто слишком много файлов");
+    case ENAMETOOLONG:
+      return VIMBO21_TEXT("StoredFile", "слишком длинное имя файла");
+    case EBUSY:
+      return VIMBO21_TEXT("StoredFile", "файл занят");
+    case EEXIST:
+      return VIMBO21_TEXT("StoredFile", "файл с таким именем уже есть");
+    case EFBIG:
+      return VIMBO21_TEXT("StoredFile", "файл слишком велик");
+    case ENOMEM:
+      return VIMBO21_TEXT("StoredFile", "недостаточно памяти");
+    default:
+      return nullptr;
+  }
+}
+
+// What storage refused, marked for translation.
+const char* RefusalText(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::kForeignLink:
+      return VIMBO21_TEXT("StoredFile",
+                          "символическая ссылка принадлежит другому пользователю, а не вам и не "
+                          "владельцу папки");
+    case Refusal::kLinkNotFile:
+      return VIMBO21_TEXT("StoredFile", "это символическая ссылка, а не обычный файл");
+    case Refusal::kOthersFile:
+      return VIMBO21_TEXT("StoredFile", "файл принадлежит другому пользователю");
+    case Refusal::kKeepsChanging:
+      return VIMBO21_TEXT("StoredFile", "другая программа всё время подменяет файл");
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 const std::error_category& RefusalCategory() {
@@ -68,97 +132,56 @@ FileError::FileError(std::error_code code, Operation operation, std::string path
       operation_(operation),
       path_(std::move(path)) {}
 
-std::string RussianReason(int error_number) {
-  switch (error_number) {
-    case ENOSPC:
-      return "недостаточно места на диске";
-    case EDQUOT:
-      return "превышена дисковая квота";
-    case EACCES:
-    case EPERM:
-      return "отказано в доступе";
-    case EROFS:
-      return "диск доступен только для чтения";
-    case ENOENT:
-      return "файл или папка не найдены";
-    case EIO:
-      return "ошибка ввода-вывода";
-    case EISDIR:
-      return "это папка, а не файл";
-    case ENODEV:
-      return "это не обычный файл, а устройство или канал";
-    case ELOOP:
-      return "слишком много символических ссылок";
-    case EWOULDBLOCK:
-      return "файл занят другой копией игры";
-    case ENOLCK:
-      return "файл нельзя заблокировать";
-    case ENOTDIR:
-      return "путь проходит не через папку";
-    case EMFILE:
-    case ENFILE:
-      return "открыто слишком много файлов";
-    case ENAMETOOLONG:
-      return "слишком длинное имя файла";
-    case EBUSY:
-      return "файл занят";
-    case EEXIST:
-      return "файл с таким именем уже есть";
-    case EFBIG:
-      return "файл слишком велик";
-    case ENOMEM:
-      return "недостаточно памяти";
-    default:
-      return std::string("системная ошибка ") + std::to_string(error_number) + " (" +
-             std::strerror(error_number) + ")";
+namespace {
+
+// Why the operation failed, in the player's language.
+std::string Reason(std::error_code code, const board::Translator& translate) {
+  if (code.category() == RefusalCategory()) {
+    const char* text = RefusalText(static_cast<Refusal>(code.value()));
+    return text != nullptr ? translate("StoredFile", text, -1) : code.message();
   }
+  if (const char* text = ReasonText(code.value()); text != nullptr) {
+    return translate("StoredFile", text, -1);
+  }
+  return board::WithArguments(
+      translate("StoredFile", VIMBO21_TEXT("StoredFile", "системная ошибка %1 (%2)"), -1),
+      {std::to_string(code.value()), std::strerror(code.value())});
 }
 
-std::string RussianReason(std::error_code code) {
-  if (code.category() != RefusalCategory()) return RussianReason(code.value());
-  switch (static_cast<Refusal>(code.value())) {
-    case Refusal::kForeignLink:
-      return "символическая ссылка принадлежит другому пользователю, а не вам и не владельцу "
-             "папки";
-    case Refusal::kLinkNotFile:
-      return "это символическая ссылка, а не обычный файл";
-    case Refusal::kOthersFile:
-      return "файл принадлежит другому пользователю";
-    case Refusal::kKeepsChanging:
-      return "другая программа всё время подменяет файл";
-  }
-  return code.message();
-}
+}  // namespace
 
-std::string FileError::RussianMessage() const {
-  std::string what;
+std::string FileError::PlayerMessage(const board::Translator& translate) const {
+  const char* what = "";
   switch (operation_) {
     case Operation::kRead:
-      what = "Не удалось прочитать файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось прочитать файл \"%1\": %2.");
       break;
     case Operation::kWrite:
-      what = "Не удалось записать файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось записать файл \"%1\": %2.");
       break;
     case Operation::kCreate:
-      what = "Не удалось создать файл рядом с файлом";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось создать файл рядом с файлом \"%1\": %2.");
       break;
     case Operation::kCreateFolder:
-      what = "Не удалось создать папку";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось создать папку \"%1\": %2.");
       break;
     case Operation::kFlush:
-      what = "Не удалось сохранить на диск файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось сохранить на диск файл \"%1\": %2.");
       break;
     case Operation::kRename:
-      what = "Не удалось заменить файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось заменить файл \"%1\": %2.");
       break;
     case Operation::kRemove:
-      what = "Не удалось удалить файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось удалить файл \"%1\": %2.");
       break;
     case Operation::kLock:
-      what = "Не удалось заблокировать файл";
+      what = VIMBO21_TEXT("StoredFile", "Не удалось заблокировать файл \"%1\": %2.");
       break;
   }
-  return what + " \"" + path_ + "\": " + RussianReason(code()) + ".";
+  return board::WithArguments(translate("StoredFile", what, -1),
+                              {path_, Reason(code(), translate)});
 }
+
+std::string FileError::RussianMessage() const { return PlayerMessage(&board::AsWritten); }
 
 }  // namespace storage

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <type_traits>
 
+#include "board/texts.h"
+
 namespace storage {
 
 // What storage refuses on its own, where the system would have gone along.
@@ -34,19 +36,16 @@ class FileError : public std::system_error {
   const std::string& path() const { return path_; }
   Operation operation() const { return operation_; }
 
-  // The message the player sees, in Russian: what failed, on which file, and why.
+  // The message the player sees: what failed, on which file, and why, each put into the player's
+  // language by translate.
+  std::string PlayerMessage(const board::Translator& translate) const;
+  // The same in the game's own language, Russian.
   std::string RussianMessage() const;
 
  private:
   Operation operation_;
   std::string path_;
 };
-
-// The system's reason for an errno value, in Russian ("недостаточно места на диске").
-std::string RussianReason(int error_number);
-
-// The reason for an errno value or a Refusal, in Russian.
-std::string RussianReason(std::error_code code);
 
 }  // namespace storage
 

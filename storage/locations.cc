@@ -45,6 +45,11 @@ Locations LocationsFor(Layout layout, const std::string& program_folder,
   return {{shared_skins, player_folder}, player_folder};
 }
 
+std::string TranslationFolder(Layout layout, const std::string& program_folder) {
+  if (layout == Layout::kPortable) return program_folder + "translations/";
+  return ParentOf(program_folder) + "share/games/vimbo21/translations/";
+}
+
 std::string HomeOfUser() {
   const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::string buffer(size > 0 ? static_cast<std::size_t>(size) : 16384, '\0');

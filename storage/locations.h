@@ -34,6 +34,10 @@ Locations LocationsFor(Layout layout, const std::string& program_folder,
                        const Environment& environment,
                        const std::function<std::string()>& home_of_user = {});
 
+// The folder of the game's translations, ending with "/": "translations/" beside the program in
+// the portable layout, share/games/vimbo21/translations/ beside the shared skins when installed.
+std::string TranslationFolder(Layout layout, const std::string& program_folder);
+
 // The running user's home folder from the user database; empty when there is none.
 std::string HomeOfUser();
 

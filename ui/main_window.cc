@@ -19,6 +19,7 @@
 #include "ui/announcer.h"
 #include "ui/board_widget.h"
 #include "ui/input_blocker.h"
+#include "ui/language.h"
 #include "ui/level_clock.h"
 #include "ui/main_menu.h"
 #include "ui/pause_cover.h"
@@ -379,6 +380,10 @@ std::optional<std::string> MainWindow::AskName() {
   if (!name) return std::nullopt;
   result_entered_ = true;
   return name->toUtf8().toStdString();
+}
+
+std::string MainWindow::Translate(const char* context, const char* source, int count) const {
+  return TranslateMarked(context, source, count);
 }
 
 bool MainWindow::RecordsBelow15000() const { return menu_->record_low_results().isChecked(); }

@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void ShowError(std::string_view text) override;
   std::optional<std::string> AskName() override;
   bool RecordsBelow15000() const override;
+  std::string Translate(const char* context, const char* source, int count) const override;
 
  public slots:
   // Menu commands.

@@ -1,15 +1,16 @@
 // The program's start: the command line, the application, the main window, the message loop.
 #include "ui/program.h"
 
-#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
 
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
 #include "ui/vimbo_application.h"
@@ -18,18 +19,28 @@ namespace ui {
 
 namespace {
 
+// The folder of the running program, ending with "/", known before the application is made.
+std::string ProgramFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "./";
+  return program.parent_path().string() + "/";
+}
+
 // --help and --version print one line each and end the program, as every program here does;
 // any other argument is left to the toolkit or ignored.
-bool AnswerCommandLine(int argc, char** argv) {
+bool AnswerCommandLine(int argc, char** argv, const Language& language) {
   for (int n = 1; n < argc; ++n) {
     if (std::strcmp(argv[n], "--version") == 0) {
       std::printf("Vimbo 21 %s\n", VIMBO21_VERSION);
       return true;
     }
     if (std::strcmp(argv[n], "--help") == 0) {
-      std::printf(
-          "Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; "
-          "правила в игре: F1.\n");
+      const QString usage = language.Translate(
+          "Program", QT_TRANSLATE_NOOP("Program",
+                                       "Использование: vimbo21 [--help] [--version] — карточная "
+                                       "игра «Vimbo 21»; правила в игре: F1."));
+      std::printf("%s\n", usage.toLocal8Bit().constData());
       return true;
     }
   }
@@ -56,20 +67,23 @@ bool LacksGraphicalSession(int argc, char** argv) {
 
 int RunProgram(int argc, char** argv, storage::Layout layout,
                const std::function<void(QMainWindow&)>& on_shown) {
-  if (AnswerCommandLine(argc, argv)) return 0;
+  const std::string program_folder = ProgramFolder();
+  Language language(layout, program_folder);
+  if (AnswerCommandLine(argc, argv, language)) return 0;
   if (LacksGraphicalSession(argc, argv)) {
-    std::fprintf(stderr,
-                 "vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни "
-                 "WAYLAND_DISPLAY не заданы.\n");
+    const QString line = language.Translate(
+        "Program", QT_TRANSLATE_NOOP("Program",
+                                     "vimbo21: нужен графический сеанс (X11 или Wayland), а ни "
+                                     "DISPLAY, ни WAYLAND_DISPLAY не заданы."));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     return 1;
   }
   VimboApplication app(argc, argv);
+  language.Install(app);
   QGuiApplication::setDesktopFileName("org.example.vimbo21");
   const QIcon icon = ProgramIcon();
   app.setWindowIcon(icon);
 
-  const std::string program_folder =
-      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString() + "/";
   storage::Locations locations =
       storage::LocationsFor(layout, program_folder, &std::getenv, &storage::HomeOfUser);
   QtDialogs dialogs;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/statistics_log.h"
+#include "ui/language.h"
 #include "ui/statistics_chart.h"
 #include "ui/vimbo_application.h"
 
@@ -242,8 +243,8 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
   chart_->SetTotals(tally.last_totals);
   if (outcome.set_aside_as) {
     // Told once the window is up, not from inside its showing.
-    const QString note =
-        QString::fromStdString(engine::SetAsideText(file_.path(), *outcome.set_aside_as));
+    const QString note = QString::fromStdString(
+        engine::SetAsideText(file_.path(), *outcome.set_aside_as, MarkedTextTranslator()));
     QTimer::singleShot(0, this, [this, note] { dialogs_.Info(this, note); });
   }
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "storage/file_error.h"
+#include "ui/language.h"
 
 namespace ui {
 
@@ -44,11 +45,11 @@ QString ErrorText(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
   } catch (const storage::FileError& file_error) {
-    return QString::fromUtf8(file_error.RussianMessage());
+    return QString::fromStdString(file_error.PlayerMessage(MarkedTextTranslator()));
   } catch (const std::exception& other) {
     return QString::fromLocal8Bit(other.what());
   } catch (...) {
-    return QString::fromUtf8("Неизвестная ошибка.");
+    return QCoreApplication::translate("VimboApplication", "Неизвестная ошибка.");
   }
 }
 
