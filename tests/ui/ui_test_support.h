@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QTranslator>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -136,5 +137,16 @@ struct TestWindow {
     folder.reset();
   }
 };
+
+// The game's translation into language ("en"), as built into the game folder, put in place for
+// every text until the returned translator goes. Fails the test when there is none.
+inline std::unique_ptr<QTranslator> Speak(const char* language) {
+  auto translator = std::make_unique<QTranslator>();
+  const QString file =
+      QString::fromUtf8(VIMBO21_GAME_DIR "/translations/vimbo21_") + language + ".qm";
+  if (!translator->load(file)) qFatal("no translation %s", qPrintable(file));
+  QCoreApplication::installTranslator(translator.get());
+  return translator;
+}
 
 }  // namespace ui_testing
