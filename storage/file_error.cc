@@ -143,9 +143,10 @@ std::string Reason(std::error_code code, const board::Translator& translate) {
   if (const char* text = ReasonText(code.value()); text != nullptr) {
     return translate("StoredFile", text, -1);
   }
-  return board::WithArguments(
-      translate("StoredFile", VIMBO21_TEXT("StoredFile", "системная ошибка %1 (%2)"), -1),
-      {std::to_string(code.value()), std::strerror(code.value())});
+  // Marked apart from the call, where the translation tools see it.
+  const char* const unknown = VIMBO21_TEXT("StoredFile", "системная ошибка %1 (%2)");
+  return board::WithArguments(translate("StoredFile", unknown, -1),
+                              {std::to_string(code.value()), std::strerror(code.value())});
 }
 
 }  // namespace

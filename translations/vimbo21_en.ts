@@ -2,14 +2,441 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Difficulty: Easy (32 cards)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Difficulty: Medium (45 cards)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Difficulty: Hard (58 cards)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Difficulty: Very Hard (58 cards)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Game over. All columns are locked.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Time is up.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Game canceled.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Out of cards!<byte value="xd"/>
+You have completed every difficulty level!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Out of cards!<byte value="xd"/>
+The game has been saved automatically.<byte value="xd"/>
+On to the next level!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>There is no saved game.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Your score: %1.</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>A game without a time limit is not recorded in the results.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
+            <numerusform>A game of %n minutes per level is not recorded in the results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
+            <numerusform>A game of %n minutes per level is not recorded in the results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
+            <numerusform>A game of %n minutes per level is not recorded in the results.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: vimbo21 [--help] [--version] — the card game “Vimbo 21”; in the game, F1 shows the rules.</translation>
     </message>
     <message>
         <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
-        <translation type="unfinished"></translation>
+        <translation>vimbo21: a graphical session (X11 or Wayland) is needed, but neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Not enough system memory.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён, записан другой версией игры или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>The statistics file &quot;%1&quot; cannot be read: it is damaged, was written by another version of the game, or is not a file.<byte value="xd"/>
+It has been kept as &quot;%2&quot;, and the statistics start afresh.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>not enough disk space</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>it is a device or a pipe, not a regular file</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>the file is in use by another copy of the game</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>the file cannot be locked</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>file name too long</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>a file with that name already exists</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>the symbolic link belongs to another user, neither you nor the folder’s owner</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>it is a symbolic link, not a regular file</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>the file belongs to another user</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>another program keeps replacing the file</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Could not read the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Could not write the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Could not create a file beside the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Could not create the folder &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Could not save the file &quot;%1&quot; to disk: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Could not replace the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Could not delete the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Could not lock the file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Unknown error.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, not selected</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, off</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Enter your name, or press Cancel if you do not want your score in the results:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <translation>&amp;End Game</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <translation>&amp;Load Game</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <translation>&amp;Results...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <translation>S&amp;tatistics...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <translation>&amp;Very Fast</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <translation>&amp;Level Time</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <translation>&amp;3 Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <translation>&amp;6 Minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <translation>&amp;No Limit</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <translation>&amp;Record Scores Below 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <translation>Game &amp;Rules...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <translation>&amp;About Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 The Vimbo 21 Team</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>No skins found!</translation>
+    </message>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>The skin does not exist.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>The skin has an error.</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>Game resumed</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Website: %2<byte value="xd"/>
+E-mail: %3</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>%1 menu</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 // The real message boxes and the name dialog.
 #include "ui/dialogs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -32,7 +33,7 @@ std::optional<QString> QtDialogs::AskName(QWidget* parent) {
   dialog.setObjectName("NameDialog");
   dialog.setWindowTitle(QString::fromUtf8(kCaption));
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setLabelText(QString::fromUtf8(kNamePrompt));
+  dialog.setLabelText(QCoreApplication::translate("ui::Dialogs", kNamePrompt));
   dialog.setTextValue(QString());
   // The line edit exists once the input mode is set; QInputDialog has no length setting itself.
   if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setMaxLength(kNameMaxLength);
@@ -54,7 +55,8 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& question, const QString&
                   QMessageBox::NoButton, parent);
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
   // What cannot be undone is never the default: Enter and Escape both keep things as they are.
-  QPushButton* cancel = box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+  QPushButton* cancel =
+      box.addButton(QCoreApplication::translate("ui::Dialogs", "Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);
   box.exec();

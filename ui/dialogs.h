@@ -18,7 +18,7 @@ class Dialogs {
   // The name dialog of the results table; nullopt when the player cancels.
   virtual std::optional<QString> AskName(QWidget* parent) = 0;
   // A modal question with the caption "Vimbo 21" and two buttons: yes, with the caption given,
-  // and "Отмена", which is the default and Escape's; true when the player chose yes.
+  // and "Отмена" ("Cancel"), which is the default and Escape's; true when the player chose yes.
   virtual bool Confirm(QWidget* parent, const QString& question, const QString& yes) = 0;
 };
 
@@ -35,8 +35,11 @@ class QtDialogs : public Dialogs {
 void CentreOnScreen(QWidget& window);
 
 inline constexpr char kCaption[] = "Vimbo 21";
-inline constexpr char kNamePrompt[] =
-    "Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:";
+// The name dialog's prompt, translated in the context "ui::Dialogs". Its "Cancel" is the
+// toolkit's button, which stays in English in a Russian game.
+inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP(
+    "ui::Dialogs",
+    "Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:");
 inline constexpr int kNameMaxLength = 255;
 
 }  // namespace ui

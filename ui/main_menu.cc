@@ -16,10 +16,10 @@
 
 namespace ui {
 
-QAction* MainMenu::AddItem(QMenu* menu, const char* name, const char* caption,
+QAction* MainMenu::AddItem(QMenu* menu, const char* name, const QString& caption,
                            std::function<void()> handler, bool checkable) {
   // Checkable before it is in a menu, so that a screen reader meets it as a check item.
-  auto* item = new QAction(QString::fromUtf8(caption), menu);
+  auto* item = new QAction(caption, menu);
   item->setObjectName(name);
   item->setCheckable(checkable);
   menu->addAction(item);
@@ -44,67 +44,69 @@ MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) 
   };
   MainWindow* w = &window;
 
-  QMenu* game = submenu(bar->addMenu(QString::fromUtf8("&Игра")), "gameMenu");
-  AddItem(game, "newGame", "&Новая", [w] { w->NewGame(); })->setShortcut(QKeySequence(Qt::Key_F2));
-  AddItem(game, "endGame", "&Закончить", [w] {
+  QMenu* game = submenu(bar->addMenu(tr("&Игра")), "gameMenu");
+  AddItem(game, "newGame", tr("&Новая"), [w] {
+    w->NewGame();
+  })->setShortcut(QKeySequence(Qt::Key_F2));
+  AddItem(game, "endGame", tr("&Закончить"), [w] {
     w->EndGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   pause_item_ = AddItem(
-      game, "pause", "&Пауза", [w] { w->TogglePause(); }, true);
+      game, "pause", tr("&Пауза"), [w] { w->TogglePause(); }, true);
   pause_item_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pause_item_->setEnabled(false);
   game->addSeparator();
-  AddItem(game, "loadGame", "За&грузить", [w] {
+  AddItem(game, "loadGame", tr("За&грузить"), [w] {
     w->LoadGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   game->addSeparator();
-  AddItem(game, "showResults", "&Результаты...", [w] {
+  AddItem(game, "showResults", tr("&Результаты..."), [w] {
     w->ShowResults();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  AddItem(game, "showStatistics", "&Статистика...", [w] {
+  AddItem(game, "showStatistics", tr("&Статистика..."), [w] {
     w->ShowStatistics();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   game->addSeparator();
-  AddItem(game, "quit", "&Выход", [w] { w->Quit(); })->setShortcut(QKeySequence::Quit);
+  AddItem(game, "quit", tr("&Выход"), [w] { w->Quit(); })->setShortcut(QKeySequence::Quit);
 
-  QMenu* settings = submenu(bar->addMenu(QString::fromUtf8("&Настройки")), "settingsMenu");
-  QMenu* animation = submenu(settings->addMenu(QString::fromUtf8("&Анимация")), "animationMenu");
+  QMenu* settings = submenu(bar->addMenu(tr("&Настройки")), "settingsMenu");
+  QMenu* animation = submenu(settings->addMenu(tr("&Анимация")), "animationMenu");
   speeds_ = new RadioItems(this);
-  const std::pair<const char*, const char*> speeds[] = {{"speedVeryFast", "&Очень быстро"},
-                                                        {"speedNormal", "&Нормально"},
-                                                        {"speedSlow", "&Медленно"}};
-  for (const auto& [name, caption] : speeds)
-    speeds_->Add(animation, QString::fromUtf8(caption), name);
+  const std::pair<const char*, const char*> speeds[] = {
+      {"speedVeryFast", QT_TR_NOOP("&Очень быстро")},
+      {"speedNormal", QT_TR_NOOP("&Нормально")},
+      {"speedSlow", QT_TR_NOOP("&Медленно")}};
+  for (const auto& [name, caption] : speeds) speeds_->Add(animation, tr(caption), name);
   speeds_->Check(speeds_->items()[1]);
   connect(speeds_, &RadioItems::chosen, this, [this, w](QAction* item) {
     const auto& items = speeds_->items();
     w->SetSpeed(static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) + 1);
   });
-  skin_menu_ = new SkinMenu(submenu(settings->addMenu(QString::fromUtf8("&Скин")), "skinMenu"));
+  skin_menu_ = new SkinMenu(submenu(settings->addMenu(tr("&Скин")), "skinMenu"));
   // The player's own pace: a level of three minutes as the game has always been, six, or none.
-  QMenu* level_time =
-      submenu(settings->addMenu(QString::fromUtf8("&Время уровня")), "levelTimeMenu");
+  QMenu* level_time = submenu(settings->addMenu(tr("&Время уровня")), "levelTimeMenu");
   level_times_ = new RadioItems(this);
-  const std::pair<int, const char*> times[] = {
-      {engine::kLevelSeconds, "&3 минуты"}, {360, "&6 минут"}, {0, "&Без ограничения"}};
+  const std::pair<int, const char*> times[] = {{engine::kLevelSeconds, QT_TR_NOOP("&3 минуты")},
+                                               {360, QT_TR_NOOP("&6 минут")},
+                                               {0, QT_TR_NOOP("&Без ограничения")}};
   for (const auto& [seconds, caption] : times) {
-    level_times_->Add(level_time, QString::fromUtf8(caption), QString("levelTime%1").arg(seconds))
+    level_times_->Add(level_time, tr(caption), QString("levelTime%1").arg(seconds))
         ->setData(seconds);
   }
   CheckLevelTime(engine::kLevelSeconds);
   connect(level_times_, &RadioItems::chosen, this,
           [w](QAction* item) { w->SetLevelTime(item->data().toInt()); });
   record_low_results_ = AddItem(
-      settings, "recordLowResults", "&Заносить в таблицу результаты меньше 15000",
+      settings, "recordLowResults", tr("&Заносить в таблицу результаты меньше 15000"),
       [w] { w->ToggleLowResults(); }, true);
   record_low_results_->setChecked(true);
 
-  QMenu* help = submenu(bar->addMenu(QString::fromUtf8("&Справка")), "helpMenu");
-  AddItem(help, "showRules", "&Правила игры...", [w] {
+  QMenu* help = submenu(bar->addMenu(tr("&Справка")), "helpMenu");
+  AddItem(help, "showRules", tr("&Правила игры..."), [w] {
     w->ShowRules();
   })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  AddItem(help, "showAbout", "&Об игре...", [w] { w->ShowAbout(); });
+  AddItem(help, "showAbout", tr("&Об игре..."), [w] { w->ShowAbout(); });
 
   new MenuKeyboard(*bar, announcer, this);
 }

@@ -41,7 +41,7 @@ class MainMenu : public QObject {
 
  private:
   // A menu item that runs handler, whose check mark (if it has one) only the handler sets.
-  QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    std::function<void()> handler, bool checkable = false);
 
   QAction* pause_item_ = nullptr;

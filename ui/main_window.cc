@@ -41,6 +41,10 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The copyright ui/CMakeLists.txt gives by default, for the translations to have it.
+[[maybe_unused]] constexpr const char* kDefaultCopyright =
+    QT_TRANSLATE_NOOP("ui::MainWindow", "© 2025–2026 Команда Vimbo 21");
+
 }  // namespace
 
 MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::RandomSource* random,
@@ -131,7 +135,7 @@ void MainWindow::FirstShow() {
   std::vector<skins::FoundSkin> skins;
   CatchForDispatch([&] { skins = skins::DiscoverSkinsIn(locations_.skin_folders); });
   if (skins.empty()) {
-    dialogs_.Error(this, QString::fromUtf8("Ни одного скина не найдено!"));
+    dialogs_.Error(this, tr("Ни одного скина не найдено!"));
     start_failed_ = true;
     // Closing the only window ends the program once its event loop runs (or at once, if it is
     // running already).
@@ -161,7 +165,7 @@ void MainWindow::ApplySkin(QAction* item) {
     const std::string& folder = skin->folder;
     const std::optional<std::string> path = skins::FindDescriptor(folder, skin->name);
     if (!path) {
-      dialogs_.Error(this, QString::fromUtf8("Скина не существует."));
+      dialogs_.Error(this, tr("Скина не существует."));
       return;
     }
     // A descriptor that exists but cannot be read is an unexpected error, not a broken skin.
@@ -170,7 +174,7 @@ void MainWindow::ApplySkin(QAction* item) {
       throw storage::FileError(reading.error, storage::FileError::Operation::kRead, *path);
     }
     if (!reading.descriptor) {
-      dialogs_.Error(this, QString::fromUtf8("Ошибка в скине."));
+      dialogs_.Error(this, tr("Ошибка в скине."));
       return;
     }
 
@@ -238,8 +242,7 @@ bool MainWindow::Away() const { return !isActiveWindow() || isMinimized() || !is
 
 void MainWindow::TogglePause() {
   if (engine_depth_ > 0 || !clock_->TogglePlayersPause()) return;
-  board_->announcer().Announce(clock_->players_pause() ? QString::fromUtf8("Пауза")
-                                                       : QString::fromUtf8("Игра продолжается"));
+  board_->announcer().Announce(clock_->players_pause() ? tr("Пауза") : tr("Игра продолжается"));
 }
 
 void MainWindow::ShowPause() {
@@ -303,8 +306,13 @@ void MainWindow::ShowRules() {
 
 void MainWindow::ShowAbout() {
   if (engine_depth_ > 0) return;
-  dialogs_.Info(this, QString::fromUtf8(VIMBO21_CREDITS "\r\nСайт: " VIMBO21_SITE
-                                                        "\r\nE-mail: " VIMBO21_EMAIL));
+  // The copyright is the build's own; the default one is a text of the game's, translated as the
+  // rest are, and any other shows as given.
+  const char* const copyright = VIMBO21_COPYRIGHT;
+  const QString credits = QString::fromUtf8("Vimbo 21 " VIMBO21_VERSION " ") + tr(copyright);
+  dialogs_.Info(
+      this, tr("%1\r\nСайт: %2\r\nE-mail: %3")
+                .arg(credits, QString::fromUtf8(VIMBO21_SITE), QString::fromUtf8(VIMBO21_EMAIL)));
 }
 
 // ---- engine::BoardView ----

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QWindow>
@@ -95,8 +96,9 @@ class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActio
   // One of a set is chosen or not; a check item is on or off.
   QString OffText() const {
     const QActionGroup* group = action_->actionGroup();
-    return QString::fromUtf8(group != nullptr && group->isExclusive() ? ", не выбрано"
-                                                                      : ", выключено");
+    return group != nullptr && group->isExclusive()
+               ? QCoreApplication::translate("ui::AccessibleCheckItem", ", не выбрано")
+               : QCoreApplication::translate("ui::AccessibleCheckItem", ", выключено");
   }
 
   QPointer<QAction> action_;

@@ -15,7 +15,7 @@
 namespace ui {
 
 QString SpokenMenuTitle(const QMenu& menu) {
-  return ShownCaption(menu.title()) + QString::fromUtf8(" меню");
+  return QCoreApplication::translate("ui::MenuKeyboard", "%1 меню").arg(ShownCaption(menu.title()));
 }
 
 MenuKeyboard::MenuKeyboard(QMenuBar& bar, Announcer& announcer, QObject* parent)

@@ -38,7 +38,7 @@ class MenuKeyboard : public QObject {
   QPointer<QWidget> before_menu_;
 };
 
-// A menu's title as a screen reader is to say it: "Настройки меню".
+// A menu's title as a screen reader is to say it: "Настройки меню", "Settings menu".
 QString SpokenMenuTitle(const QMenu& menu);
 
 }  // namespace ui

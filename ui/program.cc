@@ -91,7 +91,8 @@ int RunProgram(int argc, char** argv, storage::Layout layout,
   try {
     window = std::make_unique<MainWindow>(std::move(locations), dialogs);
   } catch (const std::bad_alloc&) {
-    dialogs.Error(nullptr, QString::fromUtf8("Недостаточно системной памяти."));
+    dialogs.Error(nullptr,
+                  QCoreApplication::translate("Program", "Недостаточно системной памяти."));
     return 1;
   }
   window->setWindowIcon(icon);

@@ -33,7 +33,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       results_(results) {
   setObjectName("resultsWindow");
-  setWindowTitle(QString::fromUtf8("Результаты"));
+  setWindowTitle(tr("Результаты"));
   setFont(PixelFont("MS Sans Serif", 11));
   setFixedSize(kClientWidth, kClientHeight);
   setModal(true);
@@ -41,7 +41,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   model_ = new ResultsModel(this);
   table_ = new ResultsTable(this);
   table_->setObjectName("resultsTable");
-  table_->setAccessibleName(QString::fromUtf8("Результаты"));
+  table_->setAccessibleName(tr("Результаты"));
   table_->setModel(model_);
   table_->setGeometry(0, 0, kClientWidth, 244);
   table_->verticalHeader()->hide();
@@ -73,14 +73,14 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   separator->setFrameShadow(QFrame::Sunken);
   separator->setGeometry(0, 248, 377, 2);
 
-  clear_ = new QPushButton(QString::fromUtf8("Очистить"), this);
+  clear_ = new QPushButton(tr("Очистить"), this);
   clear_->setObjectName("clearButton");
   clear_->setFont(PixelFont("Tahoma", 11));
   clear_->setGeometry(6, 256, 75, 25);
   clear_->setAutoDefault(false);
   connect(clear_, &QPushButton::clicked, this, &ResultsWindow::ClearResults);
 
-  ok_ = new QPushButton(QString::fromUtf8("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("okButton");
   ok_->setFont(PixelFont("Tahoma", 11));
   ok_->setGeometry(244, 256, 75, 25);
