@@ -249,6 +249,25 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
     </message>
 </context>
 <context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>In the deck</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>ui::Dialogs</name>
     <message>
         <source>Отмена</source>
@@ -393,6 +412,44 @@ E-mail: %3</translation>
     </message>
 </context>
 <context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>One minute left</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>30 seconds left</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>10 seconds left</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, completed</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Continue: P, Pause or a click</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>The game goes on when you come back to the window</translation>
+    </message>
+</context>
+<context>
     <name>ui::ResultsModel</name>
     <message numerus="yes">
         <source>%n очков</source>
@@ -437,6 +494,379 @@ E-mail: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n card</numerusform>
+            <numerusform>%n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>ten</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Card: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Card: ace, 1 or 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Card: joker</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Card: none</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>No game: F2 for a new game</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Column %1 is locked</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>Paused: P to continue</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Column %1: locked, bust, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Column %1: empty</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, ace as 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Column %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>no games yet</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>last game: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>last %n game</numerusform>
+            <numerusform>last %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>last %n game</numerusform>
+            <numerusform>last %n games</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>last %n game</numerusform>
+            <numerusform>last %n games</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: from %2 to %3, average %4, best in game %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Chart of totals</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>No games yet</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>best: %1 (game %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>average: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>d MMM yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, easy</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, medium</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, hard</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, very hard</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Games played</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Time ran out</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>All columns locked</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>All levels cleared</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Ended early</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Best total</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Average total</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Columns made with 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Columns made with five cards</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Columns locked</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Jokers played</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Cards placed</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Game figures</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Statistic</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Best score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Totals of the last games (up to 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Time per level: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику? Все подсчитанные игры будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Reset the statistics? Every game counted will be forgotten for good.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>games</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>best score</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Time played</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
     : QWidget(parent), bank_(bank) {
   InstallBoardAccessibility();
   setObjectName("board");
-  setAccessibleName(QString::fromUtf8("Игровое поле"));
+  setAccessibleName(tr("Игровое поле"));
   setFixedSize(board::kWidth, board::kHeight);
   // The button-face colour shows wherever the background picture does not cover the board.
   QPalette palette = this->palette();
@@ -58,12 +58,12 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   };
   // A text element at its place (see TextElement::Place), showing text, read as "<label>: ...".
   auto text = [&](const std::string& name, TextElement::Fit fit, int pixel_height, board::Box place,
-                  const char* text, const char* label) {
+                  const char* text, const QString& label) {
     auto* element = new TextElement(QString::fromStdString(name), fit, pixel_height, this);
     texts_.emplace(name, element);
     element->Place(place.left, place.top, place.width, place.height);
     element->SetText(text);
-    element->SetAccessibleLabel(QString::fromUtf8(label));
+    element->SetAccessibleLabel(label);
   };
 
   picture(board::kBackground, PictureElement::Placement::kTopLeft,
@@ -75,20 +75,20 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   time_bar_->SetMaxValue(engine::kLevelSeconds);
   time_bar_->SetBackColor(kDefaultTimeBarBack);
   time_bar_->SetForeColor(kDefaultTimeBarFront);
-  time_bar_->setAccessibleName(QString::fromUtf8("Осталось времени"));
+  time_bar_->setAccessibleName(TimeBar::tr("Осталось времени"));
 
   slot(1, 1);
   text(board::kCardsLeft, TextElement::Fit::kFixedCentred, board::kCardsLeftPixels,
-       board::kCardsLeftBox, "0", "В колоде");
+       board::kCardsLeftBox, "0", tr("В колоде"));
   picture(board::kCurrentCard, PictureElement::Placement::kCentred, Rect(board::kCurrentCardBox));
   for (int row = 2; row <= board::kCardsPerColumn; ++row) slot(1, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(2, row);
   text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels,
-       {board::kScoreRightEdge, board::kScoreTop}, "0", "Счёт");
+       {board::kScoreRightEdge, board::kScoreTop}, "0", tr("Счёт"));
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(3, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(4, row);
   text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels,
-       {board::kTimeLeftEdge, board::kTimeTop}, "0:00", "Время");
+       {board::kTimeLeftEdge, board::kTimeTop}, "0:00", tr("Время"));
   for (int column = 1; column <= board::kColumns; ++column) {
     picture(board::ColumnMarkName(column), PictureElement::Placement::kTopLeft,
             Rect(board::ColumnMark(column)));

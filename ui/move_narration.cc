@@ -12,9 +12,9 @@ namespace {
 
 // The clock's texts at which the time left is told, and how.
 QString TimeWarning(const QString& time_left) {
-  if (time_left == QLatin1String("1:00")) return QString::fromUtf8("Осталась минута");
-  if (time_left == QLatin1String("0:30")) return QString::fromUtf8("Осталось 30 секунд");
-  if (time_left == QLatin1String("0:10")) return QString::fromUtf8("Осталось 10 секунд");
+  if (time_left == QLatin1String("1:00")) return MoveNarration::tr("Осталась минута");
+  if (time_left == QLatin1String("0:30")) return MoveNarration::tr("Осталось 30 секунд");
+  if (time_left == QLatin1String("0:10")) return MoveNarration::tr("Осталось 10 секунд");
   return {};
 }
 
@@ -56,7 +56,7 @@ QStringList MoveNarration::ColumnsPlayed(bool& completed) const {
       last = state;
     }
     if (filled && !last->locked && last->cards == 0) {
-      parts << ColumnText(column, *filled) + QString::fromUtf8(", собран");
+      parts << tr("%1, собран").arg(ColumnText(column, *filled));
       completed = true;
     } else {
       parts << ColumnText(column, *last);
@@ -80,14 +80,14 @@ QString MoveNarration::End() {
     // A new board (a new game, a loaded game, the next level): its level and its first card.
     if (dealt) {
       parts << LevelText(*caption_);
-      if (tell_score_ && !score_.isEmpty()) parts << QString::fromUtf8("Счёт: ") + score_;
+      if (tell_score_ && !score_.isEmpty()) parts << tr("Счёт: %1").arg(score_);
       parts << CurrentCardText(*card_);
     }
   } else if (!box_shown_) {
     // A column emptied after it filled was completed, and the bonus shows in the score.
     bool completed = false;
     parts << ColumnsPlayed(completed);
-    if (completed && !score_.isEmpty()) parts << QString::fromUtf8("Счёт: ") + score_;
+    if (completed && !score_.isEmpty()) parts << tr("Счёт: %1").arg(score_);
     if (dealt) parts << CurrentCardText(*card_);
     if (!time_warning_.isEmpty()) parts << time_warning_;
   }

@@ -5,6 +5,7 @@
 // command then says nothing more of the board it left: the box has been read.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +17,8 @@
 namespace ui {
 
 class MoveNarration {
+  Q_DECLARE_TR_FUNCTIONS(ui::MoveNarration)
+
  public:
   // A command starts: what was collected before is dropped.
   void Begin();

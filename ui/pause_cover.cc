@@ -19,7 +19,7 @@ constexpr int kTop = board::ColumnMark(1).top - 4;
 
 PauseCover::PauseCover(QWidget* parent) : QWidget(parent) {
   setObjectName("pauseCover");
-  setAccessibleName(QString::fromUtf8("Пауза"));
+  setAccessibleName(tr("Пауза"));
   setGeometry(0, kTop, board::kWidth, board::kHeight - kTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // It takes the focus of a covered column while the pause lasts (see BoardWidget::ShowPause);
@@ -41,8 +41,8 @@ void PauseCover::SetPlayersPause(bool players) {
 }
 
 QString PauseCover::Hint() const {
-  return players_pause_ ? QString::fromUtf8("Продолжить: P, Pause или щелчок")
-                        : QString::fromUtf8("Игра продолжится, когда вы вернётесь к окну");
+  return players_pause_ ? tr("Продолжить: P, Pause или щелчок")
+                        : tr("Игра продолжится, когда вы вернётесь к окну");
 }
 
 void PauseCover::paintEvent(QPaintEvent*) {
@@ -59,7 +59,7 @@ void PauseCover::paintEvent(QPaintEvent*) {
   painter.setFont(BoardSerif(board::kCardsLeftPixels));
   painter.setPen(ink_);
   const QRect upper(0, 0, width(), height() / 2 + 10);
-  painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("Пауза"));
+  painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, tr("Пауза"));
 
   QFont small("DejaVu Sans");
   small.setPixelSize(13);

@@ -1,35 +1,71 @@
 // The words for the current card, a column and a count.
 #include "ui/spoken_texts.h"
 
+#include <QCoreApplication>
 #include <cstdlib>
 
 #include "board/board.h"
 
 namespace ui {
 
+namespace {
+
+// The context of these texts for the translators.
+class SpokenTexts {
+  Q_DECLARE_TR_FUNCTIONS(ui::SpokenTexts)
+};
+
+// Which of the three Russian forms a count takes: "1 карта", "2 карты", "5 карт".
+enum class RussianForm { kOne, kFew, kMany };
+RussianForm FormOf(int count) {
+  const int tens = std::abs(count % 100), units = std::abs(count % 10);
+  if (tens >= 11 && tens <= 14) return RussianForm::kMany;
+  if (units == 1) return RussianForm::kOne;
+  if (units >= 2 && units <= 4) return RussianForm::kFew;
+  return RussianForm::kMany;
+}
+
+const CountTexts kPoints{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очко"),
+                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очка"),
+                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очков")};
+const CountTexts kCards{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карта"),
+                        QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карты"),
+                        QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карт")};
+
+}  // namespace
+
 QString CurrentCardText(int kind) {
-  static const char* const kRanks[] = {"двойка",   "тройка",  "четвёрка",  "пятёрка",
-                                       "шестёрка", "семёрка", "восьмёрка", "девятка",
-                                       "десятка",  "валет",   "дама",      "король"};
-  QString text = QString::fromUtf8("Карта: ");
+  static const char* const kRanks[] = {QT_TRANSLATE_NOOP("ui::SpokenTexts", "двойка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "тройка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "четвёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "пятёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "шестёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "семёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "восьмёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "девятка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "десятка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "валет"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "дама"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "король")};
   if (kind >= board::kFirstCardKind && kind <= board::kKingKind) {
-    return text + QString::fromUtf8(kRanks[kind - board::kFirstCardKind]) + ", " +
-           QString::number(board::CardPoints(kind));
+    return SpokenTexts::tr("Карта: %1, %2")
+        .arg(SpokenTexts::tr(kRanks[kind - board::kFirstCardKind]),
+             QString::number(board::CardPoints(kind)));
   }
-  if (kind == board::kAceKind) return text + QString::fromUtf8("туз, 1 или 11");
-  if (kind == board::kJokerKind) return text + QString::fromUtf8("джокер");
-  return text + QString::fromUtf8("нет");
+  if (kind == board::kAceKind) return SpokenTexts::tr("Карта: туз, 1 или 11");
+  if (kind == board::kJokerKind) return SpokenTexts::tr("Карта: джокер");
+  return SpokenTexts::tr("Карта: нет");
 }
 
 QString UnplayableColumnText(const engine::GameState& state, int column) {
-  if (!state.game_active) return QString::fromUtf8("Нет игры: F2 — новая игра");
+  if (!state.game_active) return SpokenTexts::tr("Нет игры: F2 — новая игра");
   if (column >= 1 && column <= board::kColumns && state.column_locked[column]) {
-    return QString::fromUtf8("Столбец %1 закрыт").arg(column);
+    return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
   }
   return {};
 }
 
-QString PausedKeyText() { return QString::fromUtf8("Пауза: P — продолжить"); }
+QString PausedKeyText() { return SpokenTexts::tr("Пауза: P — продолжить"); }
 
 QString ShownCaption(const QString& caption) {
   QString shown;
@@ -41,28 +77,34 @@ QString ShownCaption(const QString& caption) {
 }
 
 QString Counted(int count, const char* one, const char* few, const char* many) {
-  const int tens = std::abs(count % 100), units = std::abs(count % 10);
-  const char* word = (tens >= 11 && tens <= 14)   ? many
-                     : units == 1                 ? one
-                     : (units >= 2 && units <= 4) ? few
-                                                  : many;
+  const RussianForm form = FormOf(count);
+  const char* word = form == RussianForm::kOne ? one : form == RussianForm::kFew ? few : many;
   return QString::number(count) + " " + QString::fromUtf8(word);
 }
 
+QString Counted(int count, const CountTexts& texts) {
+  const RussianForm form = FormOf(count);
+  const char* source = form == RussianForm::kOne   ? texts.one
+                       : form == RussianForm::kFew ? texts.few
+                                                   : texts.many;
+  return QCoreApplication::translate(texts.context, source, nullptr, count);
+}
+
 QString ColumnText(int column, const engine::ColumnState& state) {
-  QString text = QString::fromUtf8("Столбец %1: ").arg(column);
+  const QString number = QString::number(column);
   // A locked column's cards still count at the end of the level, so their number is told.
   if (state.locked) {
-    return text + QString::fromUtf8("закрыт, перебор, ") +
-           Counted(state.cards, "карта", "карты", "карт");
+    return SpokenTexts::tr("Столбец %1: закрыт, перебор, %2")
+        .arg(number, Counted(state.cards, kCards));
   }
-  if (state.cards == 0 && state.points == 0) return text + QString::fromUtf8("пусто");
-  text += Counted(state.points, "очко", "очка", "очков");
+  if (state.cards == 0 && state.points == 0)
+    return SpokenTexts::tr("Столбец %1: пусто").arg(number);
+  QString text = Counted(state.points, kPoints);
   // An ace counted as 11 falls back to 1 rather than bust: the same total plays differently.
-  if (state.aces_as_eleven > 0) text += QString::fromUtf8(", туз за 11");
+  if (state.aces_as_eleven > 0) text = SpokenTexts::tr("%1, туз за 11").arg(text);
   // A joker in an empty column makes 21 of no cards, for the moment before it is emptied.
-  if (state.cards == 0) return text;
-  return text + ", " + Counted(state.cards, "карта", "карты", "карт");
+  if (state.cards > 0) text += ", " + Counted(state.cards, kCards);
+  return SpokenTexts::tr("Столбец %1: %2").arg(number, text);
 }
 
 }  // namespace ui

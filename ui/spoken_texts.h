@@ -23,7 +23,20 @@ QString PausedKeyText();
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
 // "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
 QString ShownCaption(const QString& caption);
-// "1 карта", "2 карты", "5 карт": a count with its Russian plural.
+// "1 карта", "2 карты", "5 карт": a count with its Russian plural, in Russian whatever the
+// player's language.
 QString Counted(int count, const char* one, const char* few, const char* many);
+
+// A count's text in each Russian form, "%n" standing for the count ("%n карта", "%n карты",
+// "%n карт"), each marked with QT_TRANSLATE_N_NOOP(context, ...) for the translation tools.
+// Russian's rule picks the form; a language with other plurals gives its own forms of each.
+struct CountTexts {
+  const char* context;
+  const char* one;
+  const char* few;
+  const char* many;
+};
+// The count in the player's language: "1 карта", "2 cards". count >= 0.
+QString Counted(int count, const CountTexts& texts);
 
 }  // namespace ui

@@ -43,32 +43,34 @@ QString Grouped(std::int64_t number) {
   const std::uint64_t magnitude =
       number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
   const QString digits = QString::number(magnitude);
+  const QString separator =
+      StatisticsChart::tr("\u00a0", "what sets a number's thousands apart: 24 550");
   QString text;
   for (qsizetype n = 0; n < digits.size(); ++n) {
-    if (n > 0 && (digits.size() - n) % 3 == 0) text += QChar(0x00A0);
+    if (n > 0 && (digits.size() - n) % 3 == 0) text += separator;
     text += digits[n];
   }
   return number < 0 ? "-" + text : text;
 }
 
 QString ChartDescription(const std::vector<std::int32_t>& totals) {
-  if (totals.empty()) return QString::fromUtf8("игр ещё не было");
-  if (totals.size() == 1) return QString::fromUtf8("последняя игра: ") + Grouped(totals[0]);
+  if (totals.empty()) return StatisticsChart::tr("игр ещё не было");
+  if (totals.size() == 1) return StatisticsChart::tr("последняя игра: %1").arg(Grouped(totals[0]));
   const Summary summary = Summarise(totals);
-  const int count = static_cast<int>(totals.size());
   // "последняя 21 игра", "последние 12 игр": the word agrees with the number as "игра" does.
-  const bool one = count % 10 == 1 && count % 100 != 11;
-  return QString::fromUtf8(one ? "последняя " : "последние ") +
-         Counted(count, "игра", "игры", "игр") + QString::fromUtf8(": от ") +
-         Grouped(summary.lowest) + QString::fromUtf8(" до ") + Grouped(summary.highest) +
-         QString::fromUtf8(", в среднем ") + Grouped(summary.average) +
-         QString::fromUtf8(", лучший результат в игре ") + QString::number(summary.best + 1);
+  static const CountTexts kLastGames{
+      "ui::StatisticsChart", QT_TRANSLATE_N_NOOP("ui::StatisticsChart", "последняя %n игра"),
+      QT_TRANSLATE_N_NOOP("ui::StatisticsChart", "последние %n игры"),
+      QT_TRANSLATE_N_NOOP("ui::StatisticsChart", "последние %n игр")};
+  return StatisticsChart::tr("%1: от %2 до %3, в среднем %4, лучший результат в игре %5")
+      .arg(Counted(static_cast<int>(totals.size()), kLastGames), Grouped(summary.lowest),
+           Grouped(summary.highest), Grouped(summary.average), QString::number(summary.best + 1));
 }
 
 StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
   setObjectName("statisticsChart");
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(QString::fromUtf8("График результатов"));
+  setAccessibleName(tr("График результатов"));
   SetTotals({});
 }
 
@@ -98,7 +100,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   }
   painter.setPen(colours.color(QPalette::Text));
   if (totals_.empty()) {
-    painter.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Игр ещё не было"));
+    painter.drawText(rect(), Qt::AlignCenter, tr("Игр ещё не было"));
     return;
   }
 
@@ -138,8 +140,8 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   int x = plot.left();
   painter.fillRect(x, middle - swatch / 2, swatch, swatch, best_colour);
   x += swatch + kMargin / 2;
-  const QString best = QString::fromUtf8("лучший: ") + Grouped(summary.highest) +
-                       QString::fromUtf8(" (игра ") + QString::number(summary.best + 1) + ")";
+  const QString best =
+      tr("лучший: %1 (игра %2)").arg(Grouped(summary.highest), QString::number(summary.best + 1));
   painter.setPen(colours.color(QPalette::WindowText));
   painter.drawText(QRect(x, legend_top, plot.right() - x, legend_height - kMargin),
                    Qt::AlignLeft | Qt::AlignVCenter, best);
@@ -149,7 +151,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   x += 6 * kDash;
   painter.drawText(QRect(x, legend_top, plot.right() - x, legend_height - kMargin),
                    Qt::AlignLeft | Qt::AlignVCenter,
-                   QString::fromUtf8("средний: ") + Grouped(summary.average));
+                   tr("средний: %1").arg(Grouped(summary.average)));
 }
 
 }  // namespace ui

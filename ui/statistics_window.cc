@@ -20,29 +20,25 @@ namespace ui {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // "3 (25 %)": a count and its share of all games.
 QString Share(std::int64_t count, std::int64_t games) {
-  QString text = Grouped(count);
-  if (games > 0) {
-    const std::int64_t percent = (200 * count + games) / (2 * games);
-    text += " (" + QString::number(percent) + QChar(0x00A0) + "%)";
-  }
-  return text;
+  if (games <= 0) return Grouped(count);
+  const std::int64_t percent = (200 * count + games) / (2 * games);
+  return StatisticsWindow::tr("%1 (%2\u00a0%)").arg(Grouped(count), QString::number(percent));
 }
 
 QString WhenText(std::int64_t when) {
-  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString("dd.MM.yyyy, HH:mm");
+  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString(
+      StatisticsWindow::tr("dd.MM.yyyy, HH:mm", "the format of a date and time"));
 }
 
 // A table of text that is only read: whole rows selected, one at a time, reached by Tab and left
 // by it (the arrows move inside), sized to its content.
-QTableWidget* ReadOnlyTable(const char* name, const char* accessible_name,
+QTableWidget* ReadOnlyTable(const char* name, const QString& accessible_name,
                             const QStringList& headers, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
   table->setObjectName(name);
-  table->setAccessibleName(Text(accessible_name));
+  table->setAccessibleName(accessible_name);
   table->setHorizontalHeaderLabels(headers);
   table->verticalHeader()->hide();
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,8 +81,11 @@ void Fill(QTableWidget* table, const std::vector<std::vector<std::pair<QString, 
   }
 }
 
-constexpr const char* kLevelNames[] = {"", "1, простой", "2, средний", "3, сложный",
-                                       "4, сверхсложный"};
+constexpr const char* kLevelNames[] = {
+    "", QT_TRANSLATE_NOOP("ui::StatisticsWindow", "1, простой"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "2, средний"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "3, сложный"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "4, сверхсложный")};
 
 }  // namespace
 
@@ -94,10 +93,12 @@ QString Duration(std::int64_t seconds) {
   const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
   auto two = [](std::int64_t n) { return QString::number(n).rightJustified(2, '0'); };
   if (hours > 0) {
-    return Grouped(hours) + Text(" ч ") + two(minutes) + Text(" мин ") + two(rest) + Text(" с");
+    return StatisticsWindow::tr("%1 ч %2 мин %3 с").arg(Grouped(hours), two(minutes), two(rest));
   }
-  if (minutes > 0) return QString::number(minutes) + Text(" мин ") + two(rest) + Text(" с");
-  return QString::number(rest) + Text(" с");
+  if (minutes > 0) {
+    return StatisticsWindow::tr("%1 мин %2 с").arg(QString::number(minutes), two(rest));
+  }
+  return StatisticsWindow::tr("%1 с").arg(rest);
 }
 
 std::vector<FigureRow> FigureRows(const storage::Tally& tally) {
@@ -106,29 +107,31 @@ std::vector<FigureRow> FigureRows(const storage::Tally& tally) {
   auto ending = [&](Ending which) {
     return Share(tally.endings[static_cast<std::size_t>(which)], games);
   };
-  const QString none = Text("—");
+  const QString none = QString::fromUtf8("—");
   return {
-      {Text("Сыграно игр"), Grouped(games)},
-      {Text("Время вышло"), ending(Ending::kTimeUp)},
-      {Text("Все столбцы заблокированы"), ending(Ending::kAllLocked)},
-      {Text("Пройдены все уровни"), ending(Ending::kAllLevels)},
-      {Text("Закончены досрочно"), ending(Ending::kCancelled)},
-      {Text("Лучший результат"),
+      {StatisticsWindow::tr("Сыграно игр"), Grouped(games)},
+      {StatisticsWindow::tr("Время вышло"), ending(Ending::kTimeUp)},
+      {StatisticsWindow::tr("Все столбцы заблокированы"), ending(Ending::kAllLocked)},
+      {StatisticsWindow::tr("Пройдены все уровни"), ending(Ending::kAllLevels)},
+      {StatisticsWindow::tr("Закончены досрочно"), ending(Ending::kCancelled)},
+      {StatisticsWindow::tr("Лучший результат"),
        games == 0 ? none : Grouped(tally.best_total) + " (" + WhenText(tally.best_when) + ")"},
-      {Text("Средний результат"), games == 0 ? none : Grouped(tally.AverageTotal())},
-      {Text("Столбцов собрано по 21"), Grouped(tally.columns_by_21)},
-      {Text("Столбцов собрано из пяти карт"), Grouped(tally.columns_by_five)},
-      {Text("Столбцов заблокировано"), Grouped(tally.columns_locked)},
-      {Text("Сыграно джокеров"), Grouped(tally.jokers)},
-      {Text("Выложено карт"), Grouped(tally.cards)},
-      {Text("Время в игре"), Duration(tally.seconds())},
+      {StatisticsWindow::tr("Средний результат"),
+       games == 0 ? none : Grouped(tally.AverageTotal())},
+      {StatisticsWindow::tr("Столбцов собрано по 21"), Grouped(tally.columns_by_21)},
+      {StatisticsWindow::tr("Столбцов собрано из пяти карт"), Grouped(tally.columns_by_five)},
+      {StatisticsWindow::tr("Столбцов заблокировано"), Grouped(tally.columns_locked)},
+      {StatisticsWindow::tr("Сыграно джокеров"), Grouped(tally.jokers)},
+      {StatisticsWindow::tr("Выложено карт"), Grouped(tally.cards)},
+      {StatisticsWindow::tr("Время в игре"), Duration(tally.seconds())},
   };
 }
 
 std::vector<QString> LevelRow(const storage::Tally& tally, int level) {
   const storage::Tally::Level& figures = tally.levels[static_cast<std::size_t>(level)];
-  return {Text(kLevelNames[level]), Share(figures.games, tally.games),
-          figures.games == 0 ? Text("—") : Grouped(figures.best_points), Duration(figures.seconds)};
+  return {StatisticsWindow::tr(kLevelNames[level]), Share(figures.games, tally.games),
+          figures.games == 0 ? QString::fromUtf8("—") : Grouped(figures.best_points),
+          Duration(figures.seconds)};
 }
 
 StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seconds,
@@ -139,25 +142,25 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
       level_seconds_(level_seconds),
       dialogs_(dialogs) {
   setObjectName("statisticsWindow");
-  setWindowTitle(Text("Статистика"));
+  setWindowTitle(tr("Статистика"));
   setModal(true);
 
   heading_ = new QLabel(this);
   heading_->setObjectName("levelTime");
   SetLevelTime(level_seconds);
   figures_ =
-      ReadOnlyTable("figuresTable", "Итоги игр", {Text("Показатель"), Text("Значение")}, this);
-  levels_ = ReadOnlyTable("levelsTable", "Уровни",
-                          {Text("Уровень"), Text("Игр"), Text("Лучший счёт"), Text("Время")}, this);
-  auto* chart_title = new QLabel(Text("Результаты последних игр (не больше 50)"), this);
+      ReadOnlyTable("figuresTable", tr("Итоги игр"), {tr("Показатель"), tr("Значение")}, this);
+  levels_ = ReadOnlyTable("levelsTable", tr("Уровни"),
+                          {tr("Уровень"), tr("Игр"), tr("Лучший счёт"), tr("Время")}, this);
+  auto* chart_title = new QLabel(tr("Результаты последних игр (не больше 50)"), this);
   chart_ = new StatisticsChart(this);
   chart_title->setBuddy(chart_);
 
-  reset_ = new QPushButton(Text("Сбросить"), this);
+  reset_ = new QPushButton(tr("Сбросить"), this);
   reset_->setObjectName("resetButton");
   reset_->setAutoDefault(false);
   connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::ResetStatistics);
-  ok_ = new QPushButton(Text("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("okButton");
   // Enter closes the window, as Escape does; forgetting the games takes a deliberate press.
   ok_->setDefault(true);
@@ -191,9 +194,9 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
 
 void StatisticsWindow::SetLevelTime(int level_seconds) {
   level_seconds_ = level_seconds;
-  heading_->setText(Text("Время на каждый уровень: ") + (level_seconds == storage::kNoTimeLimit
-                                                             ? Text("без ограничения")
-                                                             : Duration(level_seconds)));
+  heading_->setText(tr("Время на каждый уровень: %1")
+                        .arg(level_seconds == storage::kNoTimeLimit ? tr("без ограничения")
+                                                                    : Duration(level_seconds)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -214,9 +217,9 @@ void StatisticsWindow::Reload() {
 
 void StatisticsWindow::ResetStatistics() {
   if (!dialogs_.Confirm(this,
-                        Text("Сбросить статистику? Все подсчитанные игры будут забыты, и "
-                             "вернуть их будет нельзя."),
-                        Text("Сбросить"))) {
+                        tr("Сбросить статистику? Все подсчитанные игры будут забыты, и "
+                           "вернуть их будет нельзя."),
+                        tr("Сбросить"))) {
     return;
   }
   CatchForDispatch([this] { Show(file_.Reset(level_seconds_)); });
@@ -230,10 +233,11 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
   }
   Fill(figures_, rows);
   rows.clear();
-  const QString headers[] = {{}, Text("игр"), Text("лучший счёт"), Text("время")};
+  // How each cell reads: "Уровень 1, простой, игр: 3 (25 %)".
+  const QString headers[] = {{}, tr("игр"), tr("лучший счёт"), tr("время")};
   for (int level = 1; level <= storage::kLevelCount; ++level) {
     const std::vector<QString> cells = LevelRow(tally, level);
-    const QString name = Text("Уровень ") + cells[0];
+    const QString name = tr("Уровень %1").arg(cells[0]);
     rows.push_back({{cells[0], name}});
     for (int column = 1; column < 4; ++column) {
       rows.back().push_back({cells[column], name + ", " + headers[column] + ": " + cells[column]});

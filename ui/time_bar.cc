@@ -22,8 +22,7 @@ void TimeBar::SetProgress(int progress) {
 }
 
 void TimeBar::SetClock(const QString& text, int level_seconds) {
-  const QString name =
-      QString::fromUtf8(level_seconds == 0 ? "Прошло времени" : "Осталось времени");
+  const QString name = level_seconds == 0 ? tr("Прошло времени") : tr("Осталось времени");
   if (accessibleName() != name) setAccessibleName(name);
   level_seconds_ = level_seconds;
   clock_text_ = text;
