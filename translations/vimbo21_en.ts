@@ -328,7 +328,7 @@ minutes per level.&lt;/p&gt;</translation>
 &lt;li&gt;Very hard: 58 cards.&lt;/li&gt;
 &lt;/ol&gt;
 &lt;p&gt;Every level&apos;s deck has six jokers. When a level&apos;s deck runs out, the game is saved
-automatically and the next level begins: the table is cleared, the clock is back at three
+automatically and the next level begins: the table starts empty, the clock is back at three
 minutes, and you keep your score. When the fourth level&apos;s deck runs out, you have beaten the
 game.&lt;/p&gt;</translation>
     </message>
@@ -338,7 +338,7 @@ game.&lt;/p&gt;</translation>
 «Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;New game and ending a game&lt;/h3&gt;
 &lt;p&gt;“Game → New Game” (F2) starts a new game at any time; the score of the game you leave is lost.
-“Game → End Game” (Ctrl+E) ends the current game and counts its score.&lt;/p&gt;</translation>
+“Game → End Game” (Ctrl+E) ends the current game and tallies its score.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
@@ -380,7 +380,7 @@ order.&lt;/p&gt;</translation>
 следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Statistics&lt;/h3&gt;
 &lt;p&gt;“Game → Statistics...” (Ctrl+T) shows how many games you have played and how they ended,
-your best and average score, the columns you made with 21 and with five cards, the columns that
+your best and average score, the columns completed with 21 and with five cards, the columns that
 got locked, the jokers, cards and time played, the same for each level, and a chart of your last
 50 scores. Every finished game counts, even one not entered in the results table. Games with a
 different level time are counted apart: the window shows those played with the level time of

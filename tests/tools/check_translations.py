@@ -5,7 +5,7 @@
 
 Each file must be complete and agree with its sources:
   * no entry left unfinished, empty, vanished or obsolete;
-  * every %1 .. %9 and %n of a source in its translation, in each plural form;
+  * every %1 .. %9 and %n of a source in its translation, in each plural form, and no other;
   * a text with a count ("numerus") has as many plural forms as the file's language has;
   * the text after a tab (a shortcut shown in a menu, "\\tCtrl+E") kept as it is;
   * access keys ("&x"; "&&" is a literal "&") unique within each menu, and none lost: a menu is
@@ -106,9 +106,13 @@ def check_entries(language, entries):
             if not form:
                 fault(entry, f"empty translation{where}")
                 continue
-            missing = sorted(set(PLACEHOLDER.findall(entry.source)) - set(PLACEHOLDER.findall(form)))
-            if missing:
-                fault(entry, f"{', '.join(missing)} missing from the translation{where}")
+            wanted, used = set(PLACEHOLDER.findall(entry.source)), set(PLACEHOLDER.findall(form))
+            if wanted - used:
+                fault(entry, f"{', '.join(sorted(wanted - used))} missing from the "
+                             f"translation{where}")
+            if used - wanted:
+                fault(entry, f"{', '.join(sorted(used - wanted))} in the translation, not in "
+                             f"the source{where}")
             if "\t" in entry.source:
                 shown = entry.source.split("\t", 1)[1]
                 if "\t" not in form or form.split("\t", 1)[1] != shown:

@@ -71,6 +71,9 @@ BAD = {
     "a dropped %1": (
         bad("ui::Box", message("Файл «%1»: %2.", "The file: %2.")),
         'ui::Box "Файл «%1»: %2.": %1 missing from the translation'),
+    "a %2 the source has not": (
+        bad("ui::Box", message("Файл «%1».", "The file “%1”: %2.")),
+        'ui::Box "Файл «%1».": %2 in the translation, not in the source'),
     "a dropped %n in one form": (
         bad("ui::Box", plural("%n очко", "%n point", "points")),
         'ui::Box "%n очко": %n missing from the translation (plural form 2)'),

@@ -64,7 +64,8 @@ class RulesWindowTest : public QObject {
     QCOMPARE(window.text_view().accessibleName(), QString("Rules"));
     QCOMPARE(CloseCaption(window), QString("Close"));
     QVERIFY(window.text().contains("A joker brings any open column"));
-    QVERIFY(window.text().contains("\"Unknown\"") || window.text().contains("“Unknown”"));
+    // The name stored for a player who gives none stays what the results file holds.
+    QVERIFY(window.text().contains(QString::fromUtf8("recorded as “Unknown”")));
 
     english.reset();
     QCOMPARE(Sha256(ui::RulesHtml()), QString::fromLatin1(kRussianRulesSha256));
