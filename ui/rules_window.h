@@ -1,13 +1,17 @@
-// The rules of the game in Russian, in a window of its own beside the board, sized to fit its
-// screen: a read-only text with a caret, read by line. While it is the active window the main
-// window is away, and the level's clock waits.
+// The rules of the game in the player's language, in a window of its own beside the board, sized
+// to fit its screen: a read-only text with a caret, read by line. While it is the active window
+// the main window is away, and the level's clock waits.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 class QTextEdit;
 
 namespace ui {
+
+// The rules as the window shows them (HTML), in the language of the application's translations.
+QString RulesHtml();
 
 class RulesWindow : public QDialog {
   Q_OBJECT
