@@ -282,90 +282,112 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
     <name>ui::MainMenu</name>
     <message>
         <source>&amp;Игра</source>
+        <comment>menu bar</comment>
         <translation>&amp;Game</translation>
     </message>
     <message>
         <source>&amp;Новая</source>
+        <comment>Game menu</comment>
         <translation>&amp;New Game</translation>
     </message>
     <message>
         <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
         <translation>&amp;End Game</translation>
     </message>
     <message>
         <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
         <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
         <translation>&amp;Load Game</translation>
     </message>
     <message>
         <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
         <translation>&amp;Results...</translation>
     </message>
     <message>
         <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
         <translation>S&amp;tatistics...</translation>
     </message>
     <message>
         <source>&amp;Выход</source>
+        <comment>Game menu</comment>
         <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
         <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
         <translation>&amp;Animation</translation>
     </message>
     <message>
         <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
         <translation>&amp;Very Fast</translation>
     </message>
     <message>
         <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
         <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
         <translation>&amp;Slow</translation>
     </message>
     <message>
         <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
         <translation>S&amp;kin</translation>
     </message>
     <message>
         <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
         <translation>&amp;Level Time</translation>
     </message>
     <message>
         <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
         <translation>&amp;3 Minutes</translation>
     </message>
     <message>
         <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
         <translation>&amp;6 Minutes</translation>
     </message>
     <message>
         <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
         <translation>&amp;No Limit</translation>
     </message>
     <message>
         <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
         <translation>&amp;Record Scores Below 15000</translation>
     </message>
     <message>
         <source>&amp;Справка</source>
+        <comment>menu bar</comment>
         <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
         <translation>Game &amp;Rules...</translation>
     </message>
     <message>
         <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
         <translation>&amp;About Vimbo 21...</translation>
     </message>
 </context>
@@ -451,27 +473,6 @@ E-mail: %3</translation>
 </context>
 <context>
     <name>ui::ResultsModel</name>
-    <message numerus="yes">
-        <source>%n очков</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n очко</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n очка</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Имя</source>
         <translation>Name</translation>

@@ -16,6 +16,18 @@
 
 namespace ui {
 
+namespace {
+
+// A menu text and the name of its menu, as QT_TRANSLATE_NOOP3 gives them. Every text of a menu
+// carries the menu's name as its comment for the translators, whose access keys must differ within
+// one menu (written out at each text: lupdate reads only literals).
+struct Caption {
+  const char* source;
+  const char* comment;
+};
+
+}  // namespace
+
 QAction* MainMenu::AddItem(QMenu* menu, const char* name, const QString& caption,
                            std::function<void()> handler, bool checkable) {
   // Checkable before it is in a menu, so that a screen reader meets it as a check item.
@@ -44,69 +56,76 @@ MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) 
   };
   MainWindow* w = &window;
 
-  QMenu* game = submenu(bar->addMenu(tr("&Игра")), "gameMenu");
-  AddItem(game, "newGame", tr("&Новая"), [w] {
+  QMenu* game = submenu(bar->addMenu(tr("&Игра", "menu bar")), "gameMenu");
+  AddItem(game, "newGame", tr("&Новая", "Game menu"), [w] {
     w->NewGame();
   })->setShortcut(QKeySequence(Qt::Key_F2));
-  AddItem(game, "endGame", tr("&Закончить"), [w] {
+  AddItem(game, "endGame", tr("&Закончить", "Game menu"), [w] {
     w->EndGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   pause_item_ = AddItem(
-      game, "pause", tr("&Пауза"), [w] { w->TogglePause(); }, true);
+      game, "pause", tr("&Пауза", "Game menu"), [w] { w->TogglePause(); }, true);
   pause_item_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pause_item_->setEnabled(false);
   game->addSeparator();
-  AddItem(game, "loadGame", tr("За&грузить"), [w] {
+  AddItem(game, "loadGame", tr("За&грузить", "Game menu"), [w] {
     w->LoadGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   game->addSeparator();
-  AddItem(game, "showResults", tr("&Результаты..."), [w] {
+  AddItem(game, "showResults", tr("&Результаты...", "Game menu"), [w] {
     w->ShowResults();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  AddItem(game, "showStatistics", tr("&Статистика..."), [w] {
+  AddItem(game, "showStatistics", tr("&Статистика...", "Game menu"), [w] {
     w->ShowStatistics();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   game->addSeparator();
-  AddItem(game, "quit", tr("&Выход"), [w] { w->Quit(); })->setShortcut(QKeySequence::Quit);
+  AddItem(game, "quit", tr("&Выход", "Game menu"), [w] {
+    w->Quit();
+  })->setShortcut(QKeySequence::Quit);
 
-  QMenu* settings = submenu(bar->addMenu(tr("&Настройки")), "settingsMenu");
-  QMenu* animation = submenu(settings->addMenu(tr("&Анимация")), "animationMenu");
+  QMenu* settings = submenu(bar->addMenu(tr("&Настройки", "menu bar")), "settingsMenu");
+  QMenu* animation = submenu(settings->addMenu(tr("&Анимация", "Settings menu")), "animationMenu");
   speeds_ = new RadioItems(this);
-  const std::pair<const char*, const char*> speeds[] = {
-      {"speedVeryFast", QT_TR_NOOP("&Очень быстро")},
-      {"speedNormal", QT_TR_NOOP("&Нормально")},
-      {"speedSlow", QT_TR_NOOP("&Медленно")}};
-  for (const auto& [name, caption] : speeds) speeds_->Add(animation, tr(caption), name);
+  const std::pair<const char*, Caption> speeds[] = {
+      {"speedVeryFast", QT_TRANSLATE_NOOP3("ui::MainMenu", "&Очень быстро", "Animation menu")},
+      {"speedNormal", QT_TRANSLATE_NOOP3("ui::MainMenu", "&Нормально", "Animation menu")},
+      {"speedSlow", QT_TRANSLATE_NOOP3("ui::MainMenu", "&Медленно", "Animation menu")}};
+  for (const auto& [name, caption] : speeds)
+    speeds_->Add(animation, tr(caption.source, caption.comment), name);
   speeds_->Check(speeds_->items()[1]);
   connect(speeds_, &RadioItems::chosen, this, [this, w](QAction* item) {
     const auto& items = speeds_->items();
     w->SetSpeed(static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) + 1);
   });
-  skin_menu_ = new SkinMenu(submenu(settings->addMenu(tr("&Скин")), "skinMenu"));
+  skin_menu_ = new SkinMenu(submenu(settings->addMenu(tr("&Скин", "Settings menu")), "skinMenu"));
   // The player's own pace: a level of three minutes as the game has always been, six, or none.
-  QMenu* level_time = submenu(settings->addMenu(tr("&Время уровня")), "levelTimeMenu");
+  QMenu* level_time =
+      submenu(settings->addMenu(tr("&Время уровня", "Settings menu")), "levelTimeMenu");
   level_times_ = new RadioItems(this);
-  const std::pair<int, const char*> times[] = {{engine::kLevelSeconds, QT_TR_NOOP("&3 минуты")},
-                                               {360, QT_TR_NOOP("&6 минут")},
-                                               {0, QT_TR_NOOP("&Без ограничения")}};
+  const std::pair<int, Caption> times[] = {
+      {engine::kLevelSeconds, QT_TRANSLATE_NOOP3("ui::MainMenu", "&3 минуты", "Level time menu")},
+      {360, QT_TRANSLATE_NOOP3("ui::MainMenu", "&6 минут", "Level time menu")},
+      {0, QT_TRANSLATE_NOOP3("ui::MainMenu", "&Без ограничения", "Level time menu")}};
   for (const auto& [seconds, caption] : times) {
-    level_times_->Add(level_time, tr(caption), QString("levelTime%1").arg(seconds))
+    level_times_
+        ->Add(level_time, tr(caption.source, caption.comment), QString("levelTime%1").arg(seconds))
         ->setData(seconds);
   }
   CheckLevelTime(engine::kLevelSeconds);
   connect(level_times_, &RadioItems::chosen, this,
           [w](QAction* item) { w->SetLevelTime(item->data().toInt()); });
   record_low_results_ = AddItem(
-      settings, "recordLowResults", tr("&Заносить в таблицу результаты меньше 15000"),
+      settings, "recordLowResults",
+      tr("&Заносить в таблицу результаты меньше 15000", "Settings menu"),
       [w] { w->ToggleLowResults(); }, true);
   record_low_results_->setChecked(true);
 
-  QMenu* help = submenu(bar->addMenu(tr("&Справка")), "helpMenu");
-  AddItem(help, "showRules", tr("&Правила игры..."), [w] {
+  QMenu* help = submenu(bar->addMenu(tr("&Справка", "menu bar")), "helpMenu");
+  AddItem(help, "showRules", tr("&Правила игры...", "Help menu"), [w] {
     w->ShowRules();
   })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  AddItem(help, "showAbout", tr("&Об игре..."), [w] { w->ShowAbout(); });
+  AddItem(help, "showAbout", tr("&Об игре...", "Help menu"), [w] { w->ShowAbout(); });
 
   new MenuKeyboard(*bar, announcer, this);
 }

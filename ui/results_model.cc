@@ -10,6 +10,8 @@
 #include <limits>
 #include <numeric>
 
+#include "ui/spoken_texts.h"
+
 namespace ui {
 
 namespace {
@@ -23,16 +25,6 @@ std::int64_t Points(const std::string& value) {
     return std::numeric_limits<std::int64_t>::min();
   }
   return points;
-}
-
-// "1 очко", "2 очка", "5 очков": the Russian form chosen here, each a text of its own, so that a
-// translation has the plurals of its language for each.
-QString PointsText(int points) {
-  const int tens = std::abs(points % 100), units = std::abs(points % 10);
-  if (tens >= 11 && tens <= 14) return ResultsModel::tr("%n очков", nullptr, points);
-  if (units == 1) return ResultsModel::tr("%n очко", nullptr, points);
-  if (units >= 2 && units <= 4) return ResultsModel::tr("%n очка", nullptr, points);
-  return ResultsModel::tr("%n очков", nullptr, points);
 }
 
 }  // namespace
@@ -102,7 +94,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
       if (index.column() == kNameColumn) return text;
       bool number = false;
       const int points = text.toInt(&number);
-      return number ? PointsText(points) : text;
+      return number ? CountedPoints(points) : text;
     }
     default:
       return {};

@@ -76,19 +76,22 @@ QString ShownCaption(const QString& caption) {
   return shown;
 }
 
-QString Counted(int count, const char* one, const char* few, const char* many) {
-  const RussianForm form = FormOf(count);
-  const char* word = form == RussianForm::kOne ? one : form == RussianForm::kFew ? few : many;
-  return QString::number(count) + " " + QString::fromUtf8(word);
-}
-
 QString Counted(int count, const CountTexts& texts) {
   const RussianForm form = FormOf(count);
   const char* source = form == RussianForm::kOne   ? texts.one
                        : form == RussianForm::kFew ? texts.few
                                                    : texts.many;
-  return QCoreApplication::translate(texts.context, source, nullptr, count);
+  // The plural is that of the number without its sign ("-1 очко", "-2 points"); the toolkit puts
+  // only a count of 0 or more for "%n", so a negative one gets its sign back here.
+  const int size = count < 0 ? -count : count;
+  QString text = QCoreApplication::translate(texts.context, source, nullptr, size);
+  if (count < 0)
+    text.replace(text.indexOf(QString::number(size)), QString::number(size).size(),
+                 QString::number(count));
+  return text;
 }
+
+QString CountedPoints(int points) { return Counted(points, kPoints); }
 
 QString ColumnText(int column, const engine::ColumnState& state) {
   const QString number = QString::number(column);

@@ -23,9 +23,8 @@ QString PausedKeyText();
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
 // "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
 QString ShownCaption(const QString& caption);
-// "1 карта", "2 карты", "5 карт": a count with its Russian plural, in Russian whatever the
-// player's language.
-QString Counted(int count, const char* one, const char* few, const char* many);
+// "1 очко", "2 очка", "5 очков" of a column or a result, in the player's language.
+QString CountedPoints(int points);
 
 // A count's text in each Russian form, "%n" standing for the count ("%n карта", "%n карты",
 // "%n карт"), each marked with QT_TRANSLATE_N_NOOP(context, ...) for the translation tools.
@@ -36,7 +35,7 @@ struct CountTexts {
   const char* few;
   const char* many;
 };
-// The count in the player's language: "1 карта", "2 cards". count >= 0.
+// The count in the player's language: "1 карта", "2 cards", "-1 очко".
 QString Counted(int count, const CountTexts& texts);
 
 }  // namespace ui

@@ -182,8 +182,9 @@ class EnglishWindowTest : public QObject {
   void theResultsWindowIsEnglish() {
     test_.Open();
     storage::ResultsFile file(test_.folder->str(), std::string(storage::kResultsKey));
-    // Russian puts 1 and 21 alike ("очко"), and 2 and 5 apart; English has its own plurals.
-    for (int points : {1, 21, 2, 5}) file.Append("Anna", points);
+    // Russian puts 1 and 21 alike ("очко"), and 2 and 5 apart; English has its own plurals, a
+    // total below zero (a loaded game can bring one) keeping its sign.
+    for (int points : {1, 21, 2, 5, -1, -12}) file.Append("Anna", points);
     ui::ResultsWindow& results = W().results_window();
     results.show();
     QCOMPARE(results.windowTitle(), QString("Results"));
@@ -195,7 +196,8 @@ class EnglishWindowTest : public QObject {
     for (int row = 0; row < list->rowCount(); ++row) {
       read << list->index(row, 1).data(Qt::AccessibleTextRole).toString();
     }
-    QCOMPARE(read, (QStringList{"1 point", "21 points", "2 points", "5 points"}));
+    QCOMPARE(read, (QStringList{"1 point", "21 points", "2 points", "5 points", "-1 point",
+                                "-12 points"}));
     QCOMPARE(results.findChild<QPushButton*>("clearButton")->text(), QString("Clear"));
     QCOMPARE(results.findChild<QPushButton*>("okButton")->text(), QString("OK"));
     results.hide();

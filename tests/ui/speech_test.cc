@@ -249,7 +249,7 @@ class SpeechTest : public QObject {
   void countsTakeTheirRussianPlural() {
     QFETCH(int, count);
     QFETCH(QString, told);
-    QCOMPARE(ui::Counted(count, "очко", "очка", "очков"), told);
+    QCOMPARE(ui::CountedPoints(count), told);
   }
 };
 
