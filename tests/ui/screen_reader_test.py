@@ -2,7 +2,8 @@
 """The game as a blind player meets it: the real screen reader (Orca) and a real window manager
 (openbox) on a virtual screen, the keys pressed as a player presses them, and what Orca speaks
 read from its debug log. Also checks, through the accessibility bus, that the clock waits while
-the window manager has the window minimised or another window active.
+the window manager has the window minimised or another window active; and, started once more
+for a player whose language is English (LANGUAGE=en), that the game speaks English.
 
     screen_reader_test.py [--setup-only] GAME_FOLDER
 
@@ -197,6 +198,10 @@ def game_application(pyatspi):
     return None
 
 
+# The box of a game whose four columns are locked, as the game writes it.
+ALL_LOCKED = "Все столбцы заблокированны"
+
+
 def named(app, prefix):
     """The text after prefix of the showing element named so, or None."""
     element = find(app, lambda o: (o.name or "").startswith(prefix))
@@ -350,28 +355,41 @@ def play(log, pyatspi, game):
         heard_after(log, column, rf"Столбец {column}: .*Карта: ",
                     f"key {column}: column {column} and the next card are spoken")
 
-    # The rest of the level with care: its last move is heard before the box that ends it.
-    for _ in range(40):
+    # The rest of the level with care: its last move is heard before the box that ends it. The
+    # deck is the game's own, at random: should even a careful player lock all four columns
+    # first, that game's end is closed and a new one played down to its last card.
+    for _ in range(120):
         left = named(app, "В колоде: ")
         if left in (None, "0", "1"):
             break
         log.mark()
         key(str(careful_column(app)))
         log.wait_for(r"Карта: ", timeout=4)
+        if any(ALL_LOCKED in line for line in log.since_mark()):
+            key("Return")
+            time.sleep(1.0)
+            key("F2")
+            log.wait_for(r"Карта: ", timeout=4)
         time.sleep(0.2)  # the names the next choice reads
     check(named(app, "В колоде: ") == "1", "the level is down to its last card",
           str(named(app, "В колоде: ")))
     log.mark()
     key(str(careful_column(app)))
-    box = log.wait_for(r"Карты кончились", timeout=10)
+    ending = rf"Карты кончились|{ALL_LOCKED}"
+    box = log.wait_for(ending, timeout=10)
     heard = log.since_mark()
     move = first_index(heard, r"^notification Столбец \d: ")
-    at_box = first_index(heard, r"Карты кончились")
+    at_box = first_index(heard, ending)
     check(move is not None and at_box is not None and move < at_box,
           "the level's last move is spoken before the box", "\n".join(heard))
     if move is not None:
         print(f"  heard: {heard[move]}")
-    if box:
+    if box and ALL_LOCKED in box:
+        # The last card locked the fourth column: the game is over; a new one goes on.
+        key("Return")
+        time.sleep(1.0)
+        heard_after(log, "F2", r"Уровень сложности: Простой", "a new game is spoken")
+    elif box:
         heard_after(log, "Return", r"Уровень сложности: Средний",
                     "the next level is spoken when the box closes")
 
@@ -500,6 +518,39 @@ def play(log, pyatspi, game):
         check(False, "Ctrl+Q ends the program", "still running after 10 s")
 
 
+def start_game(log, program, env, work, log_name):
+    """Starts the game and waits until Orca speaks its window; the process."""
+    with open(os.path.join(work, log_name), "w") as game_log:
+        player = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=game_log)
+    # The window manager gives the new window the focus; asked once more, as a player's click
+    # would, in case the screen reader was still busy when it first came.
+    window = subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vimbo 21"],
+        capture_output=True, text=True, timeout=60).stdout.split()
+    if window:
+        subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
+                       stderr=subprocess.DEVNULL)
+    check(log.wait_for(r"Vimbo 21 frame", timeout=30) is not None,
+          "Orca speaks the game's window when it opens", "\n".join(log.since_mark()))
+    time.sleep(1.0)
+    return player
+
+
+def play_in_english(log, player):
+    """The game of a player whose language is English: the level and a move in English."""
+    heard_after(log, "F2", r"Difficulty: Easy \(32 cards\)\. Card: ",
+                "in English: F2 speaks the level and the card in English")
+    heard_after(log, "1", r"Column 1: \d+ points?, 1 card\. Card: ",
+                "in English: a move is spoken in English")
+    check(not any(re.search(r"[А-Яа-яЁё]", line) for line in log.since_mark()),
+          "in English: nothing Russian is spoken", "\n".join(log.since_mark()))
+    key("ctrl+q")
+    try:
+        player.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        check(False, "in English: Ctrl+Q ends the program", "still running after 10 s")
+
+
 def main():
     args = sys.argv[1:]
     setup_only = "--setup-only" in args
@@ -571,22 +622,16 @@ def main():
               "the X server repeats a held key (else the hold check below proves nothing)")
         log.mark()
         game_env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        with open(os.path.join(work, "game.log"), "w") as game_log:
-            player = subprocess.Popen([os.path.join(game, "vimbo21")], env=game_env,
-                                      stdout=subprocess.DEVNULL, stderr=game_log)
+        program = os.path.join(game, "vimbo21")
+        player = start_game(log, program, game_env, work, "game.log")
         processes.append(player)
-        # The window manager gives the new window the focus; asked once more, as a player's
-        # click would, in case the screen reader was still busy when it first came.
-        window = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vimbo 21"],
-            capture_output=True, text=True, timeout=60).stdout.split()
-        if window:
-            subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
-                           stderr=subprocess.DEVNULL)
-        check(log.wait_for(r"Vimbo 21 frame", timeout=30) is not None,
-              "Orca speaks the game's window when it opens", "\n".join(log.since_mark()))
-        time.sleep(1.0)
         play(log, pyatspi, player)
+
+        # Once more for a player whose language is English.
+        log.mark()
+        player = start_game(log, program, dict(game_env, LANGUAGE="en"), work, "game-en.log")
+        processes.append(player)
+        play_in_english(log, player)
     finally:
         for process in reversed(processes):
             if process.poll() is None:
