@@ -50,19 +50,6 @@ QStringList CyrillicOf(const QStringList& texts) {
   return found;
 }
 
-// Each row of a table as "cell | cell ...".
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-      cells << table->item(row, column)->text();
-    }
-    rows << cells.join(" | ");
-  }
-  return rows;
-}
-
 }  // namespace
 
 class BoardLanguageTest : public QObject {
@@ -200,7 +187,7 @@ class BoardLanguageTest : public QObject {
     window.show();
     QCOMPARE(window.windowTitle(), QString("Statistics"));
     QCOMPARE(window.findChild<QLabel*>("levelTime")->text(), QString("Time per level: 3 min 00 s"));
-    const QStringList figures = Rows(window.figures());
+    const QStringList figures = ui_testing::Rows(window.figures());
     QCOMPARE(figures.size(), 13);
     QCOMPARE(figures[0], QString("Games played | 2"));
     QCOMPARE(figures[1], QString("Time ran out | 1 (50%)"));
@@ -210,7 +197,7 @@ class BoardLanguageTest : public QObject {
     QVERIFY2(best.match(figures[5]).hasMatch(), qPrintable(figures[5]));
     QCOMPARE(figures[6], QString("Average total | 1,625"));
     QCOMPARE(figures[12], QString("Time played | 3 min 00 s"));
-    QCOMPARE(Rows(window.levels()),
+    QCOMPARE(ui_testing::Rows(window.levels()),
              QStringList({"1, easy | 2 (100%) | 3,000 | 3 min 00 s", "2, medium | 0 (0%) | — | 0 s",
                           "3, hard | 0 (0%) | — | 0 s", "4, very hard | 0 (0%) | — | 0 s"}));
     QAccessibleInterface* levels = QAccessible::queryAccessibleInterface(window.levels());
@@ -227,7 +214,7 @@ class BoardLanguageTest : public QObject {
       for (int column = 0; column < table->columnCount(); ++column) {
         texts << table->horizontalHeaderItem(column)->text();
       }
-      texts << Rows(table);
+      texts << ui_testing::Rows(table);
     }
     Texts(QAccessible::queryAccessibleInterface(&window), texts);
     QCOMPARE(CyrillicOf(texts), QStringList());

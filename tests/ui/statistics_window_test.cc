@@ -45,19 +45,6 @@ QString NameOf(QWidget* widget) {
   return face != nullptr ? face->text(QAccessible::Name) : QString("(none)");
 }
 
-// Each row of a table as "cell | cell ...".
-QStringList Rows(const QTableWidget* table) {
-  QStringList rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
-    QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-      cells << table->item(row, column)->text();
-    }
-    rows << cells.join(" | ");
-  }
-  return rows;
-}
-
 }  // namespace
 
 class StatisticsWindowTest : public QObject {
@@ -130,7 +117,7 @@ class StatisticsWindowTest : public QObject {
     PlayTimeUp();
     ui::StatisticsWindow& window = W().statistics_window();
     window.show();
-    const QStringList figures = Rows(window.figures());
+    const QStringList figures = ui_testing::Rows(window.figures());
     QCOMPARE(figures.size(), 13);
     QCOMPARE(figures[0], QString::fromUtf8("Сыграно игр | 2"));
     QCOMPARE(figures[1], Nb("Время вышло | 1 (50~%)"));
@@ -144,10 +131,11 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(figures[10], QString::fromUtf8("Сыграно джокеров | 0"));
     QCOMPARE(figures[11], QString::fromUtf8("Выложено карт | 13"));
     QCOMPARE(figures[12], QString::fromUtf8("Время в игре | 3 мин 00 с"));
-    QCOMPARE(Rows(window.levels()), QStringList({Nb("1, простой | 2 (100~%) | 3~000 | 3 мин 00 с"),
-                                                 Nb("2, средний | 0 (0~%) | — | 0 с"),
-                                                 Nb("3, сложный | 0 (0~%) | — | 0 с"),
-                                                 Nb("4, сверхсложный | 0 (0~%) | — | 0 с")}));
+    QCOMPARE(
+        ui_testing::Rows(window.levels()),
+        QStringList({Nb("1, простой | 2 (100~%) | 3~000 | 3 мин 00 с"),
+                     Nb("2, средний | 0 (0~%) | — | 0 с"), Nb("3, сложный | 0 (0~%) | — | 0 с"),
+                     Nb("4, сверхсложный | 0 (0~%) | — | 0 с")}));
     QCOMPARE(window.chart()->totals(), (std::vector<std::int32_t>{3000, 250}));
   }
 
@@ -162,7 +150,8 @@ class StatisticsWindowTest : public QObject {
       QTimer::singleShot(0, this, [&] {
         ui::StatisticsWindow& window = W().statistics_window();
         QTRY_VERIFY(window.isVisible());
-        seen << window.findChild<QLabel*>("levelTime")->text() + " / " + Rows(window.figures())[0];
+        seen << window.findChild<QLabel*>("levelTime")->text() + " / " +
+                    ui_testing::Rows(window.figures())[0];
         window.reject();
       });
       W().ShowStatistics();
@@ -232,13 +221,13 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(Boxes().boxes,
              QStringList{QString::fromUtf8("question: Сбросить статистику? Все подсчитанные игры "
                                            "будут забыты, и вернуть их будет нельзя. [Сбросить]")});
-    QCOMPARE(Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 1"));
+    QCOMPARE(ui_testing::Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 1"));
     QCOMPARE(ReadBytes(file), before);
 
     Boxes().confirm = true;
     QTest::mouseClick(window.findChild<QPushButton*>("resetButton"), Qt::LeftButton);
     QCOMPARE(Boxes().boxes.size(), 2);
-    QCOMPARE(Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 0"));
+    QCOMPARE(ui_testing::Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 0"));
     QVERIFY(window.chart()->totals().empty());
     QCOMPARE(storage::StatisticsFile(Folder()).Read().statistics, storage::Statistics{});
   }
@@ -253,7 +242,7 @@ class StatisticsWindowTest : public QObject {
                                                                Folder() + "statistics.21.damaged"));
     QTRY_COMPARE(Boxes().boxes, QStringList{told});
     QVERIFY(std::filesystem::is_directory(Folder() + "statistics.21.damaged"));
-    QCOMPARE(Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 0"));
+    QCOMPARE(ui_testing::Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 0"));
     window.hide();
     window.show();
     QTest::qWait(50);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTableWidget>
 #include <QTest>
 #include <QTranslator>
 #include <deque>
@@ -137,6 +138,19 @@ struct TestWindow {
     folder.reset();
   }
 };
+
+// Each row of a table as "cell | cell ...".
+inline QStringList Rows(const QTableWidget* table) {
+  QStringList rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      cells << table->item(row, column)->text();
+    }
+    rows << cells.join(" | ");
+  }
+  return rows;
+}
 
 // The game's translation into language ("en"), as built into the game folder, put in place for
 // every text until the returned translator goes. Fails the test when there is none.
