@@ -52,7 +52,6 @@ Language::Language(storage::Layout layout, const std::string& program_folder) {
   if (chosen == QLatin1String(kOwnLanguage)) return;
   auto game = std::make_unique<QTranslator>();
   if (!game->load(file_of(chosen))) return;  // the game's own texts, rather than none
-  name_ = chosen;
   game_ = std::move(game);
   // Qt's texts are English already; another language takes Qt's translation where it has one.
   if (chosen.section('_', 0, 0) != QLatin1String(kFallbackLanguage)) {

@@ -42,17 +42,12 @@ class Language {
   Language(const Language&) = delete;
   Language& operator=(const Language&) = delete;
 
-  // "ru", "en" ...
-  const QString& name() const { return name_; }
-  // Whether the game speaks its own language.
-  bool own() const { return game_ == nullptr; }
   // A text of the game's in the language, without an application (the command line's).
   QString Translate(const char* context, const char* source, int count = -1) const;
   // Puts the translations in place for every tr() of the application.
   void Install(QCoreApplication& app);
 
  private:
-  QString name_ = QString::fromLatin1(kOwnLanguage);
   std::unique_ptr<QTranslator> game_;
   std::unique_ptr<QTranslator> toolkit_;
 };
