@@ -1032,8 +1032,8 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
         <translation>no limit</translation>
     </message>
     <message>
-        <source>Сбросить статистику? Все подсчитанные игры будут забыты, и вернуть их будет нельзя.</source>
-        <translation>Reset the statistics? Every game counted will be forgotten for good.</translation>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
         <source>игр</source>

@@ -222,8 +222,8 @@ class BoardLanguageTest : public QObject {
     test_.dialogs->boxes.clear();
     window.findChild<QPushButton*>("resetButton")->click();
     QCOMPARE(test_.dialogs->boxes,
-             QStringList{"question: Reset the statistics? Every game counted will be forgotten "
-                         "for good. [Reset]"});
+             QStringList{"question: Reset the statistics of the games at this level time? They "
+                         "will be forgotten for good. [Reset]"});
   }
 };
 

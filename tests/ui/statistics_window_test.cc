@@ -219,8 +219,9 @@ class StatisticsWindowTest : public QObject {
     Boxes().confirm = false;
     QTest::mouseClick(window.findChild<QPushButton*>("resetButton"), Qt::LeftButton);
     QCOMPARE(Boxes().boxes,
-             QStringList{QString::fromUtf8("question: Сбросить статистику? Все подсчитанные игры "
-                                           "будут забыты, и вернуть их будет нельзя. [Сбросить]")});
+             QStringList{QString::fromUtf8("question: Сбросить статистику игр с этим временем "
+                                           "уровня? Они будут забыты, и вернуть их будет нельзя. "
+                                           "[Сбросить]")});
     QCOMPARE(ui_testing::Rows(window.figures())[0], QString::fromUtf8("Сыграно игр | 1"));
     QCOMPARE(ReadBytes(file), before);
 
