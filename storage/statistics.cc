@@ -25,7 +25,8 @@ bool Played(const GameRecord& game, int level) {
 }  // namespace
 
 bool KnownLevelTime(std::int64_t level_seconds) {
-  return level_seconds == kNoTimeLimit || InRange(level_seconds, kShortestLevel, kLongestLevel);
+  return level_seconds == kNoTimeLimit ||
+         InRange(level_seconds, kShortestLevelTime, kLongestLevelTime);
 }
 
 std::int64_t MostSecondsOfLevel(int level_seconds) {

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "storage/level_time.h"
+
 namespace storage {
 
 // How a game ended, in the order the figures list them.
@@ -24,8 +26,8 @@ using ByLevel = std::array<T, kLevelCount + 1>;
 // One finished game, as the rules saw it from its first card (or from the level a saved game
 // was loaded at) to its end.
 struct GameRecord {
-  int level_seconds = 180;  // the clock of each level (kNoTimeLimit: none): games of another
-                            // level time count apart
+  int level_seconds = kStandardLevelTime;  // the clock of each level (kNoTimeLimit: none): games of
+                                           // another level time count apart
   Ending ending = Ending::kCancelled;
   int first_level = 1;                           // 1, or the level a loaded game began at
   int last_level = 1;                            // the level the game ended in
@@ -83,13 +85,6 @@ struct Tally {
 
 // More games than anyone plays; below it no sum of the figures can overflow.
 inline constexpr std::int64_t kMostGames = std::int64_t{1} << 31;
-// The level times a tally may be kept for, in seconds, and the level time of a game played
-// without a limit.
-inline constexpr int kShortestLevel = 1;
-inline constexpr int kLongestLevel = 3600;
-inline constexpr int kNoTimeLimit = 0;
-// The most seconds a level without a limit is taken to last: a day.
-inline constexpr int kLongestUnlimitedLevel = 86400;
 
 // Whether a tally may be kept for that level time.
 bool KnownLevelTime(std::int64_t level_seconds);
