@@ -42,11 +42,11 @@ std::string MinutesAndSeconds(long long minutes, long long seconds) {
 
 // The line a closing box adds for a game not played at the usual time of a level, marked for
 // translation, with "%n" for its minutes; the Russian form of the word is chosen by the count.
-const char* NotRecordedText(int level_seconds) {
-  if (level_seconds == 0) {
+const char* NotRecordedText(int level_time) {
+  if (level_time == storage::kNoTimeLimit) {
     return VIMBO21_TEXT("Game", "Игра без ограничения времени в таблицу результатов не заносится.");
   }
-  const int minutes = level_seconds / 60, tens = minutes % 100, units = minutes % 10;
+  const int minutes = level_time / 60, tens = minutes % 100, units = minutes % 10;
   if (tens >= 11 && tens <= 14) {
     return VIMBO21_TEXT_N("Game",
                           "Игра по %n минут на уровень в таблицу результатов не заносится.");
@@ -106,8 +106,8 @@ void Game::SetAnimationSpeed(int speed) {
   }
 }
 
-void Game::SetLevelSeconds(int seconds) {
-  if (seconds >= 0 && seconds % 60 == 0) next_level_seconds_ = seconds;
+void Game::SetLevelTime(int seconds) {
+  if (seconds >= 0 && seconds % 60 == 0) next_level_time_ = seconds;
 }
 
 void Game::SetLevel(int level) {
@@ -249,20 +249,20 @@ void Game::ClearColumn(int c) {
 }
 
 void Game::ClockTick() {
-  if (state_.level_seconds == 0) {
+  if (state_.level_time == storage::kNoTimeLimit) {
     // No limit: the clock shows the time played, and the bar stays full.
     ++state_.seconds_played;
     view_.SetText(board::kTimeLeft,
                   MinutesAndSeconds(state_.seconds_played / 60, state_.seconds_played % 60));
-    view_.SetTimeBarProgress(kLevelSeconds);
+    view_.SetTimeBarProgress(storage::kStandardLevelTime);
     if (state_.game_active) ++record_.level_seconds_played[state_.level];
     return;
   }
   // The bar shows the seconds gone before this tick: it stays one behind the time shown. Its
-  // scale is kLevelSeconds whatever the level's time.
+  // scale is storage::kStandardLevelTime whatever the level's time.
   view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left - 1));
-  view_.SetTimeBarProgress((state_.level_seconds - state_.seconds_left) * kLevelSeconds /
-                           state_.level_seconds);
+  view_.SetTimeBarProgress((state_.level_time - state_.seconds_left) * storage::kStandardLevelTime /
+                           state_.level_time);
   --state_.seconds_left;
   if (state_.game_active) ++record_.level_seconds_played[state_.level];
   if (state_.seconds_left < 1) GameOver(kTimeUpText, storage::Ending::kTimeUp);
@@ -272,11 +272,12 @@ void Game::ResetBoard(bool full) {
   state_.card_kinds = MakeCardKinds();
   state_.dealt_of_kind.fill(0);
   // A new game takes the time of a level chosen last; a game keeps its own to its end.
-  if (full) state_.level_seconds = next_level_seconds_;
-  state_.seconds_left = state_.level_seconds;
+  if (full) state_.level_time = next_level_time_;
+  state_.seconds_left = state_.level_time;
   state_.seconds_played = 0;
   view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left));
-  view_.SetTimeBarProgress(state_.level_seconds == 0 ? kLevelSeconds : 0);
+  view_.SetTimeBarProgress(state_.level_time == storage::kNoTimeLimit ? storage::kStandardLevelTime
+                                                                      : 0);
   state_.column_total.fill(0);
   state_.ace_elevens.fill(0);
   state_.cards_in_column.fill(0);
@@ -313,9 +314,9 @@ void Game::FinishGame(const char* message) {
   // A game's end, where its result would be offered: one not played at the usual time is not,
   // and the box says so.
   ShowResultBox(message,
-                state_.level_seconds == kLevelSeconds
+                state_.level_time == storage::kStandardLevelTime
                     ? std::string()
-                    : Translate(NotRecordedText(state_.level_seconds), state_.level_seconds / 60));
+                    : Translate(NotRecordedText(state_.level_time), state_.level_time / 60));
 }
 
 std::string Game::Translate(const char* text, int count) const {
@@ -366,7 +367,7 @@ void Game::BeginLevel(bool full_reset) {
 void Game::StartNewGame() {
   // The abandoned game's leftover bonus is discarded by the full reset.
   if (state_.game_active) FinishGame("");
-  StartRecord(1, next_level_seconds_);
+  StartRecord(1, next_level_time_);
   BeginLevel(true);
 }
 
@@ -374,9 +375,9 @@ void Game::EndGame() {
   if (state_.game_active) GameOver(kCancelledText, storage::Ending::kCancelled);
 }
 
-void Game::StartRecord(int first_level, int level_seconds) {
+void Game::StartRecord(int first_level, int level_time) {
   record_ = {};
-  record_.level_seconds = level_seconds;
+  record_.level_time = level_time;
   record_.first_level = first_level;
   reported_ = false;
 }
@@ -392,7 +393,7 @@ void Game::ReportGame(storage::Ending ending) {
 }
 
 void Game::RecordResult() {
-  if (state_.level_seconds != kLevelSeconds) return;
+  if (state_.level_time != storage::kStandardLevelTime) return;
   const std::int32_t total = state_.Total();
   if (total == 0) return;
   if (total < 15000 && !view_.RecordsBelow15000()) return;
@@ -411,11 +412,11 @@ void Game::LoadSavedGame() {
     return;
   }
   saved_game_.Remove();
-  StartRecord(saved->level, kLevelSeconds);
+  StartRecord(saved->level, storage::kStandardLevelTime);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
   if (state_.level == 4) state_.super_hard = true;
-  state_.level_seconds = kLevelSeconds;
+  state_.level_time = storage::kStandardLevelTime;
   SetLevel(state_.level);
   BeginLevel(false);
 }

@@ -33,10 +33,10 @@ class Game {
   void SetAnimationSpeed(int speed);
   // Menu "Время уровня": the seconds of each level, whole minutes, or 0 for no limit (anything
   // else is ignored). It applies from the next game (a game under way keeps its own); a saved
-  // game always loads at kLevelSeconds. A game of any other time is not offered to the results
-  // table, and its closing box says so.
-  void SetLevelSeconds(int seconds);
-  int next_level_seconds() const { return next_level_seconds_; }
+  // game always loads at storage::kStandardLevelTime. A game of any other time is not offered to
+  // the results table, and its closing box says so.
+  void SetLevelTime(int seconds);
+  int next_level_time() const { return next_level_time_; }
 
   // A click on any slot of column 1..4.
   void PlaceCard(int column);
@@ -65,8 +65,8 @@ class Game {
   void RecordResult();
   void ClearColumn(int column);
   void GameOver(const char* message, storage::Ending ending);
-  // A game begins at first_level, each level level_seconds long (0: no limit): a new record of it.
-  void StartRecord(int first_level, int level_seconds);
+  // A game begins at first_level, each level level_time long (0: no limit): a new record of it.
+  void StartRecord(int first_level, int level_time);
   // Tells the log how the game ended, once per game.
   void ReportGame(storage::Ending ending);
   void EndOfDeck();
@@ -82,7 +82,7 @@ class Game {
   BoardView& view_;
   RandomSource& random_;
   GameState state_;
-  int next_level_seconds_ = kLevelSeconds;
+  int next_level_time_ = storage::kStandardLevelTime;
   storage::ResultsFile results_;
   storage::SavedGameFile saved_game_;
   GameLog* log_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "storage/level_time.h"
 
 namespace engine {
 
@@ -16,9 +17,6 @@ struct CardKind {
 };
 
 inline constexpr int kJokerCopies = 6;
-// The time of a level, as the game has always been played; the results table takes only games
-// played at it.
-inline constexpr int kLevelSeconds = 180;
 
 // Arrays indexed as the rules index them: kinds 2..15, columns 1..4 (index 0 unused).
 template <typename T>
@@ -50,7 +48,7 @@ struct GameState {
   std::int32_t seconds_left = 0;  // the level's clock: seconds left, one less each tick
   // The time of each level of the game under way, in seconds; 0: no limit, the clock counts the
   // seconds played instead.
-  std::int32_t level_seconds = kLevelSeconds;
+  std::int32_t level_time = storage::kStandardLevelTime;
   std::int32_t seconds_played = 0;  // ticks of a level without a limit
 
   // The total shown to the player.

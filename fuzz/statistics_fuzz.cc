@@ -23,16 +23,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(storage::ParseStatistics(storage::FormatStatistics(*statistics)) == statistics);
 
   storage::Statistics more = *statistics;
-  const int level_seconds = more.by_level_time.empty() ? 180 : more.by_level_time.begin()->first;
+  const int level_time = more.by_level_time.empty() ? 180 : more.by_level_time.begin()->first;
   for (const std::int32_t total :
        {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
-    const storage::GameRecord game{.level_seconds = level_seconds,
+    const storage::GameRecord game{.level_time = level_time,
                                    .ending = storage::Ending::kAllLevels,
                                    .first_level = 2,
                                    .last_level = 4,
                                    .total = total,
                                    .level_points = {0, 0, 1 << 20, 0, 5},
-                                   .level_seconds_played = {0, 0, level_seconds, 1, 0},
+                                   .level_seconds_played = {0, 0, level_time, 1, 0},
                                    .columns_by_21 = 100,
                                    .columns_by_five = 156,
                                    .columns_locked = 256,

@@ -24,18 +24,17 @@ bool Played(const GameRecord& game, int level) {
 
 }  // namespace
 
-bool KnownLevelTime(std::int64_t level_seconds) {
-  return level_seconds == kNoTimeLimit ||
-         InRange(level_seconds, kShortestLevelTime, kLongestLevelTime);
+bool KnownLevelTime(std::int64_t level_time) {
+  return level_time == kNoTimeLimit || InRange(level_time, kShortestLevelTime, kLongestLevelTime);
 }
 
-std::int64_t MostSecondsOfLevel(int level_seconds) {
-  return level_seconds == kNoTimeLimit ? kLongestUnlimitedLevel : level_seconds;
+std::int64_t MostSecondsOfLevel(int level_time) {
+  return level_time == kNoTimeLimit ? kLongestUnlimitedLevel : level_time;
 }
 
 bool GameRecord::Possible() const {
   const int ending_index = static_cast<int>(ending);
-  if (!KnownLevelTime(level_seconds) || !InRange(ending_index, 0, kEndings - 1) ||
+  if (!KnownLevelTime(level_time) || !InRange(ending_index, 0, kEndings - 1) ||
       !InRange(first_level, 1, kLevelCount) || !InRange(last_level, first_level, kLevelCount) ||
       (ending == Ending::kAllLevels && last_level != kLevelCount)) {
     return false;
@@ -43,7 +42,7 @@ bool GameRecord::Possible() const {
   for (int level = 0; level <= kLevelCount; ++level) {
     const bool played = level >= 1 && Played(*this, level);
     if (!InRange(level_points[level], 0, played ? kMostPointsInLevel : 0) ||
-        !InRange(level_seconds_played[level], 0, played ? MostSecondsOfLevel(level_seconds) : 0)) {
+        !InRange(level_seconds_played[level], 0, played ? MostSecondsOfLevel(level_time) : 0)) {
       return false;
     }
   }
@@ -93,9 +92,9 @@ std::int64_t Tally::AverageTotal() const {
   return whole;
 }
 
-bool Tally::Consistent(int level_seconds) const {
+bool Tally::Consistent(int level_time) const {
   constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
-  if (!InRange(games, 0, kMostGames) || !KnownLevelTime(level_seconds)) {
+  if (!InRange(games, 0, kMostGames) || !KnownLevelTime(level_time)) {
     return false;
   }
   std::int64_t ended = 0;
@@ -128,7 +127,7 @@ bool Tally::Consistent(int level_seconds) const {
     const std::int64_t most = level == 0 ? 0 : games;
     if (!InRange(figures.games, 0, most) ||
         !InRange(figures.best_points, 0, figures.games == 0 ? 0 : kMostPointsInLevel) ||
-        !InRange(figures.seconds, 0, figures.games * MostSecondsOfLevel(level_seconds))) {
+        !InRange(figures.seconds, 0, figures.games * MostSecondsOfLevel(level_time))) {
       return false;
     }
     level_games += figures.games;
@@ -138,12 +137,12 @@ bool Tally::Consistent(int level_seconds) const {
 
 bool Statistics::Add(const GameRecord& game, std::int64_t when) {
   if (!game.Possible()) return false;
-  return by_level_time[game.level_seconds].Add(game, when);
+  return by_level_time[game.level_time].Add(game, when);
 }
 
-const Tally& Statistics::Of(int level_seconds) const {
+const Tally& Statistics::Of(int level_time) const {
   static const Tally kNone;
-  const auto found = by_level_time.find(level_seconds);
+  const auto found = by_level_time.find(level_time);
   return found == by_level_time.end() ? kNone : found->second;
 }
 

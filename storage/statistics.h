@@ -26,8 +26,8 @@ using ByLevel = std::array<T, kLevelCount + 1>;
 // One finished game, as the rules saw it from its first card (or from the level a saved game
 // was loaded at) to its end.
 struct GameRecord {
-  int level_seconds = kStandardLevelTime;  // the clock of each level (kNoTimeLimit: none): games of
-                                           // another level time count apart
+  int level_time = kStandardLevelTime;  // the clock of each level (kNoTimeLimit: none): games of
+                                        // another level time count apart
   Ending ending = Ending::kCancelled;
   int first_level = 1;                           // 1, or the level a loaded game began at
   int last_level = 1;                            // the level the game ended in
@@ -80,16 +80,16 @@ struct Tally {
   std::int64_t AverageTotal() const;
   // Whether these figures can come from adding games of that level time one by one: what a file
   // may hold.
-  bool Consistent(int level_seconds) const;
+  bool Consistent(int level_time) const;
 };
 
 // More games than anyone plays; below it no sum of the figures can overflow.
 inline constexpr std::int64_t kMostGames = std::int64_t{1} << 31;
 
 // Whether a tally may be kept for that level time.
-bool KnownLevelTime(std::int64_t level_seconds);
+bool KnownLevelTime(std::int64_t level_time);
 // The most seconds one level of that level time can use.
-std::int64_t MostSecondsOfLevel(int level_seconds);
+std::int64_t MostSecondsOfLevel(int level_time);
 
 // The tallies of every level time played, by the level's seconds.
 struct Statistics {
@@ -100,7 +100,7 @@ struct Statistics {
   // Counts the game in the tally of its level time (see Tally::Add).
   bool Add(const GameRecord& game, std::int64_t when);
   // The tally of a level time; an empty one when no game of it was counted.
-  const Tally& Of(int level_seconds) const;
+  const Tally& Of(int level_time) const;
 };
 
 }  // namespace storage

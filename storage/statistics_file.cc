@@ -217,9 +217,9 @@ StatisticsFile::Outcome StatisticsFile::Add(const GameRecord& game, std::int64_t
   return Change([&](Statistics& statistics) { return statistics.Add(game, when); });
 }
 
-StatisticsFile::Outcome StatisticsFile::Reset(int level_seconds) {
+StatisticsFile::Outcome StatisticsFile::Reset(int level_time) {
   return Change(
-      [&](Statistics& statistics) { return statistics.by_level_time.erase(level_seconds) > 0; });
+      [&](Statistics& statistics) { return statistics.by_level_time.erase(level_time) > 0; });
 }
 
 }  // namespace storage

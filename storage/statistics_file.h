@@ -72,7 +72,7 @@ class StatisticsFile {
   Outcome Add(const GameRecord& game, std::int64_t when);
   // Forgets the games of one level time, under the lock; the others stay. Nothing is written
   // when none of them were counted. Throws FileError as Add does.
-  Outcome Reset(int level_seconds);
+  Outcome Reset(int level_time);
 
  private:
   // Edits the statistics read under the lock and writes them when edit returns true.

@@ -72,7 +72,7 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
 
   time_bar_ = new TimeBar(board::kTimeBar, this);
   time_bar_->setGeometry(Rect(board::kTimeBarBox));
-  time_bar_->SetMaxValue(engine::kLevelSeconds);
+  time_bar_->SetMaxValue(storage::kStandardLevelTime);
   time_bar_->SetBackColor(kDefaultTimeBarBack);
   time_bar_->SetForeColor(kDefaultTimeBarFront);
   time_bar_->setAccessibleName(TimeBar::tr("Осталось времени"));

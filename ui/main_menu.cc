@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/game_state.h"
+#include "storage/level_time.h"
 #include "ui/board_accessibility.h"
 #include "ui/main_window.h"
 #include "ui/menu_keyboard.h"
@@ -103,15 +103,17 @@ MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) 
       submenu(settings->addMenu(tr("&Время уровня", "Settings menu")), "levelTimeMenu");
   level_times_ = new RadioItems(this);
   const std::pair<int, Caption> times[] = {
-      {engine::kLevelSeconds, QT_TRANSLATE_NOOP3("ui::MainMenu", "&3 минуты", "Level time menu")},
+      {storage::kStandardLevelTime,
+       QT_TRANSLATE_NOOP3("ui::MainMenu", "&3 минуты", "Level time menu")},
       {360, QT_TRANSLATE_NOOP3("ui::MainMenu", "&6 минут", "Level time menu")},
-      {0, QT_TRANSLATE_NOOP3("ui::MainMenu", "&Без ограничения", "Level time menu")}};
+      {storage::kNoTimeLimit,
+       QT_TRANSLATE_NOOP3("ui::MainMenu", "&Без ограничения", "Level time menu")}};
   for (const auto& [seconds, caption] : times) {
     level_times_
         ->Add(level_time, tr(caption.source, caption.comment), QString("levelTime%1").arg(seconds))
         ->setData(seconds);
   }
-  CheckLevelTime(engine::kLevelSeconds);
+  CheckLevelTime(storage::kStandardLevelTime);
   connect(level_times_, &RadioItems::chosen, this,
           [w](QAction* item) { w->SetLevelTime(item->data().toInt()); });
   record_low_results_ = AddItem(

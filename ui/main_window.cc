@@ -102,7 +102,7 @@ RulesWindow& MainWindow::rules_window() {
 StatisticsWindow& MainWindow::statistics_window() {
   if (statistics_window_ == nullptr) {
     statistics_window_ =
-        new StatisticsWindow(statistics_->file(), engine::kLevelSeconds, dialogs_, this);
+        new StatisticsWindow(statistics_->file(), storage::kStandardLevelTime, dialogs_, this);
   }
   return *statistics_window_;
 }
@@ -272,8 +272,8 @@ void MainWindow::SetSpeed(int speed) {
 }
 
 void MainWindow::SetLevelTime(int seconds) {
-  game_->SetLevelSeconds(seconds);
-  menu_->CheckLevelTime(game_->next_level_seconds());
+  game_->SetLevelTime(seconds);
+  menu_->CheckLevelTime(game_->next_level_time());
 }
 
 void MainWindow::ToggleLowResults() {
@@ -290,8 +290,7 @@ void MainWindow::ShowStatistics() {
   if (engine_depth_ > 0) return;
   // The figures of the level time played: the game's under way, else the next game's.
   const engine::GameState& state = game_->state();
-  statistics_window().SetLevelTime(state.game_active ? state.level_seconds
-                                                     : game_->next_level_seconds());
+  statistics_window().SetLevelTime(state.game_active ? state.level_time : game_->next_level_time());
   statistics_window().exec();  // modal, and the clock paused, as for the results
 }
 
@@ -332,9 +331,9 @@ void MainWindow::SetText(std::string_view element, std::string_view text) {
   board_->Text(element).SetText(shown);
   if (element == board::kTimeLeft) {
     // A level without a limit shows the time played, and nothing runs short.
-    const int level_seconds = game_->state().level_seconds;
-    board_->time_bar().SetClock(shown, level_seconds);
-    if (level_seconds != 0) narration_.TimeLeftChanged(shown);
+    const int level_time = game_->state().level_time;
+    board_->time_bar().SetClock(shown, level_time);
+    if (level_time != storage::kNoTimeLimit) narration_.TimeLeftChanged(shown);
   } else if (element == board::kScore) {
     narration_.ScoreChanged(shown);
   }

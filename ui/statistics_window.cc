@@ -134,12 +134,12 @@ std::vector<QString> LevelRow(const storage::Tally& tally, int level) {
           Duration(figures.seconds)};
 }
 
-StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seconds,
-                                   Dialogs& dialogs, QWidget* parent)
+StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_time, Dialogs& dialogs,
+                                   QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       file_(file),
-      level_seconds_(level_seconds),
+      level_time_(level_time),
       dialogs_(dialogs) {
   setObjectName("statisticsWindow");
   setWindowTitle(tr("Статистика"));
@@ -147,7 +147,7 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
 
   heading_ = new QLabel(this);
   heading_->setObjectName("levelTime");
-  SetLevelTime(level_seconds);
+  SetLevelTime(level_time);
   figures_ =
       ReadOnlyTable("figuresTable", tr("Итоги игр"), {tr("Показатель"), tr("Значение")}, this);
   levels_ = ReadOnlyTable("levelsTable", tr("Уровни"),
@@ -192,11 +192,11 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_seco
   Show({});
 }
 
-void StatisticsWindow::SetLevelTime(int level_seconds) {
-  level_seconds_ = level_seconds;
-  heading_->setText(tr("Время на каждый уровень: %1")
-                        .arg(level_seconds == storage::kNoTimeLimit ? tr("без ограничения")
-                                                                    : Duration(level_seconds)));
+void StatisticsWindow::SetLevelTime(int level_time) {
+  level_time_ = level_time;
+  heading_->setText(
+      tr("Время на каждый уровень: %1")
+          .arg(level_time == storage::kNoTimeLimit ? tr("без ограничения") : Duration(level_time)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent* event) {
@@ -222,11 +222,11 @@ void StatisticsWindow::ResetStatistics() {
                         tr("Сбросить"))) {
     return;
   }
-  CatchForDispatch([this] { Show(file_.Reset(level_seconds_)); });
+  CatchForDispatch([this] { Show(file_.Reset(level_time_)); });
 }
 
 void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
-  const storage::Tally& tally = outcome.statistics.Of(level_seconds_);
+  const storage::Tally& tally = outcome.statistics.Of(level_time_);
   std::vector<std::vector<std::pair<QString, QString>>> rows;
   for (const FigureRow& row : FigureRows(tally)) {
     rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});

@@ -38,15 +38,15 @@ class StatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // file: where the statistics are; level_seconds: the level time whose games are shown
+  // file: where the statistics are; level_time: the level time whose games are shown
   // (storage::kNoTimeLimit: games without a limit); dialogs: the question of "Сбросить" and the
   // note of a file kept aside. Not owned.
-  StatisticsWindow(storage::StatisticsFile& file, int level_seconds, Dialogs& dialogs,
+  StatisticsWindow(storage::StatisticsFile& file, int level_time, Dialogs& dialogs,
                    QWidget* parent);
 
   // From the next showing on, the games of that level time are shown.
-  void SetLevelTime(int level_seconds);
-  int level_time() const { return level_seconds_; }
+  void SetLevelTime(int level_time);
+  int level_time() const { return level_time_; }
 
   QTableWidget* figures() const { return figures_; }
   QTableWidget* levels() const { return levels_; }
@@ -65,7 +65,7 @@ class StatisticsWindow : public QDialog {
   void Show(const storage::StatisticsFile::Outcome& outcome);
 
   storage::StatisticsFile& file_;
-  int level_seconds_;
+  int level_time_;
   Dialogs& dialogs_;
   QLabel* heading_ = nullptr;
   QTableWidget* figures_ = nullptr;

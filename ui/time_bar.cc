@@ -3,6 +3,8 @@
 
 #include <QPainter>
 
+#include "storage/level_time.h"
+
 namespace ui {
 
 TimeBar::TimeBar(const QString& name, QWidget* parent) : QWidget(parent) {
@@ -21,10 +23,11 @@ void TimeBar::SetProgress(int progress) {
   update();
 }
 
-void TimeBar::SetClock(const QString& text, int level_seconds) {
-  const QString name = level_seconds == 0 ? tr("Прошло времени") : tr("Осталось времени");
+void TimeBar::SetClock(const QString& text, int level_time) {
+  const QString name =
+      level_time == storage::kNoTimeLimit ? tr("Прошло времени") : tr("Осталось времени");
   if (accessibleName() != name) setAccessibleName(name);
-  level_seconds_ = level_seconds;
+  level_time_ = level_time;
   clock_text_ = text;
   const qsizetype colon = text.indexOf(':');
   clock_seconds_ = colon < 0 ? 0 : text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();

@@ -20,10 +20,10 @@ class TimeBar : public QWidget {
   int max_value() const { return max_value_; }
   // The clock's text ("2:58") and the seconds of the level (0: no limit, and the clock shows the
   // time played). The bar reads as the clock, and as its seconds of the level's.
-  void SetClock(const QString& text, int level_seconds);
+  void SetClock(const QString& text, int level_time);
   const QString& clock_text() const { return clock_text_; }
   int clock_seconds() const { return clock_seconds_; }
-  int level_seconds() const { return level_seconds_; }
+  int level_time() const { return level_time_; }
   void SetBackColor(const QColor& color);
   void SetForeColor(const QColor& color);
   const QColor& back_color() const { return back_; }
@@ -39,7 +39,7 @@ class TimeBar : public QWidget {
   int progress_ = 0;
   QString clock_text_ = "0:00";
   int clock_seconds_ = 0;
-  int level_seconds_ = 180;
+  int level_time_ = 180;
   QColor back_;
   QColor fore_;
 };

@@ -39,7 +39,7 @@ TEST_F(LevelTimeTest, TheClockRunsAsChosen) {
     RecordingView v;
     ScriptedRandom r{{kBias, 5, 6}};
     Game g(v, r, folder.path(), fs);
-    g.SetLevelSeconds(c.seconds);
+    g.SetLevelTime(c.seconds);
     g.StartNewGame();
     g.PlaceCard(1);
     int tick = 0;
@@ -73,7 +73,7 @@ TEST_F(LevelTimeTest, TheClockRunsAsChosen) {
 // Without a limit a level still ends with its deck, the game with four locked columns or
 // "Закончить"; levels, bonuses and the save are as always, but no result is offered.
 TEST_F(LevelTimeTest, ALevelWithoutALimitEndsWithItsDeck) {
-  game.SetLevelSeconds(0);
+  game.SetLevelTime(0);
   game.StartNewGame();
   game.PlaceCard(CarefulColumn());
   for (int tick = 0; tick < 200; ++tick) game.ClockTick();
@@ -108,7 +108,7 @@ TEST_F(LevelTimeTest, ALevelWithoutALimitEndsWithItsDeck) {
 TEST_F(LevelTimeTest, EachGameKeepsTheTimeItBeganWith) {
   StartWith({5, 6});
   game.PlaceCard(1);
-  game.SetLevelSeconds(0);
+  game.SetLevelTime(0);
   game.ClockTick();
   EXPECT_EQ(view.Shows("timeLeft"), "2:59");
   for (int tick = 2; tick <= 180; ++tick) game.ClockTick();
@@ -120,16 +120,16 @@ TEST_F(LevelTimeTest, EachGameKeepsTheTimeItBeganWith) {
   EXPECT_EQ(view.gauge, 180);
 
   game.StartNewGame();
-  EXPECT_EQ(state().level_seconds, 0);
+  EXPECT_EQ(state().level_time, 0);
   folder.Write("save.21", storage::CryptBytes("12000\r\n2\r\n", storage::kSaveKey));
   game.LoadSavedGame();
-  EXPECT_EQ(state().level_seconds, 180);
+  EXPECT_EQ(state().level_time, 180);
   EXPECT_EQ(view.Shows("timeLeft"), "3:00");
   EXPECT_EQ(view.gauge, 0);
   game.EndGame();
   EXPECT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 12000 очков!");
   EXPECT_EQ(view.names_asked.size(), 2u);
-  EXPECT_EQ(game.next_level_seconds(), 0);
+  EXPECT_EQ(game.next_level_time(), 0);
 }
 
 }  // namespace

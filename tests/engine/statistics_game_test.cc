@@ -170,11 +170,11 @@ TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
 // Each game counts with the time it began with: six minutes and no limit apart from three, the
 // seconds of a level without a limit as many as it took; a saved game goes on at three minutes.
 TEST_F(StatisticsGameTest, EachLevelTimeIsCountedApart) {
-  game.SetLevelSeconds(0);
+  game.SetLevelTime(0);
   StartWith({5, 6});
   Place({1});
   Ticks(500);
-  game.SetLevelSeconds(360);  // from the next game on
+  game.SetLevelTime(360);  // from the next game on
   game.EndGame();
   game.StartNewGame();
   Place({1});

@@ -115,11 +115,11 @@ TEST(TallyTest, TheLastFiftyTotalsAreKept) {
 // never reaches the file as figures at odds with each other.
 TEST(TallyTest, ImpossibleRecordsCountNothing) {
   const std::pair<const char*, std::function<void(GameRecord&)>> cases[] = {
-      {"a negative level time", [](GameRecord& g) { g.level_seconds = -60; }},
-      {"a level time past an hour", [](GameRecord& g) { g.level_seconds = 3601; }},
+      {"a negative level time", [](GameRecord& g) { g.level_time = -60; }},
+      {"a level time past an hour", [](GameRecord& g) { g.level_time = 3601; }},
       {"a level without a limit past a day",
        [](GameRecord& g) {
-         g.level_seconds = kNoTimeLimit;
+         g.level_time = kNoTimeLimit;
          g.level_seconds_played[4] = kLongestUnlimitedLevel + 1;
        }},
       {"an ending out of range", [](GameRecord& g) { g.ending = static_cast<Ending>(4); }},
@@ -159,7 +159,7 @@ Statistics TwoLevelTimes() {
   statistics.Add(kTimeUp, 1000);
   statistics.Add(kAllLocked, 2000);
   GameRecord quick = kTimeUp;
-  quick.level_seconds = 120;
+  quick.level_time = 120;
   quick.level_seconds_played[1] = 120;
   statistics.Add(quick, 1500);
   return statistics;
@@ -208,7 +208,7 @@ TEST(StatisticsTextTest, EachLevelTimeHasItsSection) {
 TEST(StatisticsTextTest, GamesWithoutALimitCountApart) {
   Statistics statistics = TwoLevelTimes();
   GameRecord slow = kAllLocked;
-  slow.level_seconds = kNoTimeLimit;
+  slow.level_time = kNoTimeLimit;
   slow.level_seconds_played[1] = 2000;
   ASSERT_TRUE(statistics.Add(slow, 3000));
   EXPECT_EQ(statistics.Of(kNoTimeLimit).games, 1);
@@ -304,7 +304,7 @@ TEST_F(StatisticsFileTest, GamesAreCountedAndReadBack) {
 
 TEST_F(StatisticsFileTest, ResetForgetsOneLevelTime) {
   GameRecord quick = kTimeUp;
-  quick.level_seconds = 120;
+  quick.level_time = 120;
   quick.level_seconds_played[1] = 100;
   file.Add(kTimeUp, 1000);
   file.Add(quick, 2000);

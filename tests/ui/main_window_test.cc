@@ -804,7 +804,7 @@ class MainWindowTest : public QObject {
     W().NewGame();
     Item("levelTime0")->trigger();
     for (const char* name : times) QCOMPARE(Item(name)->isChecked(), QString(name) == "levelTime0");
-    QCOMPARE(S().level_seconds, 180);  // the game under way keeps its time
+    QCOMPARE(S().level_time, 180);  // the game under way keeps its time
     W().NewGame();
     QCOMPARE(Text("timeLeft"), QString("0:00"));
     W().ColumnClick(1);
