@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/game.h"
+#include "engine/rules.h"
 #include "engine/statistics_log.h"
 #include "storage/crypto.h"
 #include "storage/results_file.h"
@@ -134,6 +135,58 @@ void BM_ViewUpdatesFloor(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ViewUpdatesFloor);
+
+// The placements of a long made-up game: every kind in turn, into every column in turn, so that
+// columns are counted, completed, and locked and opened again.
+struct PlacementRun {
+  std::array<int, 4096> kinds{};
+  std::array<int, 4096> columns{};
+  PlacementRun() {
+    std::uint32_t x = 2463534242u;  // xorshift: the same run every time, no pattern the rules see
+    for (std::size_t n = 0; n < kinds.size(); ++n) {
+      x ^= x << 13;
+      x ^= x >> 17;
+      x ^= x << 5;
+      kinds[n] = board::kFirstCardKind + static_cast<int>(x % 14);
+      columns[n] = 1 + static_cast<int>((x >> 8) % 4);
+    }
+  }
+};
+
+// One card placed into a column by the rules alone, as an advisor tries placements: no view,
+// no clock. A locked column opens again, to keep the run going.
+void BM_PurePlacement(benchmark::State& state) {
+  const PlacementRun run;
+  engine::ByColumn<engine::Column> columns{};
+  std::int64_t points = 0;
+  std::size_t n = 0;
+  for (auto _ : state) {
+    const int c = run.columns[n];
+    const engine::Placement placement = engine::Place(columns[c], run.kinds[n], c);
+    columns[c] = placement.after.locked ? engine::Column{} : placement.after;
+    points += placement.points();
+    n = (n + 1) % run.kinds.size();
+  }
+  benchmark::DoNotOptimize(points);
+  benchmark::DoNotOptimize(columns);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PurePlacement);
+
+// Floor for a placement: the same card's points added to the same column, nothing decided.
+void BM_PlacementFloor(benchmark::State& state) {
+  const PlacementRun run;
+  engine::ByColumn<int> totals{};
+  std::size_t n = 0;
+  for (auto _ : state) {
+    int& total = totals[run.columns[n]];
+    total = (total + board::CardPoints(run.kinds[n])) & 31;
+    n = (n + 1) % run.kinds.size();
+  }
+  benchmark::DoNotOptimize(totals);
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PlacementFloor);
 
 }  // namespace
 

@@ -20,6 +20,12 @@ pairs = [("BM_LoadSkinPictures/0", "BM_ReadSkinFilesFloor/0"),
          ("BM_WholeGame", "BM_ViewUpdatesFloor")]
 for name, floor in pairs:
     print(f"{name:40s} {runs[name] / runs[floor]:8.2f} x {floor}")
+# The rules alone: placements a second on one core, as an advisor would try them.
+rate = {b["name"]: b.get("items_per_second", 0) for path in sys.argv[1:]
+        for b in json.load(open(path))["benchmarks"]}
+print(f"{'BM_PurePlacement':40s} {runs['BM_PurePlacement'] / runs['BM_PlacementFloor']:8.2f} x "
+      f"BM_PlacementFloor; {rate['BM_PurePlacement'] / 1e6:.0f} million placements a second "
+      f"on one core")
 # The statistics' part of a game's end, with 10 and with 10,000 games counted, also in
 # milliseconds: the time the player waits for it between the closing box and the name dialog.
 for games in (10, 10000):

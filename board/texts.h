@@ -50,4 +50,17 @@ inline std::string WithArguments(std::string_view text,
   return result;
 }
 
+// Which of its three forms a Russian word takes after a count, the sign aside: "1 карта",
+// "2 карты", "5 карт" (and "11 карт", "21 карта", "-2 карты"). The code's own texts are Russian,
+// so it picks the Russian form; a translation gives its own plurals for each.
+enum class RussianForm { kOne, kFew, kMany };
+constexpr RussianForm RussianFormOf(long long count) {
+  const long long tens = count % 100 < 0 ? -(count % 100) : count % 100;
+  const long long units = tens % 10;
+  if (tens >= 11 && tens <= 14) return RussianForm::kMany;
+  if (units == 1) return RussianForm::kOne;
+  if (units >= 2 && units <= 4) return RussianForm::kFew;
+  return RussianForm::kMany;
+}
+
 }  // namespace board

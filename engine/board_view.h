@@ -1,7 +1,8 @@
-// The narrow interface through which the rules change the window: display elements addressed by
+// The narrow interface through which the rules draw on the window: display elements addressed by
 // the names of board/board.h ("column2_card3", "column4_mark", "currentCard", "score" ...), message
-// boxes, the clock, the wait of a completed column and the name dialog. The main window implements
-// it; tests record it.
+// boxes and the name dialog. The rules never ask it anything: what a command did comes back from
+// the command as an Outcome, and whether the level's clock runs is the rules' own state. The main
+// window implements it; tests record it.
 #pragma once
 
 #include <optional>
@@ -9,18 +10,9 @@
 #include <string_view>
 
 #include "board/texts.h"
+#include "engine/outcome.h"
 
 namespace engine {
-
-// What a column holds, as a screen reader is to tell it.
-struct ColumnState {
-  int points = 0;          // the column's total; 0 once it is locked
-  int cards = 0;           // cards in the column, a locked one's too
-  int aces_as_eleven = 0;  // aces among them that count 11 in the total
-  bool locked = false;     // passed 21: no card goes there for the rest of the level
-
-  bool operator==(const ColumnState&) const = default;
-};
 
 class BoardView {
  public:
@@ -34,34 +26,32 @@ class BoardView {
   // The element shows nothing.
   virtual void ClearPicture(std::string_view element) = 0;
 
-  // Text elements: score, timeLeft, cardsLeft.
+  // Text elements: score, cardsLeft.
   virtual void SetText(std::string_view element, std::string_view text) = 0;
+  // The level's clock (timeLeft): the seconds left, or the seconds played when level_time is
+  // storage::kNoTimeLimit; shown as ClockText gives them.
+  virtual void ShowClock(int seconds, int level_time) = 0;
   // What the board holds, told in the game's own terms for those who cannot see the pictures:
   // the kind of the current card (2 .. 15, 0 when there is none), and what column 1..4 holds
   // whenever its mark changes.
   virtual void SetCurrentCard(int kind) = 0;
-  virtual void SetColumnState(int column, const ColumnState& state) = 0;
+  virtual void SetColumnState(int column, const Column& state) = 0;
   // The main window's caption.
   virtual void SetCaption(std::string_view caption) = 0;
-  // The time bar's progress, 0..180 seconds gone.
+  // The time bar's progress: the seconds gone on a scale of storage::kStandardLevelTime,
+  // whatever the level's time (full for a level without a limit).
   virtual void SetTimeBarProgress(int progress) = 0;
   // Brings every change made so far to the screen at once.
   virtual void Repaint() = 0;
 
-  // The one-second clock. Starting it begins a full interval before the first tick.
-  virtual void StartClock() = 0;
-  virtual void StopClock() = 0;
-  virtual bool ClockRunning() const = 0;
-  // Waits without taking input; the board stays as it is on the screen.
-  virtual void Wait(int milliseconds) = 0;
-
+  // A box of the rules that ends a level or the game is about to show: what the command did up
+  // to it, for a screen reader to be told first.
+  virtual void BeforeBox(const Outcome& /*so_far*/) {}
   // Modal boxes with the caption "Vimbo 21" and one OK button.
   virtual void ShowInfo(std::string_view text) = 0;
   virtual void ShowError(std::string_view text) = 0;
   // The name dialog of the results table; nullopt when the player cancels.
   virtual std::optional<std::string> AskName() = 0;
-  // The check mark of the setting that offers totals under 15000 to the results table too.
-  virtual bool RecordsBelow15000() const = 0;
 
   // A text marked with VIMBO21_TEXT(_N) in the player's language ("%n" replaced by count when it
   // is 0 or more). As written, unless the view has a translation.
@@ -69,5 +59,9 @@ class BoardView {
     return board::AsWritten(context, source, count);
   }
 };
+
+// "m:ss" of the clock: the seconds left ("2:59"; "0:00" for less than none), or, without a time
+// limit, the seconds played with the minutes as they are ("75:03").
+std::string ClockText(int seconds, int level_time);
 
 }  // namespace engine

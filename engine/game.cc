@@ -1,7 +1,7 @@
 // The rules: dealing, placement and scoring, the clock, the endings and the levels.
 #include "engine/game.h"
 
-#include <cstdio>
+#include <algorithm>
 
 #include "storage/keys.h"
 
@@ -33,41 +33,26 @@ constexpr const char* kNextLevelText = VIMBO21_TEXT(
 constexpr const char* kNoSavedGameText = VIMBO21_TEXT("Game", "Нет сохраненной игры.");
 constexpr const char* kTotalText = VIMBO21_TEXT("Game", "Вам удалось набрать %1 очков!");
 
-// "n:ss" with the minutes as they are.
-std::string MinutesAndSeconds(long long minutes, long long seconds) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%lld:%02lld", minutes, seconds);
-  return text;
-}
-
-// The line a closing box adds for a game not played at the usual time of a level, marked for
+// The line a closing box adds for a game not played at the standard level time, marked for
 // translation, with "%n" for its minutes; the Russian form of the word is chosen by the count.
-const char* NotRecordedText(int level_time) {
+const char* NotEnteredText(int level_time) {
   if (level_time == storage::kNoTimeLimit) {
     return VIMBO21_TEXT("Game", "Игра без ограничения времени в таблицу результатов не заносится.");
   }
-  const int minutes = level_time / 60, tens = minutes % 100, units = minutes % 10;
-  if (tens >= 11 && tens <= 14) {
-    return VIMBO21_TEXT_N("Game",
-                          "Игра по %n минут на уровень в таблицу результатов не заносится.");
-  }
-  if (units == 1) {
-    return VIMBO21_TEXT_N("Game",
-                          "Игра по %n минуте на уровень в таблицу результатов не заносится.");
-  }
-  if (units >= 2 && units <= 4) {
-    return VIMBO21_TEXT_N("Game",
-                          "Игра по %n минуты на уровень в таблицу результатов не заносится.");
+  switch (board::RussianFormOf(level_time / 60)) {
+    case board::RussianForm::kOne:
+      return VIMBO21_TEXT_N("Game",
+                            "Игра по %n минуте на уровень в таблицу результатов не заносится.");
+    case board::RussianForm::kFew:
+      return VIMBO21_TEXT_N("Game",
+                            "Игра по %n минуты на уровень в таблицу результатов не заносится.");
+    case board::RussianForm::kMany:
+      break;
   }
   return VIMBO21_TEXT_N("Game", "Игра по %n минут на уровень в таблицу результатов не заносится.");
 }
 
 }  // namespace
-
-std::string Game::FormatTime(int seconds) {
-  if (seconds < 0) seconds = 0;
-  return MinutesAndSeconds(seconds / 60 % 60, seconds % 60);
-}
 
 Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
            storage::FileSystem& fs)
@@ -106,21 +91,29 @@ void Game::SetAnimationSpeed(int speed) {
   }
 }
 
-void Game::SetLevelTime(int seconds) {
-  if (seconds >= 0 && seconds % 60 == 0) next_level_time_ = seconds;
+void Game::SetLevelTime(int level_time) {
+  if (level_time >= 0 && level_time % 60 == 0) next_level_time_ = level_time;
+}
+
+void Game::BeginOutcome() { outcome_ = {}; }
+
+Outcome Game::EndOutcome() {
+  outcome_.total = state_.Total();
+  outcome_.level = state_.level;
+  return outcome_;
+}
+
+Outcome Game::Refused(Refusal refusal) {
+  outcome_.refusal = refusal;
+  return EndOutcome();
 }
 
 void Game::SetLevel(int level) {
-  // Copies of each kind but the joker, and the deck's size plus one.
-  struct LevelDeck {
-    std::uint8_t copies_per_kind;
-    std::uint8_t deck_limit;
-  };
-  static constexpr LevelDeck kDecks[] = {{2, 33}, {3, 46}, {4, 59}, {4, 59}};
-  if (level >= 1 && level <= 4) {
-    state_.copies_per_kind = kDecks[level - 1].copies_per_kind;
-    state_.deck_limit = kDecks[level - 1].deck_limit;
-    if (level == 4) state_.super_hard = true;
+  if (level >= 1 && level <= kLevels) {
+    const LevelDeck deck = DeckOfLevel(level);
+    state_.copies_per_kind = static_cast<std::uint8_t>(deck.copies_per_kind);
+    state_.deck_limit = static_cast<std::uint8_t>(deck.size + 1);
+    if (level == kLevels) state_.super_hard = true;
   }
   // The caption follows the deck, not the level number.
   switch (state_.copies_per_kind) {
@@ -150,8 +143,7 @@ void Game::DealNextCard() {
   for (;;) {
     kind = random_.Uniform(16);
     if (kind < board::kFirstCardKind) continue;
-    const int limit = kind == board::kJokerKind ? kJokerCopies : state_.copies_per_kind;
-    if (state_.dealt_of_kind[kind] == limit) continue;
+    if (state_.dealt_of_kind[kind] == CopiesOf(kind, state_.copies_per_kind)) continue;
     break;
   }
   ++state_.dealt_of_kind[kind];
@@ -159,123 +151,141 @@ void Game::DealNextCard() {
   state_.current_kind = kind;
   view_.ShowBankPicture(board::kCurrentCard, board::CardPicture(kind));
   view_.SetCurrentCard(kind);
+  outcome_.dealt = kind;
 }
 
-void Game::PlaceCard(int c) {
-  if (c < 1 || c > board::kColumns) return;
+Outcome Game::PlaceCard(int c) {
+  BeginOutcome();
+  if (waiting()) return Refused(Refusal::kWaiting);
+  if (!state_.game_active) return Refused(Refusal::kNoGame);
+  if (c < 1 || c > board::kColumns) return EndOutcome();
   if (state_.clock_armed) {
-    view_.StartClock();
+    state_.clock_running = true;
     state_.clock_armed = false;
   }
-  if (!view_.ClockRunning()) return;
-  if (state_.column_locked[c]) return;
+  if (!state_.clock_running) return Refused(Refusal::kClockStopped);
+  if (state_.column_locked[c]) return Refused(Refusal::kColumnLocked);
 
   view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
-  AddScore(50);
+  AddScore(kPointsPerCard);
   ++record_.cards;
 
   const int kind = state_.current_kind;
-  auto& total = state_.column_total[c];
-  if (kind == board::kAceKind) {
-    ++state_.cards_in_column[c];
-    if (total + 11 <= 21) {
-      total = static_cast<std::uint8_t>(total + 11);
-      ++state_.ace_elevens[c];
-    } else {
-      total = static_cast<std::uint8_t>(total + 1);
-    }
-  } else if (kind == board::kJokerKind) {
-    total = 21;
-    ++record_.jokers;
-  } else if (kind >= board::kFirstCardKind) {
-    total = static_cast<std::uint8_t>(total + state_.card_kinds[kind].value);
-    ++state_.cards_in_column[c];
-  }
-  if (total > 21 && state_.ace_elevens[c] > 0) {
-    total = static_cast<std::uint8_t>(total - 10);
-    --state_.ace_elevens[c];
-  }
+  const Placement placement = Place(state_.ColumnAt(c), kind, c);
+  if (kind == board::kJokerKind) ++record_.jokers;
+  outcome_.column = c;
+  outcome_.kind = kind;
+  outcome_.placement = placement;
+  const Column& column = placement.filled;
+  state_.cards_in_column[c] = column.cards;
+  state_.ace_elevens[c] = column.aces_as_eleven;
   ShowTotal();
 
   const std::string mark = board::ColumnMarkName(c);
-  if (total <= 21) {
-    view_.ShowBankPicture(mark, board::MarkPicture(total));
-    view_.SetColumnState(c, {total, state_.cards_in_column[c], state_.ace_elevens[c], false});
-    view_.Repaint();
-  } else {
-    total = 0;
+  if (placement.outcome == ColumnOutcome::kLocked) {
+    state_.column_total[c] = 0;
     state_.column_locked[c] = true;
     ++state_.locked_columns;
     ++record_.columns_locked;
     view_.ShowBankPicture(mark, board::kLockedMarkPicture);
-    view_.SetColumnState(c, {0, state_.cards_in_column[c], 0, true});
+    view_.SetColumnState(c, placement.after);
     view_.Repaint();
-    for (int row = 1; row <= state_.cards_in_column[c]; ++row) {
+    for (int row = 1; row <= column.cards; ++row) {
       view_.ShowBankPicture(board::ColumnCardName(c, row), board::kLockPicture);
     }
-    if (state_.locked_columns == 4) {
+    if (state_.locked_columns == board::kColumns) {
       GameOver(kAllLockedText, storage::Ending::kAllLocked);
-      return;
+      return EndOutcome();
     }
+    DealNextCard();
+    return EndOutcome();
   }
 
-  // Five cards without a bust, or exactly 21: the column is emptied for its bonus. After the
-  // first case the total is 0, so one placement never empties a column twice.
-  if ((state_.cards_in_column[c] == 5 && total != 0) || total == 21) {
-    ++(total == 21 ? record_.columns_by_21 : record_.columns_by_five);
-    ClearColumn(c);
-    ShowTotal();
-    view_.ShowBankPicture(mark, board::kEmptyMarkPicture);
-    view_.SetColumnState(c, {});
-    view_.Repaint();
+  state_.column_total[c] = column.total;
+  view_.ShowBankPicture(mark, board::MarkPicture(column.total));
+  view_.SetColumnState(c, column);
+  view_.Repaint();
+  if (!placement.completed()) {
+    DealNextCard();
+    return EndOutcome();
   }
-  DealNextCard();
+  ++(placement.outcome == ColumnOutcome::kMade21 ? record_.columns_by_21 : record_.columns_by_five);
+  if (state_.animation_delay != 0) {
+    // The completed column stays in view with its mark; the wait does not count against the
+    // player's time.
+    state_.waiting_column = c;
+    state_.clock_running = false;
+    outcome_.wait_ms = state_.animation_delay;
+    waiting_outcome_ = outcome_;
+    return EndOutcome();
+  }
+  CompleteColumn(c);
+  return EndOutcome();
 }
 
-void Game::ClearColumn(int c) {
-  if (state_.animation_delay != 0) {
-    // The wait does not count against the player's time.
-    view_.StopClock();
-    view_.Wait(state_.animation_delay);
-    view_.StartClock();
-  }
-  AddScore(100 * c);
+Outcome Game::FinishWait() {
+  BeginOutcome();
+  if (!waiting()) return EndOutcome();
+  const int c = state_.waiting_column;
+  state_.waiting_column = 0;
+  outcome_ = waiting_outcome_;
+  outcome_.wait_ms = 0;
+  state_.clock_running = true;
+  CompleteColumn(c);
+  return EndOutcome();
+}
+
+void Game::CompleteColumn(int c) {
+  AddScore(ColumnBonus(c));
   for (int row = 1; row <= board::kCardsPerColumn; ++row)
     view_.ClearPicture(board::ColumnCardName(c, row));
   state_.column_total[c] = 0;
   state_.cards_in_column[c] = 0;
   state_.ace_elevens[c] = 0;
+  ShowTotal();
+  view_.ShowBankPicture(board::ColumnMarkName(c), board::kEmptyMarkPicture);
+  view_.SetColumnState(c, {});
+  view_.Repaint();
+  DealNextCard();
 }
 
-void Game::ClockTick() {
+Outcome Game::ClockTick() {
+  BeginOutcome();
+  if (!state_.clock_running) {
+    return Refused(state_.game_active ? Refusal::kClockStopped : Refusal::kNoGame);
+  }
+  outcome_.ticked = true;
+  outcome_.level_time = state_.level_time;
   if (state_.level_time == storage::kNoTimeLimit) {
     // No limit: the clock shows the time played, and the bar stays full.
     ++state_.seconds_played;
-    view_.SetText(board::kTimeLeft,
-                  MinutesAndSeconds(state_.seconds_played / 60, state_.seconds_played % 60));
+    outcome_.clock_seconds = state_.seconds_played;
+    view_.ShowClock(state_.seconds_played, state_.level_time);
     view_.SetTimeBarProgress(storage::kStandardLevelTime);
     if (state_.game_active) ++record_.level_seconds_played[state_.level];
-    return;
+    return EndOutcome();
   }
   // The bar shows the seconds gone before this tick: it stays one behind the time shown. Its
-  // scale is storage::kStandardLevelTime whatever the level's time.
-  view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left - 1));
+  // scale is the standard level time whatever the level's.
+  outcome_.clock_seconds = std::max(0, state_.seconds_left - 1);
+  view_.ShowClock(state_.seconds_left - 1, state_.level_time);
   view_.SetTimeBarProgress((state_.level_time - state_.seconds_left) * storage::kStandardLevelTime /
                            state_.level_time);
   --state_.seconds_left;
   if (state_.game_active) ++record_.level_seconds_played[state_.level];
   if (state_.seconds_left < 1) GameOver(kTimeUpText, storage::Ending::kTimeUp);
+  return EndOutcome();
 }
 
 void Game::ResetBoard(bool full) {
   state_.card_kinds = MakeCardKinds();
   state_.dealt_of_kind.fill(0);
-  // A new game takes the time of a level chosen last; a game keeps its own to its end.
+  // A new game takes the level time chosen last; a game keeps its own to its end.
   if (full) state_.level_time = next_level_time_;
   state_.seconds_left = state_.level_time;
   state_.seconds_played = 0;
-  view_.SetText(board::kTimeLeft, FormatTime(state_.seconds_left));
+  view_.ShowClock(state_.seconds_left, state_.level_time);
   view_.SetTimeBarProgress(state_.level_time == storage::kNoTimeLimit ? storage::kStandardLevelTime
                                                                       : 0);
   state_.column_total.fill(0);
@@ -300,23 +310,27 @@ void Game::ResetBoard(bool full) {
   }
   view_.ClearPicture(board::kCurrentCard);
   view_.SetCurrentCard(0);
+  outcome_.dealt = 0;
+  outcome_.new_board = true;
   ShowTotal();
 }
 
 void Game::FinishGame(const char* message) {
-  view_.StopClock();
+  state_.clock_running = false;
   view_.SetText(board::kCardsLeft, "0");
-  view_.SetText(board::kTimeLeft, "0:00");
+  view_.ShowClock(0, state_.level_time);
   view_.SetTimeBarProgress(0);
-  for (int c = 1; c <= board::kColumns; ++c) AddScore(200 * state_.cards_in_column[c]);
+  const std::int32_t bonus = LeftoverBonus(state_.cards_in_column);
+  AddScore(bonus);
+  outcome_.leftover_bonus = WrapAdd(outcome_.leftover_bonus, bonus);
   ShowTotal();
   if (message == nullptr || *message == '\0') return;
-  // A game's end, where its result would be offered: one not played at the usual time is not,
-  // and the box says so.
+  // A game's end, where its result would be offered: one not played at the standard level time
+  // is not, and the box says so.
   ShowResultBox(message,
                 state_.level_time == storage::kStandardLevelTime
                     ? std::string()
-                    : Translate(NotRecordedText(state_.level_time), state_.level_time / 60));
+                    : Translate(NotEnteredText(state_.level_time), state_.level_time / 60));
 }
 
 std::string Game::Translate(const char* text, int count) const {
@@ -327,13 +341,16 @@ void Game::ShowResultBox(const char* message, std::string_view last_line) {
   std::string text = Translate(message) + "\r\n" +
                      board::WithArguments(Translate(kTotalText), {std::to_string(state_.Total())});
   if (!last_line.empty()) text += "\r\n" + std::string(last_line);
+  view_.BeforeBox(outcome_);
+  outcome_.box_shown = true;
   view_.ShowInfo(text);
 }
 
 void Game::GameOver(const char* message, storage::Ending ending) {
+  outcome_.game_over = ending;
   FinishGame(message);
   ReportGame(ending);
-  RecordResult();
+  EnterResult();
   state_.game_active = false;
   ResetBoard(true);
 }
@@ -341,6 +358,7 @@ void Game::GameOver(const char* message, storage::Ending ending) {
 void Game::EndOfDeck() {
   view_.ClearPicture(board::kCurrentCard);
   view_.SetCurrentCard(0);
+  outcome_.dealt = 0;
   view_.SetText(board::kCardsLeft, "0");
   if (state_.super_hard) {
     GameOver(kAllLevelsText, storage::Ending::kAllLevels);
@@ -350,9 +368,10 @@ void Game::EndOfDeck() {
   // ends the sequence here, and its error box is all the player sees.
   FinishGame("");
   saved_game_.Write(state_.Total(), state_.level + 1);
+  outcome_.level_finished = true;
   ShowResultBox(kNextLevelText);
   ++state_.level;
-  if (state_.level == 4) state_.super_hard = true;
+  if (state_.level == kLevels) state_.super_hard = true;
   SetLevel(state_.level);
   BeginLevel(false);
 }
@@ -364,15 +383,22 @@ void Game::BeginLevel(bool full_reset) {
   DealNextCard();
 }
 
-void Game::StartNewGame() {
+Outcome Game::StartNewGame() {
+  BeginOutcome();
+  if (waiting()) return Refused(Refusal::kWaiting);
   // The abandoned game's leftover bonus is discarded by the full reset.
   if (state_.game_active) FinishGame("");
   StartRecord(1, next_level_time_);
   BeginLevel(true);
+  return EndOutcome();
 }
 
-void Game::EndGame() {
-  if (state_.game_active) GameOver(kCancelledText, storage::Ending::kCancelled);
+Outcome Game::EndGame() {
+  BeginOutcome();
+  if (waiting()) return Refused(Refusal::kWaiting);
+  if (!state_.game_active) return Refused(Refusal::kNoGame);
+  GameOver(kCancelledText, storage::Ending::kCancelled);
+  return EndOutcome();
 }
 
 void Game::StartRecord(int first_level, int level_time) {
@@ -392,33 +418,39 @@ void Game::ReportGame(storage::Ending ending) {
   if (log_ != nullptr) log_->GameEnded(record_);
 }
 
-void Game::RecordResult() {
+void Game::EnterResult() {
   if (state_.level_time != storage::kStandardLevelTime) return;
   const std::int32_t total = state_.Total();
   if (total == 0) return;
-  if (total < 15000 && !view_.RecordsBelow15000()) return;
+  if (total < 15000 && !offer_results_below_15000_) return;
   std::optional<std::string> name = view_.AskName();
   if (!name) return;
   if (name->empty()) *name = "Unknown";
   results_.Append(*name, total);
+  outcome_.result_entered = true;
 }
 
-void Game::LoadSavedGame() {
-  if (view_.ClockRunning()) return;
+Outcome Game::LoadSavedGame() {
+  BeginOutcome();
+  if (waiting()) return Refused(Refusal::kWaiting);
+  if (state_.clock_running) return Refused(Refusal::kClockRunning);
   // The file is read and checked whole before anything changes.
   const std::optional<storage::SavedGame> saved = saved_game_.Read();
   if (!saved) {
+    outcome_.box_shown = true;
     view_.ShowError(Translate(kNoSavedGameText));
-    return;
+    return EndOutcome();
   }
   saved_game_.Remove();
   StartRecord(saved->level, storage::kStandardLevelTime);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
-  if (state_.level == 4) state_.super_hard = true;
+  if (state_.level == kLevels) state_.super_hard = true;
   state_.level_time = storage::kStandardLevelTime;
   SetLevel(state_.level);
   BeginLevel(false);
+  outcome_.loaded = true;
+  return EndOutcome();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The rules of the game: dealing, placement and scoring, the clock, the endings and the levels.
-// Driven by plain calls from the window; it changes the window only through BoardView.
+// Driven by plain calls from the window, each of which answers what it did (Outcome); it draws
+// on the window only through BoardView and never asks it anything. Whether the level's clock
+// should run is its own state (clock_running), which the window's timer follows after each call.
 // Unexpected file errors (storage::FileError) propagate out of the call that met them and leave
 // the game as the failing step left it; the window shows them.
 #pragma once
@@ -10,6 +12,7 @@
 #include "engine/board_view.h"
 #include "engine/game_log.h"
 #include "engine/game_state.h"
+#include "engine/outcome.h"
 #include "engine/random_source.h"
 #include "storage/file_system.h"
 #include "storage/results_file.h"
@@ -25,28 +28,35 @@ class Game {
 
   const GameState& state() const { return state_; }
 
-  // Menu commands.
-  void StartNewGame();
-  void EndGame();
-  void LoadSavedGame();
+  // Menu commands. A saved game replaces only a game whose clock does not run.
+  Outcome StartNewGame();
+  Outcome EndGame();
+  Outcome LoadSavedGame();
   // Menu "Анимация": 1 very fast (no wait), 2 normal (200 ms), 3 slow (500 ms).
   void SetAnimationSpeed(int speed);
-  // Menu "Время уровня": the seconds of each level, whole minutes, or 0 for no limit (anything
+  // Menu "Время уровня": the level time, whole minutes, or storage::kNoTimeLimit (anything
   // else is ignored). It applies from the next game (a game under way keeps its own); a saved
-  // game always loads at storage::kStandardLevelTime. A game of any other time is not offered to
-  // the results table, and its closing box says so.
-  void SetLevelTime(int seconds);
+  // game always loads at storage::kStandardLevelTime. A game of any other level time is not
+  // offered to the results table, and its closing box says so.
+  void SetLevelTime(int level_time);
   int next_level_time() const { return next_level_time_; }
+  // Menu "Заносить в таблицу результаты меньше 15000": totals under 15000 are offered to the
+  // results table too (as at start).
+  void set_offer_results_below_15000(bool offer) { offer_results_below_15000_ = offer; }
 
-  // A click on any slot of column 1..4.
-  void PlaceCard(int column);
+  // The current card into column 1..4. The first placement of a level starts its clock. A
+  // completed column with a wait (animation speed) comes back with wait_ms: the column stays in
+  // view, the clock stands still and every other command is refused until FinishWait.
+  Outcome PlaceCard(int column);
+  // The wait of a completed column is over: it is emptied for its bonus and the next card is
+  // dealt. The outcome is the whole move, the placement included.
+  Outcome FinishWait();
   // One tick of the clock, every second while it runs.
-  void ClockTick();
+  Outcome ClockTick();
 
-  // Stops the clock, empties the counters and adds the leftover bonus of the cards on the board;
-  // with a message (a text marked with VIMBO21_TEXT), shows it with the total; "" for none.
-  // Ending a game and changing level both begin so.
-  void FinishGame(const char* message);
+  // Whether the level's clock should run now, and whether a completed column waits.
+  bool clock_running() const { return state_.clock_running; }
+  bool waiting() const { return state_.waiting_column != 0; }
 
   // The log told of each finished game (GameLog); none by default. Not owned.
   void set_log(GameLog* log) { log_ = log; }
@@ -55,17 +65,19 @@ class Game {
   const storage::ResultsFile& results() const { return results_; }
   storage::ResultsFile& results() { return results_; }
 
-  // "n:ss" of a time left in seconds; "0:00" for less than none.
-  static std::string FormatTime(int seconds);
-
  private:
+  // Stops the clock, empties the counters and adds the leftover bonus of the cards on the board;
+  // with a message (a text marked with VIMBO21_TEXT), shows it with the total; "" for none.
+  // Ending a game and changing level both begin so.
+  void FinishGame(const char* message);
   void SetLevel(int level);
   void DealNextCard();
   void ResetBoard(bool full);
-  void RecordResult();
-  void ClearColumn(int column);
+  void EnterResult();
+  // Empties completed column 1..4 for its bonus, then deals the next card.
+  void CompleteColumn(int column);
   void GameOver(const char* message, storage::Ending ending);
-  // A game begins at first_level, each level level_time long (0: no limit): a new record of it.
+  // A game begins at first_level, each level level_time long: a new record of it.
   void StartRecord(int first_level, int level_time);
   // Tells the log how the game ended, once per game.
   void ReportGame(storage::Ending ending);
@@ -78,11 +90,18 @@ class Game {
   // A text marked with VIMBO21_TEXT(_N) in the player's language, as the view gives it.
   std::string Translate(const char* text, int count = -1) const;
   void AddScore(std::int64_t points);
+  // The outcome of a command under way starts afresh, and is handed back with the total.
+  void BeginOutcome();
+  Outcome EndOutcome();
+  Outcome Refused(Refusal refusal);
 
   BoardView& view_;
   RandomSource& random_;
   GameState state_;
   int next_level_time_ = storage::kStandardLevelTime;
+  bool offer_results_below_15000_ = true;
+  Outcome outcome_;          // of the command under way
+  Outcome waiting_outcome_;  // of the placement whose completed column waits
   storage::ResultsFile results_;
   storage::SavedGameFile saved_game_;
   GameLog* log_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "board/board.h"
+#include "engine/rules.h"
 #include "storage/level_time.h"
 
 namespace engine {
@@ -15,14 +16,6 @@ struct CardKind {
   std::string face;        // at most two characters: "2" .. "10", "J", "Q", "K", "A", "V"
   bool operator==(const CardKind&) const = default;
 };
-
-inline constexpr int kJokerCopies = 6;
-
-// Arrays indexed as the rules index them: kinds 2..15, columns 1..4 (index 0 unused).
-template <typename T>
-using ByKind = std::array<T, board::kJokerKind + 1>;
-template <typename T>
-using ByColumn = std::array<T, board::kColumns + 1>;
 
 struct GameState {
   ByKind<CardKind> card_kinds{};
@@ -44,15 +37,25 @@ struct GameState {
   std::uint8_t level = 0;
   std::int32_t animation_delay = 200;  // milliseconds
   bool clock_armed = false;            // the next placement starts the clock
+  // The level's clock ticks: from the first placement of a level to its end, but for the wait
+  // of a completed column. The window's timer follows it after every command.
+  bool clock_running = false;
+  // The completed column (1..4) that stays in view for its wait, 0 when none does.
+  int waiting_column = 0;
   bool game_active = false;
   std::int32_t seconds_left = 0;  // the level's clock: seconds left, one less each tick
-  // The time of each level of the game under way, in seconds; 0: no limit, the clock counts the
-  // seconds played instead.
+  // The time of each level of the game under way (storage::kNoTimeLimit: none, and the clock
+  // counts the seconds played instead).
   std::int32_t level_time = storage::kStandardLevelTime;
   std::int32_t seconds_played = 0;  // ticks of a level without a limit
 
   // The total shown to the player.
   std::int32_t Total() const;
+  // Column 1..4 as the rules see it.
+  Column ColumnAt(int column) const {
+    return {column_total[column], cards_in_column[column], ace_elevens[column],
+            column_locked[column]};
+  }
 };
 
 // The table of card kinds as every board reset rebuilds it.

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
-#include <QTimer>
 #include <cstdio>
 #include <deque>
 
@@ -72,9 +71,6 @@ int main(int argc, char** argv) {
   for (int column : {1, 1, 1, 2, 2, 3, 3, 4}) window.ColumnClick(column);
   // Two minutes and more gone: the time bar runs under the clock's digits.
   for (int tick = 0; tick < 130; ++tick) window.OnClockTick();
-  bool saved = false;
-  QTimer::singleShot(250, &window,
-                     [&] { saved = window.grab().save(QString::fromLocal8Bit(argv[3])); });
   window.ColumnClick(3);
-  return saved ? 0 : 1;
+  return window.grab().save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

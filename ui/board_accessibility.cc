@@ -65,7 +65,8 @@ class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInter
   QVariant currentValue() const override { return Bar()->clock_seconds(); }
   void setCurrentValue(const QVariant&) override {}  // read only
   QVariant maximumValue() const override {
-    return Bar()->level_time() > 0 ? Bar()->level_time() : Bar()->clock_seconds();
+    return Bar()->level_time() != storage::kNoTimeLimit ? Bar()->level_time()
+                                                        : Bar()->clock_seconds();
   }
   QVariant minimumValue() const override { return 0; }
   QVariant minimumStepSize() const override { return 1; }

@@ -173,7 +173,7 @@ void BoardWidget::SetCurrentCard(int kind) {
   Picture(board::kCurrentCard).setAccessibleName(CurrentCardText(kind));
 }
 
-void BoardWidget::SetColumnState(int column, const engine::ColumnState& state) {
+void BoardWidget::SetColumnState(int column, const engine::Column& state) {
   column_item(column).setAccessibleName(ColumnText(column, state));
 }
 

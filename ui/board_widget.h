@@ -53,7 +53,7 @@ class BoardWidget : public QWidget {
 
   // What the current card is and what each column holds, for screen readers.
   void SetCurrentCard(int kind);
-  void SetColumnState(int column, const engine::ColumnState& state);
+  void SetColumnState(int column, const engine::Column& state);
 
   // A pause covers the cards, the columns and the current card, to the eye and to a screen
   // reader alike: what lies under the cover is hidden, so that nothing of it can be read or

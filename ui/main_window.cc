@@ -18,10 +18,10 @@
 #include "storage/file_error.h"
 #include "ui/announcer.h"
 #include "ui/board_widget.h"
-#include "ui/input_blocker.h"
 #include "ui/language.h"
 #include "ui/level_clock.h"
 #include "ui/main_menu.h"
+#include "ui/move_narration.h"
 #include "ui/pause_cover.h"
 #include "ui/radio_items.h"
 #include "ui/results_window.h"
@@ -62,6 +62,10 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   clock_ = new LevelClock(this);
   connect(clock_, &LevelClock::tick, this, &MainWindow::OnClockTick);
   connect(clock_, &LevelClock::pauseChanged, this, &MainWindow::ShowPause);
+  wait_timer_ = new QTimer(this);
+  wait_timer_->setSingleShot(true);
+  connect(wait_timer_, &QTimer::timeout, this,
+          [this] { Play([&] { return game_->FinishWait(); }); });
   connect(board_, &BoardWidget::columnClicked, this, [this](int column) {
     // The click that brings the window back from its own pause only brings it back: it was
     // aimed at a covered board.
@@ -151,6 +155,11 @@ void MainWindow::FirstShow() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // Not while a completed column waits, as no other input is taken then.
+  if (game_->waiting()) {
+    event->ignore();
+    return;
+  }
   if (rules_window_ != nullptr) rules_window_->close();
   QMainWindow::closeEvent(event);
 }
@@ -158,7 +167,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 // ---- Skins ----
 
 void MainWindow::ApplySkin(QAction* item) {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   CatchForDispatch([&] {
     const skins::FoundSkin* skin = menu_->skin_menu().SkinOf(item);
     if (skin == nullptr) return;
@@ -186,54 +195,71 @@ void MainWindow::ApplySkin(QAction* item) {
 
 // ---- Commands ----
 
-template <typename Operation>
-void MainWindow::RunEngine(Operation operation) {
-  // A placement that waits with its completed column in view, or shows a box, must not be
-  // re-entered.
-  if (engine_depth_ > 0) return;
+bool MainWindow::Busy() const { return engine_depth_ > 0 || game_->waiting(); }
+
+template <typename Command>
+std::optional<engine::Outcome> MainWindow::Play(Command command) {
+  // A command that shows a box must not be re-entered from the box's own event loop.
+  if (engine_depth_ > 0) return std::nullopt;
   ++engine_depth_;
-  narration_.Begin();
-  const bool finished = CatchForDispatch(operation);
+  std::optional<engine::Outcome> outcome;
+  CatchForDispatch([&] { outcome = command(); });
   --engine_depth_;
+  FollowClock();
   // An error ended it: its box is what the player is told.
-  const QString spoken = narration_.End();
-  if (finished) board_->announcer().Announce(spoken);
+  if (!outcome) return outcome;
+  if (outcome->result_entered) result_entered_ = true;
+  if (outcome->wait_ms > 0) {
+    // The completed column stays in view; the move is told once it is emptied.
+    wait_timer_->start(outcome->wait_ms);
+    return outcome;
+  }
+  board_->announcer().Announce(MoveNarration::After(*outcome, windowTitle()));
+  return outcome;
+}
+
+void MainWindow::FollowClock() {
+  if (game_->clock_running() == clock_->running()) return;
+  if (game_->clock_running()) {
+    clock_->SetAway(Away());  // the window went away while the clock stood: it pauses at once
+    clock_->Start();
+  } else {
+    clock_->Stop();
+  }
 }
 
 void MainWindow::ColumnClick(int column) {
+  if (Busy()) return;
   // A column that takes no card says why, to a screen reader alone.
   if (clock_->paused()) {  // the board is covered: nothing is placed blind
     board_->announcer().Announce(PausedKeyText());
     return;
   }
-  const QString unplayable = UnplayableColumnText(game_->state(), column);
-  RunEngine([&] { game_->PlaceCard(column); });
-  board_->announcer().Announce(unplayable);
+  const std::optional<engine::Outcome> outcome = Play([&] { return game_->PlaceCard(column); });
+  if (outcome) board_->announcer().Announce(RefusalText(outcome->refusal, column));
 }
 
 void MainWindow::OnClockTick() {
   if (clock_->paused()) return;
-  RunEngine([&] { game_->ClockTick(); });
+  Play([&] { return game_->ClockTick(); });
 }
 
 void MainWindow::NewGame() {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   clock_->EndPause();
-  RunEngine([&] { game_->StartNewGame(); });
+  Play([&] { return game_->StartNewGame(); });
 }
 
 void MainWindow::EndGame() {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   clock_->EndPause();
-  RunEngine([&] { game_->EndGame(); });
+  Play([&] { return game_->EndGame(); });
 }
 
 void MainWindow::LoadGame() {
   // A paused game has a clock, and a game whose clock runs is not replaced by the saved one.
-  RunEngine([&] {
-    game_->LoadSavedGame();
-    narration_.TellScore();
-  });
+  if (Busy()) return;
+  Play([&] { return game_->LoadSavedGame(); });
 }
 
 // ---- The player's pause ----
@@ -241,7 +267,7 @@ void MainWindow::LoadGame() {
 bool MainWindow::Away() const { return !isActiveWindow() || isMinimized() || !isVisible(); }
 
 void MainWindow::TogglePause() {
-  if (engine_depth_ > 0 || !clock_->TogglePlayersPause()) return;
+  if (Busy() || !clock_->TogglePlayersPause()) return;
   board_->announcer().Announce(clock_->players_pause() ? tr("Пауза") : tr("Игра продолжается"));
 }
 
@@ -266,7 +292,7 @@ void MainWindow::hideEvent(QHideEvent* event) {
 // ---- Settings, results, rules, quitting ----
 
 void MainWindow::SetSpeed(int speed) {
-  if (engine_depth_ > 0 || speed < 1 || speed > 3) return;
+  if (Busy() || speed < 1 || speed > 3) return;
   menu_->speeds().Check(menu_->speeds().items()[static_cast<std::size_t>(speed - 1)]);
   game_->SetAnimationSpeed(speed);
 }
@@ -278,16 +304,19 @@ void MainWindow::SetLevelTime(int seconds) {
 
 void MainWindow::ToggleLowResults() {
   menu_->record_low_results().setChecked(!menu_->record_low_results().isChecked());
+  game_->set_offer_results_below_15000(OffersResultsBelow15000());
 }
 
+bool MainWindow::OffersResultsBelow15000() const { return menu_->record_low_results().isChecked(); }
+
 void MainWindow::ShowResults() {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   results_window().StartAtNewestRow(std::exchange(result_entered_, false));
   results_window().exec();  // modal: the window is away meanwhile, and its pause holds the clock
 }
 
 void MainWindow::ShowStatistics() {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   // The figures of the level time played: the game's under way, else the next game's.
   const engine::GameState& state = game_->state();
   statistics_window().SetLevelTime(state.game_active ? state.level_time : game_->next_level_time());
@@ -297,6 +326,7 @@ void MainWindow::ShowStatistics() {
 void MainWindow::Quit() { close(); }
 
 void MainWindow::ShowRules() {
+  if (Busy()) return;
   RulesWindow& rules = rules_window();
   rules.show();
   rules.raise();
@@ -304,7 +334,7 @@ void MainWindow::ShowRules() {
 }
 
 void MainWindow::ShowAbout() {
-  if (engine_depth_ > 0) return;
+  if (Busy()) return;
   // The copyright is the build's own; the default one is a text of the game's, translated as the
   // rest are, and any other shows as given.
   const char* const copyright = VIMBO21_COPYRIGHT;
@@ -327,72 +357,50 @@ void MainWindow::CopyPicture(std::string_view from, std::string_view to) {
 void MainWindow::ClearPicture(std::string_view element) { board_->ClearPicture(element); }
 
 void MainWindow::SetText(std::string_view element, std::string_view text) {
-  const QString shown = FromUtf8(text);
-  board_->Text(element).SetText(shown);
-  if (element == board::kTimeLeft) {
-    // A level without a limit shows the time played, and nothing runs short.
-    const int level_time = game_->state().level_time;
-    board_->time_bar().SetClock(shown, level_time);
-    if (level_time != storage::kNoTimeLimit) narration_.TimeLeftChanged(shown);
-  } else if (element == board::kScore) {
-    narration_.ScoreChanged(shown);
-  }
+  board_->Text(element).SetText(FromUtf8(text));
 }
 
-void MainWindow::SetCurrentCard(int kind) {
-  board_->SetCurrentCard(kind);
-  narration_.CardChanged(kind);
+void MainWindow::ShowClock(int seconds, int level_time) {
+  board_->Text(board::kTimeLeft).SetText(FromUtf8(engine::ClockText(seconds, level_time)));
+  board_->time_bar().SetClock(seconds, level_time);
 }
 
-void MainWindow::SetColumnState(int column, const engine::ColumnState& state) {
+void MainWindow::SetCurrentCard(int kind) { board_->SetCurrentCard(kind); }
+
+void MainWindow::SetColumnState(int column, const engine::Column& state) {
   board_->SetColumnState(column, state);
-  narration_.ColumnChanged(column, state);
 }
 
-void MainWindow::SetCaption(std::string_view caption) {
-  setWindowTitle(FromUtf8(caption));
-  narration_.CaptionChanged(windowTitle());
-}
+void MainWindow::SetCaption(std::string_view caption) { setWindowTitle(FromUtf8(caption)); }
 
 void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgress(progress); }
 
 void MainWindow::Repaint() { repaint(); }
 
-void MainWindow::StartClock() {
-  clock_->SetAway(Away());  // the window went away while the clock stood: it pauses at once
-  clock_->Start();
+void MainWindow::BeforeBox(const engine::Outcome& so_far) {
+  board_->announcer().Announce(MoveNarration::BeforeBox(so_far));
 }
 
-void MainWindow::StopClock() { clock_->Stop(); }
-
-bool MainWindow::ClockRunning() const { return clock_->running(); }
-
-void MainWindow::Wait(int milliseconds) { WaitWithoutInput(milliseconds); }
-
-void MainWindow::BeforeBox() { board_->announcer().Announce(narration_.BoxShown()); }
-
+// The rules stop their clock before any box of theirs: no tick comes while it is open.
 void MainWindow::ShowInfo(std::string_view text) {
-  BeforeBox();
+  FollowClock();
   dialogs_.Info(this, FromUtf8(text));
 }
 
 void MainWindow::ShowError(std::string_view text) {
-  BeforeBox();
+  FollowClock();
   dialogs_.Error(this, FromUtf8(text));
 }
 
 std::optional<std::string> MainWindow::AskName() {
-  BeforeBox();
+  FollowClock();
   const std::optional<QString> name = dialogs_.AskName(this);
   if (!name) return std::nullopt;
-  result_entered_ = true;
   return name->toUtf8().toStdString();
 }
 
 std::string MainWindow::Translate(const char* context, const char* source, int count) const {
   return TranslateMarked(context, source, count);
 }
-
-bool MainWindow::RecordsBelow15000() const { return menu_->record_low_results().isChecked(); }
 
 }  // namespace ui

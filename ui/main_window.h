@@ -17,9 +17,9 @@
 #include "imaging/picture_bank.h"
 #include "storage/locations.h"
 #include "ui/dialogs.h"
-#include "ui/move_narration.h"
 
 class QAction;
+class QTimer;
 
 namespace ui {
 
@@ -59,20 +59,20 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void CopyPicture(std::string_view from, std::string_view to) override;
   void ClearPicture(std::string_view element) override;
   void SetText(std::string_view element, std::string_view text) override;
+  void ShowClock(int seconds, int level_time) override;
   void SetCurrentCard(int kind) override;
-  void SetColumnState(int column, const engine::ColumnState& state) override;
+  void SetColumnState(int column, const engine::Column& state) override;
   void SetCaption(std::string_view caption) override;
   void SetTimeBarProgress(int progress) override;
   void Repaint() override;
-  void StartClock() override;
-  void StopClock() override;
-  bool ClockRunning() const override;
-  void Wait(int milliseconds) override;
+  void BeforeBox(const engine::Outcome& so_far) override;
   void ShowInfo(std::string_view text) override;
   void ShowError(std::string_view text) override;
   std::optional<std::string> AskName() override;
-  bool RecordsBelow15000() const override;
   std::string Translate(const char* context, const char* source, int count) const override;
+
+  // "Заносить в таблицу результаты меньше 15000" is checked.
+  bool OffersResultsBelow15000() const;
 
  public slots:
   // Menu commands.
@@ -112,13 +112,16 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void ShowPause();
   // The first show: the window is centred, the skins are found and the first one applied.
   void FirstShow();
-  // Runs one engine operation unless another is still under way (during the wait of a
-  // completed column or a box shown by the rules): then the input is dropped. What changed is
-  // then told to a screen reader.
-  template <typename Operation>
-  void RunEngine(Operation operation);
-  // A box of the rules is about to show: the move that led to it is told first.
-  void BeforeBox();
+  // True while a command of the rules is under way (a box it shows is open) or a completed
+  // column waits: input is then dropped.
+  bool Busy() const;
+  // Runs one command of the rules unless the window is busy, and tells a screen reader what it
+  // did; a completed column's wait is then timed, and told when it ends. The level's clock follows
+  // the rules' own. The outcome, unless the command was dropped or ended by an error.
+  template <typename Command>
+  std::optional<engine::Outcome> Play(Command command);
+  // The level's clock runs or stands as the rules' clock does.
+  void FollowClock();
 
   storage::Locations locations_;
   Dialogs& dialogs_;
@@ -136,7 +139,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   bool start_failed_ = false;
   bool result_entered_ = false;  // since the results window was last shown
   int engine_depth_ = 0;
-  MoveNarration narration_;
+  QTimer* wait_timer_ = nullptr;  // the end of a completed column's wait
 };
 
 }  // namespace ui

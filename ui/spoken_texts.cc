@@ -2,9 +2,9 @@
 #include "ui/spoken_texts.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
 
 #include "board/board.h"
+#include "board/texts.h"
 
 namespace ui {
 
@@ -14,16 +14,6 @@ namespace {
 class SpokenTexts {
   Q_DECLARE_TR_FUNCTIONS(ui::SpokenTexts)
 };
-
-// Which of the three Russian forms a count takes: "1 карта", "2 карты", "5 карт".
-enum class RussianForm { kOne, kFew, kMany };
-RussianForm FormOf(int count) {
-  const int tens = std::abs(count % 100), units = std::abs(count % 10);
-  if (tens >= 11 && tens <= 14) return RussianForm::kMany;
-  if (units == 1) return RussianForm::kOne;
-  if (units >= 2 && units <= 4) return RussianForm::kFew;
-  return RussianForm::kMany;
-}
 
 const CountTexts kPoints{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очко"),
                          QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очка"),
@@ -57,12 +47,15 @@ QString CurrentCardText(int kind) {
   return SpokenTexts::tr("Карта: нет");
 }
 
-QString UnplayableColumnText(const engine::GameState& state, int column) {
-  if (!state.game_active) return SpokenTexts::tr("Нет игры: F2 — новая игра");
-  if (column >= 1 && column <= board::kColumns && state.column_locked[column]) {
-    return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
+QString RefusalText(engine::Refusal refusal, int column) {
+  switch (refusal) {
+    case engine::Refusal::kNoGame:
+      return SpokenTexts::tr("Нет игры: F2 — новая игра");
+    case engine::Refusal::kColumnLocked:
+      return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
+    default:
+      return {};
   }
-  return {};
 }
 
 QString PausedKeyText() { return SpokenTexts::tr("Пауза: P — продолжить"); }
@@ -77,10 +70,10 @@ QString ShownCaption(const QString& caption) {
 }
 
 QString Counted(int count, const CountTexts& texts) {
-  const RussianForm form = FormOf(count);
-  const char* source = form == RussianForm::kOne   ? texts.one
-                       : form == RussianForm::kFew ? texts.few
-                                                   : texts.many;
+  const board::RussianForm form = board::RussianFormOf(count);
+  const char* source = form == board::RussianForm::kOne   ? texts.one
+                       : form == board::RussianForm::kFew ? texts.few
+                                                          : texts.many;
   // The plural is that of the number without its sign ("-1 очко", "-2 points"); the toolkit puts
   // only a count of 0 or more for "%n", so a negative one gets its sign back here.
   const int size = count < 0 ? -count : count;
@@ -93,16 +86,15 @@ QString Counted(int count, const CountTexts& texts) {
 
 QString CountedPoints(int points) { return Counted(points, kPoints); }
 
-QString ColumnText(int column, const engine::ColumnState& state) {
+QString ColumnText(int column, const engine::Column& state) {
   const QString number = QString::number(column);
   // A locked column's cards still count at the end of the level, so their number is told.
   if (state.locked) {
     return SpokenTexts::tr("Столбец %1: закрыт, перебор, %2")
         .arg(number, Counted(state.cards, kCards));
   }
-  if (state.cards == 0 && state.points == 0)
-    return SpokenTexts::tr("Столбец %1: пусто").arg(number);
-  QString text = Counted(state.points, kPoints);
+  if (state.cards == 0 && state.total == 0) return SpokenTexts::tr("Столбец %1: пусто").arg(number);
+  QString text = Counted(state.total, kPoints);
   // An ace counted as 11 falls back to 1 rather than bust: the same total plays differently.
   if (state.aces_as_eleven > 0) text = SpokenTexts::tr("%1, туз за 11").arg(text);
   // A joker in an empty column makes 21 of no cards, for the moment before it is emptied.

@@ -5,8 +5,7 @@
 
 #include <QString>
 
-#include "engine/board_view.h"
-#include "engine/game_state.h"
+#include "engine/outcome.h"
 
 namespace ui {
 
@@ -14,10 +13,10 @@ namespace ui {
 QString CurrentCardText(int kind);
 // "Столбец 1: 16 очков, 2 карты", "Столбец 1: 16 очков, туз за 11, 2 карты",
 // "Столбец 3: закрыт, перебор, 3 карты", "Столбец 2: пусто".
-QString ColumnText(int column, const engine::ColumnState& state);
-// Why a column takes no card now, for a key that does nothing: "Нет игры: F2 — новая игра",
-// "Столбец 2 закрыт"; empty when it takes one (or the clock alone decides).
-QString UnplayableColumnText(const engine::GameState& state, int column);
+QString ColumnText(int column, const engine::Column& state);
+// Why a key of column 1..4 placed nothing, as the rules refused it: "Нет игры: F2 — новая игра",
+// "Столбец 2 закрыт"; empty when nothing need be said.
+QString RefusalText(engine::Refusal refusal, int column);
 // A key that places a card, during a pause: "Пауза: P — продолжить".
 QString PausedKeyText();
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->

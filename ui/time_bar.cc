@@ -3,7 +3,9 @@
 
 #include <QPainter>
 
-#include "storage/level_time.h"
+#include <algorithm>
+
+#include "engine/board_view.h"
 
 namespace ui {
 
@@ -23,14 +25,16 @@ void TimeBar::SetProgress(int progress) {
   update();
 }
 
-void TimeBar::SetClock(const QString& text, int level_time) {
+void TimeBar::SetClock(int seconds, int level_time) {
   const QString name =
       level_time == storage::kNoTimeLimit ? tr("Прошло времени") : tr("Осталось времени");
   if (accessibleName() != name) setAccessibleName(name);
   level_time_ = level_time;
-  clock_text_ = text;
-  const qsizetype colon = text.indexOf(':');
-  clock_seconds_ = colon < 0 ? 0 : text.left(colon).toInt() * 60 + text.mid(colon + 1).toInt();
+  clock_seconds_ = std::max(0, seconds);
+}
+
+QString TimeBar::clock_text() const {
+  return QString::fromStdString(engine::ClockText(clock_seconds_, level_time_));
 }
 
 void TimeBar::SetBackColor(const QColor& color) {

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include "storage/level_time.h"
+
 namespace ui {
 
 class TimeBar : public QWidget {
@@ -18,10 +20,10 @@ class TimeBar : public QWidget {
   void SetMaxValue(int max_value);
   void SetProgress(int progress);
   int max_value() const { return max_value_; }
-  // The clock's text ("2:58") and the seconds of the level (0: no limit, and the clock shows the
-  // time played). The bar reads as the clock, and as its seconds of the level's.
-  void SetClock(const QString& text, int level_time);
-  const QString& clock_text() const { return clock_text_; }
+  // The clock's seconds (left, or played when the level time is storage::kNoTimeLimit) and the
+  // level time. The bar reads as the clock ("2:58"), and as its seconds of the level's.
+  void SetClock(int seconds, int level_time);
+  QString clock_text() const;
   int clock_seconds() const { return clock_seconds_; }
   int level_time() const { return level_time_; }
   void SetBackColor(const QColor& color);
@@ -37,9 +39,8 @@ class TimeBar : public QWidget {
  private:
   int max_value_ = 100;
   int progress_ = 0;
-  QString clock_text_ = "0:00";
   int clock_seconds_ = 0;
-  int level_time_ = 180;
+  int level_time_ = storage::kStandardLevelTime;
   QColor back_;
   QColor fore_;
 };

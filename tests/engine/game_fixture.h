@@ -30,9 +30,14 @@ class GameTest : public ::testing::Test {
     Deal(kinds);
     game.StartNewGame();
   }
+  // One card into the column, as the window plays it: a completed column's wait is waited out.
+  Outcome PlaceAndWait(int column) {
+    const Outcome placed = game.PlaceCard(column);
+    return placed.wait_ms > 0 ? game.FinishWait() : placed;
+  }
   // Places the cards dealt so far, each into the column given.
   void Place(std::initializer_list<int> columns) {
-    for (int c : columns) game.PlaceCard(c);
+    for (int c : columns) PlaceAndWait(c);
   }
   const GameState& state() const { return game.state(); }
 
@@ -49,7 +54,7 @@ class GameTest : public ::testing::Test {
   // Places cards carefully until the level changes or the game ends.
   void PlayLevelOut() {
     const int level = state().level;
-    while (state().game_active && state().level == level) game.PlaceCard(CarefulColumn());
+    while (state().game_active && state().level == level) PlaceAndWait(CarefulColumn());
   }
   int Total() const { return state().Total(); }
   std::string LastBox() const { return view.boxes.empty() ? "" : view.boxes.back(); }

@@ -69,7 +69,7 @@ TEST_F(GameFlowTest, NewGameIsReadyAtLevelOne) {
   EXPECT_EQ(view.Shows("timeLeft"), "3:00");
   EXPECT_EQ(view.Shows("score"), "0");
   EXPECT_EQ(view.gauge, 0);
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_TRUE(state().clock_armed);
   EXPECT_TRUE(state().game_active);
   EXPECT_EQ(state().dealt_count, 2);
@@ -78,7 +78,7 @@ TEST_F(GameFlowTest, NewGameIsReadyAtLevelOne) {
 
 TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
   StartWith({5, 6});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   game.ClockTick();
   EXPECT_EQ(view.Shows("timeLeft"), "2:59");
   EXPECT_EQ(view.gauge, 0);
@@ -88,14 +88,14 @@ TEST_F(GameFlowTest, ClockRunsOutOnThe180thTick) {
   for (int tick = 3; tick <= 179; ++tick) game.ClockTick();
   EXPECT_EQ(view.Shows("timeLeft"), "0:01");
   EXPECT_EQ(view.gauge, 178);
-  EXPECT_TRUE(view.clock_running);
+  EXPECT_TRUE(game.clock_running());
   EXPECT_TRUE(view.boxes.empty());
 
   game.ClockTick();
   // One card placed (50) and left on the board (200).
   EXPECT_EQ(view.boxes,
             std::vector<std::string>{"info: Время игры вышло.\r\nВам удалось набрать 250 очков!"});
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   ExpectBoardOfFullReset();
 }
 
@@ -109,18 +109,23 @@ TEST_F(GameFlowTest, EveryTickCountsOneSecondAndALoadFillsTheClockAgain) {
     ASSERT_EQ(view.gauge, ticks - 1) << "tick " << ticks;
   };
   StartWith({5, 6, 7});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   for (int tick = 1; tick <= 100; ++tick) {
     game.ClockTick();
     ASSERT_NO_FATAL_FAILURE(expect_after(tick));
   }
-  // The player pauses (the window stops the clock) and loads a saved game mid-level.
-  view.StopClock();
+  // A saved game does not replace one whose clock runs; once it has ended, it is loaded at a full
+  // clock.
   WriteSave("12000\r\n2\r\n");
-  game.LoadSavedGame();
+  EXPECT_EQ(game.LoadSavedGame().refusal, Refusal::kClockRunning);
+  EXPECT_EQ(view.Shows("timeLeft"), "1:20");
+  view.next_name.reset();
+  game.EndGame();
+  view.boxes.clear();
+  EXPECT_TRUE(game.LoadSavedGame().loaded);
   EXPECT_EQ(view.Shows("timeLeft"), "3:00");
   EXPECT_EQ(view.gauge, 0);
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   for (int tick = 1; tick < 180; ++tick) {
     game.ClockTick();
     ASSERT_NO_FATAL_FAILURE(expect_after(tick));
@@ -137,13 +142,18 @@ TEST_F(GameFlowTest, FinishAddsTwoHundredPerCardLeftLockedOrNot) {
   Place({1, 1, 1, 2, 2});
   ASSERT_TRUE(state().column_locked[1]);
   const int before = Total();
-  game.FinishGame("");
-  EXPECT_EQ(Total(), before + 1000);
-  EXPECT_EQ(view.Shows("score"), std::to_string(before + 1000));
-  EXPECT_EQ(view.Shows("timeLeft"), "0:00");
-  EXPECT_EQ(view.Shows("cardsLeft"), "0");
-  EXPECT_FALSE(view.clock_running);
-  EXPECT_TRUE(view.boxes.empty());
+  view.next_name.reset();
+  view.on_box = [&] {
+    EXPECT_EQ(view.Shows("score"), std::to_string(before + 1000));
+    EXPECT_EQ(view.Shows("timeLeft"), "0:00");
+    EXPECT_EQ(view.Shows("cardsLeft"), "0");
+    EXPECT_FALSE(game.clock_running());
+  };
+  const Outcome ended = game.EndGame();
+  EXPECT_EQ(ended.leftover_bonus, 1000);
+  EXPECT_EQ(ended.game_over, storage::Ending::kCancelled);
+  EXPECT_EQ(view.boxes, std::vector<std::string>{"info: Игра отменена.\r\nВам удалось набрать " +
+                                                 std::to_string(before + 1000) + " очков!"});
 }
 
 TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
@@ -156,7 +166,7 @@ TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
   for (int left = 32; left >= 1; --left) {
     ASSERT_EQ(view.Shows("cardsLeft"), std::to_string(left));
     ASSERT_EQ(state().level, 1);
-    game.PlaceCard(CarefulColumn());
+    PlaceAndWait(CarefulColumn());
   }
   ASSERT_EQ(view.boxes.size(), 1u);
   const std::string total = std::to_string(Total());
@@ -173,7 +183,7 @@ TEST_F(GameFlowTest, LevelOneDeckEndsInLevelTwoWithASave) {
   EXPECT_EQ(view.Shows("timeLeft"), "3:00");
   EXPECT_EQ(view.Shows("score"), total);
   EXPECT_NE(view.Shows("currentCard"), "");
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_TRUE(state().clock_armed);
   EXPECT_TRUE(state().game_active);
   EXPECT_FALSE(state().super_hard);
@@ -216,7 +226,7 @@ TEST_F(GameFlowTest, LevelThreeDeckLeadsToTheSuperHardLevel) {
   for (int kind : EasyDeck()) Deal({kind});
   WriteSave("500\r\n3\r\n");
   game.LoadSavedGame();
-  while (state().level == 3 && state().game_active) game.PlaceCard(1);
+  while (state().level == 3 && state().game_active) PlaceAndWait(1);
   ASSERT_EQ(state().level, 4) << LastBox();
   EXPECT_EQ(view.caption, kLevel4);
   EXPECT_EQ(SaveText(), std::to_string(Total()) + "\r\n4\r\n");
@@ -227,7 +237,7 @@ TEST_F(GameFlowTest, SuperHardDeckEndsTheWholeGame) {
   WriteSave("500\r\n4\r\n");
   game.LoadSavedGame();
   ASSERT_FALSE(folder.Exists("save.21"));
-  while (state().game_active) game.PlaceCard(1);
+  while (state().game_active) PlaceAndWait(1);
   ASSERT_EQ(view.boxes.size(), 1u);
   EXPECT_EQ(view.boxes[0].rfind("info: Карты кончились!\r\nВы прошли все уровни сложности!\r\n"
                                 "Вам удалось набрать ",
@@ -254,7 +264,7 @@ TEST_F(GameFlowTest, NewAndEndCommands) {
   EXPECT_TRUE(view.boxes.empty());
   EXPECT_TRUE(view.names_asked.empty());
   EXPECT_EQ(Total(), 0);
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_TRUE(state().clock_armed);
 
   // End right after New: 0 points, so no name is asked.
@@ -273,7 +283,7 @@ TEST_F(GameFlowTest, WhichTotalsAreOffered) {
   } cases[] = {{14950, false, false}, {14950, true, true}, {15000, false, true},
                {15000, true, true},   {-50, true, true},   {-50, false, false}};
   for (const auto& c : cases) {
-    view.records_below_15000 = c.option;
+    game.set_offer_results_below_15000(c.option);
     view.names_asked.clear();
     EndGameWithTotal(c.total);
     EXPECT_EQ(view.names_asked.size(), c.offered ? 1u : 0u) << c.total << " " << c.option;
@@ -307,7 +317,7 @@ TEST_F(GameFlowTest, LoadedGameIsReadyAndTheFileIsUsedOnce) {
   EXPECT_EQ(view.caption, kLevel2);
   EXPECT_EQ(view.Shows("score"), "12000");
   EXPECT_NE(view.Shows("currentCard"), "");
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_TRUE(state().clock_armed);
   EXPECT_FALSE(folder.Exists("save.21"));
   EXPECT_TRUE(view.boxes.empty());
@@ -318,7 +328,7 @@ TEST_F(GameFlowTest, LoadedGameIsReadyAndTheFileIsUsedOnce) {
 
 TEST_F(GameFlowTest, LoadIsIgnoredWhileTheClockRuns) {
   StartWith({5, 6});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   WriteSave("12000\r\n2\r\n");
   const std::string before = folder.Read("save.21");
   game.LoadSavedGame();
@@ -375,13 +385,13 @@ TEST_F(GameFlowTest, FailedSaveStopsTheLevelChange) {
   EXPECT_TRUE(view.boxes.empty()) << LastBox();
   EXPECT_EQ(state().level, 1);
   EXPECT_TRUE(state().game_active);
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_FALSE(folder.Exists("save.21"));
 }
 
 TEST_F(GameFlowTest, FailedRecordLeavesTheGameStoppedAndTheTableAsItWas) {
   StartWith({5, 6});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   game.results().Append("Борис", 9000);
   const std::string before = folder.Read("result.21");
   fs.fail_call = "rename";
@@ -389,7 +399,7 @@ TEST_F(GameFlowTest, FailedRecordLeavesTheGameStoppedAndTheTableAsItWas) {
   EXPECT_THROW(game.EndGame(), storage::FileError);
   EXPECT_EQ(folder.Read("result.21"), before);
   EXPECT_TRUE(state().game_active);
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
 }
 
 }  // namespace

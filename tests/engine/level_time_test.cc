@@ -54,7 +54,7 @@ TEST_F(LevelTimeTest, TheClockRunsAsChosen) {
     ASSERT_TRUE(v.boxes.empty());
     if (c.last_tick == 0) {
       EXPECT_EQ(g.state().game_active, 1);
-      EXPECT_TRUE(v.clock_running);
+      EXPECT_TRUE(g.clock_running());
       continue;
     }
     while (tick < c.last_tick - 1) {
@@ -75,7 +75,7 @@ TEST_F(LevelTimeTest, TheClockRunsAsChosen) {
 TEST_F(LevelTimeTest, ALevelWithoutALimitEndsWithItsDeck) {
   game.SetLevelTime(0);
   game.StartNewGame();
-  game.PlaceCard(CarefulColumn());
+  PlaceAndWait(CarefulColumn());
   for (int tick = 0; tick < 200; ++tick) game.ClockTick();
   PlayLevelOut();
   ASSERT_EQ(state().level, 2) << LastBox();
@@ -107,7 +107,7 @@ TEST_F(LevelTimeTest, ALevelWithoutALimitEndsWithItsDeck) {
 // A choice made during a game applies from the next one; a saved game loads at three minutes.
 TEST_F(LevelTimeTest, EachGameKeepsTheTimeItBeganWith) {
   StartWith({5, 6});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   game.SetLevelTime(0);
   game.ClockTick();
   EXPECT_EQ(view.Shows("timeLeft"), "2:59");

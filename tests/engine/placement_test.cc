@@ -32,7 +32,7 @@ TEST_P(PlacementTest, ColumnAfterPlacements) {
   for (int kind : p.kinds) Deal({kind});
   Deal({2});  // the card waiting after the last placement
   game.StartNewGame();
-  for (std::size_t n = 0; n < p.kinds.size(); ++n) game.PlaceCard(p.column);
+  for (std::size_t n = 0; n < p.kinds.size(); ++n) PlaceAndWait(p.column);
 
   const int c = p.column;
   EXPECT_EQ(state().column_total[c], p.total);
@@ -83,37 +83,55 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlacementFlowTest, CompletedColumnStaysInViewDuringTheWait) {
   StartWith({10, kAceKind, 2});
   game.PlaceCard(1);
-  std::vector<std::string> seen;
-  bool clock_during_wait = true;
-  view.on_wait = [&] {
-    seen = {view.Shows("column1_card1"), view.Shows("column1_card2"), view.Shows("column1_mark")};
-    clock_during_wait = view.clock_running;
-  };
-  view.events.clear();
-  game.PlaceCard(1);
+  const Outcome placed = game.PlaceCard(1);
 
-  EXPECT_EQ(seen, (std::vector<std::string>{"bank 9", "bank 13", "bank 35"}));
-  EXPECT_FALSE(clock_during_wait);
-  EXPECT_EQ(view.events, (std::vector<std::string>{"stop", "wait 200", "start"}));
+  // The move stops at the completed column, its cards and the mark of 21 in view, the clock
+  // standing still and every command but the wait's end refused.
+  EXPECT_EQ(placed.wait_ms, 200);
+  EXPECT_EQ(placed.placement.outcome, ColumnOutcome::kMade21);
+  EXPECT_EQ(placed.dealt, 0);
+  EXPECT_EQ(view.Shows("column1_card1"), "bank 9");
+  EXPECT_EQ(view.Shows("column1_card2"), "bank 13");
+  EXPECT_EQ(view.Shows("column1_mark"), "bank 35");
+  EXPECT_FALSE(game.clock_running());
+  EXPECT_TRUE(game.waiting());
+  const int total = Total();
+  for (const Outcome& refused : {game.PlaceCard(2), game.ClockTick(), game.StartNewGame(),
+                                 game.EndGame(), game.LoadSavedGame()}) {
+    EXPECT_NE(refused.refusal, Refusal::kNone);
+  }
+  EXPECT_EQ(Total(), total);
+  EXPECT_EQ(view.Shows("column2_card1"), "");
+
+  // Its end is the whole move: the column emptied for its bonus, the next card dealt.
+  const Outcome finished = game.FinishWait();
+  EXPECT_EQ(finished.column, 1);
+  EXPECT_EQ(finished.wait_ms, 0);
+  EXPECT_EQ(finished.placement.outcome, ColumnOutcome::kMade21);
+  EXPECT_EQ(finished.total, total + 100);
+  EXPECT_EQ(finished.dealt, 2);
   EXPECT_EQ(view.Shows("column1_card1"), "");
   EXPECT_EQ(view.Shows("column1_mark"), "bank 15");
-  EXPECT_TRUE(view.clock_running);
+  EXPECT_TRUE(game.clock_running());
+  EXPECT_FALSE(game.waiting());
+  EXPECT_EQ(game.FinishWait().column, 0) << "a wait ends once";
 }
 
 TEST_F(PlacementFlowTest, AnimationSpeedSetsTheWait) {
   const struct {
     int speed;
-    std::vector<std::string> events;
-  } cases[] = {{1, {"start"}},
-               {2, {"start", "stop", "wait 200", "start"}},
-               {3, {"start", "stop", "wait 500", "start"}}};
+    int wait_ms;
+  } cases[] = {{1, 0}, {2, 200}, {3, 500}};
   for (const auto& c : cases) {
     game.SetAnimationSpeed(c.speed);
     StartWith({kJokerKind, 2});
-    view.events.clear();
-    game.PlaceCard(1);  // starts the clock, then the joker completes the column
-    EXPECT_EQ(view.events, c.events) << "speed " << c.speed;
+    const Outcome placed = game.PlaceCard(1);  // starts the clock, then the joker completes
+    EXPECT_EQ(placed.wait_ms, c.wait_ms) << "speed " << c.speed;
+    // Without a wait the column is emptied at once and the clock goes on.
+    EXPECT_EQ(game.clock_running(), c.wait_ms == 0) << "speed " << c.speed;
+    if (c.wait_ms > 0) game.FinishWait();
     EXPECT_EQ(state().cards_in_column[1], 0);
+    EXPECT_TRUE(game.clock_running());
   }
 }
 
@@ -122,7 +140,7 @@ TEST_F(PlacementFlowTest, ClicksThatChangeNothing) {
   game.PlaceCard(1);
   EXPECT_EQ(state().held_score, 0);
   EXPECT_EQ(view.Shows("column1_card1"), "");
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
 
   // On a locked column: the card stays, the score stays.
   StartWith({10, kJackKind, kQueenKind, 5});
@@ -139,11 +157,11 @@ TEST_F(PlacementFlowTest, ClicksThatChangeNothing) {
 
 TEST_F(PlacementFlowTest, FirstPlacementStartsTheClockAndShowsTheCard) {
   StartWith({7, 3});
-  EXPECT_FALSE(view.clock_running);
+  EXPECT_FALSE(game.clock_running());
   EXPECT_EQ(view.Shows("currentCard"), "bank 6");
   EXPECT_EQ(state().current_kind, 7);
   game.PlaceCard(3);
-  EXPECT_TRUE(view.clock_running);
+  EXPECT_TRUE(game.clock_running());
   EXPECT_FALSE(state().clock_armed);
   EXPECT_EQ(view.Shows("column3_card1"), "bank 6");
   EXPECT_EQ(view.Shows("column3_mark"), "bank 21");

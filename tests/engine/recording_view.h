@@ -1,5 +1,5 @@
-// A BoardView for tests: what each named element shows, every box, the clock, and scripted
-// answers to the name dialog.
+// A BoardView for tests: what each named element shows, every box, and scripted answers to the
+// name dialog.
 #pragma once
 
 #include <array>
@@ -18,15 +18,12 @@ struct RecordingView : BoardView {
       shows;  // "column2_card3" -> "bank 37", "score" -> "450"
   std::string caption = "Vimbo 21";
   int gauge = 0;
-  bool clock_running = false;
-  std::vector<std::string> boxes;   // "info: ..." / "error: ..."
-  std::vector<std::string> events;  // clock and wait calls in order: "start", "stop", "wait 200"
-  std::vector<int> names_asked;     // the total at each name dialog (the score shown then)
+  std::vector<std::string> boxes;  // "info: ..." / "error: ..."
+  std::vector<int> names_asked;    // the total at each name dialog (the score shown then)
   std::optional<std::string> next_name = "Анна";
-  bool records_below_15000 = true;
-  std::function<void()> on_wait;  // runs inside Wait, to look at the board then
-  std::function<void()> on_box;   // runs as a box shows, to look at the files then
-  int current_kind = 0;           // what the view was told it shows
+  std::function<void()> on_box;       // runs as a box shows, to look at the files then
+  std::vector<Outcome> before_boxes;  // what each box of the rules was told came before it
+  int current_kind = 0;               // what the view was told it shows
   // "16 points, 2 cards", "16 points, 2 cards, 1 ace as 11", "locked, 3 cards"
   std::array<std::string, 5> column_states;
 
@@ -45,31 +42,22 @@ struct RecordingView : BoardView {
   void SetText(std::string_view element, std::string_view text) override {
     shows[std::string(element)] = std::string(text);
   }
+  void ShowClock(int seconds, int level_time) override {
+    shows[board::kTimeLeft] = ClockText(seconds, level_time);
+  }
   void SetCurrentCard(int kind) override { current_kind = kind; }
-  void SetColumnState(int column, const ColumnState& state) override {
+  void SetColumnState(int column, const Column& state) override {
     std::string& text = column_states.at(static_cast<std::size_t>(column));
-    text = state.locked ? "locked, " + std::to_string(state.cards) + " cards"
-                        : std::to_string(state.points) + " points, " + std::to_string(state.cards) +
-                              " cards";
+    text = state.locked
+               ? "locked, " + std::to_string(state.cards) + " cards"
+               : std::to_string(state.total) + " points, " + std::to_string(state.cards) + " cards";
     if (state.aces_as_eleven > 0)
       text += ", " + std::to_string(state.aces_as_eleven) + " ace as 11";
   }
   void SetCaption(std::string_view text) override { caption = std::string(text); }
   void SetTimeBarProgress(int progress) override { gauge = progress; }
   void Repaint() override {}
-  void StartClock() override {
-    clock_running = true;
-    events.push_back("start");
-  }
-  void StopClock() override {
-    clock_running = false;
-    events.push_back("stop");
-  }
-  bool ClockRunning() const override { return clock_running; }
-  void Wait(int milliseconds) override {
-    events.push_back("wait " + std::to_string(milliseconds));
-    if (on_wait) on_wait();
-  }
+  void BeforeBox(const Outcome& so_far) override { before_boxes.push_back(so_far); }
   void ShowInfo(std::string_view text) override {
     boxes.push_back("info: " + std::string(text));
     if (on_box) on_box();
@@ -82,7 +70,6 @@ struct RecordingView : BoardView {
     names_asked.push_back(std::stoi(Shows("score")));
     return next_name;
   }
-  bool RecordsBelow15000() const override { return records_below_15000; }
 };
 
 }  // namespace engine::testing

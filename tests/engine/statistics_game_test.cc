@@ -41,7 +41,7 @@ class StatisticsGameTest : public GameTest {
   }
   // Places every card of the deck into column 1.
   void PlayIntoColumnOne(std::size_t cards) {
-    for (std::size_t card = 0; card < cards; ++card) game.PlaceCard(1);
+    for (std::size_t card = 0; card < cards; ++card) PlaceAndWait(1);
   }
   void SaveGame(std::int32_t total, int level) {
     storage::SavedGameFile(folder.path(), std::string(storage::kSaveKey)).Write(total, level);
@@ -55,7 +55,7 @@ class StatisticsGameTest : public GameTest {
 TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
   // Four locked columns: 12 cards at 50, and each left on the board at 200.
   StartWith({10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8});
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   Ticks(5);
   Place({1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4});
   ASSERT_EQ(LastBox(),
@@ -81,11 +81,11 @@ TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
   now += 600;
   StartWith(kLevel1Deck);
   Deal({7});  // level 2's first card
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   Ticks(10);
   PlayIntoColumnOne(kLevel1Deck.size() - 1);
   ASSERT_EQ(state().level, 2);
-  game.PlaceCard(4);
+  PlaceAndWait(4);
   Ticks(4);
   game.EndGame();
   ASSERT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 3450 очков!");
@@ -94,7 +94,7 @@ TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
   now += 600;
   Deal({5});
   game.LoadSavedGame();
-  game.PlaceCard(1);
+  PlaceAndWait(1);
   game.EndGame();
   ASSERT_EQ(LastBox(), "info: Игра отменена.\r\nВам удалось набрать 3450 очков!");
 

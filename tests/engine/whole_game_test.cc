@@ -184,15 +184,15 @@ void PlayOneGame(unsigned seed, const std::string& folder, Endings& endings) {
     const int copies = s.copies_per_kind;
     tally.level = s.level;
 
-    if (view.clock_running && tick(player)) {
+    if (game.clock_running() && tick(player)) {
       ++tally.record.level_seconds_played[tally.level];
       game.ClockTick();
     } else {
       const int kind = view.deals.empty() ? 0 : view.deals.back();
       const int c = careful(player) ? tally.CarefulColumn(kind) : column(player);
-      const bool taken = (s.clock_armed || view.clock_running) && !s.column_locked[c];
+      const bool taken = (s.clock_armed || game.clock_running()) && !s.column_locked[c];
       if (taken) tally.Place(c, kind);
-      game.PlaceCard(c);
+      if (game.PlaceCard(c).wait_ms > 0) game.FinishWait();
     }
 
     if (view.boxes.size() > boxes_before) {

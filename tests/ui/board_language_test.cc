@@ -25,7 +25,7 @@
 #include "ui/time_bar.h"
 #include "ui/vimbo_application.h"
 
-Q_DECLARE_METATYPE(engine::ColumnState)
+Q_DECLARE_METATYPE(engine::Column)
 Q_DECLARE_METATYPE(std::vector<std::int32_t>)
 
 namespace {
@@ -101,15 +101,14 @@ class BoardLanguageTest : public QObject {
     QCOMPARE(NameOf(&Board().column_item(2)), QString("Column 2: 17 points, ace as 11, 2 cards"));
 
     // A level without a limit shows the time played.
-    Board().time_bar().SetClock("0:05", 0);
+    Board().time_bar().SetClock(5, storage::kNoTimeLimit);
     QCOMPARE(NameOf(&Board().time_bar()), QString("Time played"));
   }
 
   // The cover of a pause, the player's and the window's, and the keys that do nothing.
   void thePauseReadsInEnglish() {
     ui::PauseCover& cover = Board().pause_cover();
-    QCOMPARE(ui::UnplayableColumnText(W().game().state(), 1),
-             QString("No game: F2 for a new game"));
+    QCOMPARE(ui::RefusalText(engine::Refusal::kNoGame, 1), QString("No game: F2 for a new game"));
     QCOMPARE(ui::PausedKeyText(), QString("Paused: P to continue"));
     test_.random->script = {4, 5};
     W().NewGame();
@@ -127,22 +126,22 @@ class BoardLanguageTest : public QObject {
 
   // The column's counts take the English plural whichever Russian form picked the text.
   void countsTakeTheirEnglishPlural_data() {
-    QTest::addColumn<engine::ColumnState>("state");
+    QTest::addColumn<engine::Column>("state");
     QTest::addColumn<QString>("told");
-    QTest::newRow("one, one") << engine::ColumnState{.points = 1, .cards = 1}
+    QTest::newRow("one, one") << engine::Column{.total = 1, .cards = 1}
                               << "Column 3: 1 point, 1 card";
-    QTest::newRow("Russian few") << engine::ColumnState{.points = 4, .cards = 2}
+    QTest::newRow("Russian few") << engine::Column{.total = 4, .cards = 2}
                                  << "Column 3: 4 points, 2 cards";
-    QTest::newRow("Russian many") << engine::ColumnState{.points = 11, .cards = 5}
+    QTest::newRow("Russian many") << engine::Column{.total = 11, .cards = 5}
                                   << "Column 3: 11 points, 5 cards";
     QTest::newRow("Russian one, English many")
-        << engine::ColumnState{.points = 21, .cards = 3} << "Column 3: 21 points, 3 cards";
-    QTest::newRow("a joker alone") << engine::ColumnState{.points = 21} << "Column 3: 21 points";
-    QTest::newRow("locked") << engine::ColumnState{.cards = 3, .locked = true}
+        << engine::Column{.total = 21, .cards = 3} << "Column 3: 21 points, 3 cards";
+    QTest::newRow("a joker alone") << engine::Column{.total = 21} << "Column 3: 21 points";
+    QTest::newRow("locked") << engine::Column{.cards = 3, .locked = true}
                             << "Column 3: locked, bust, 3 cards";
   }
   void countsTakeTheirEnglishPlural() {
-    QFETCH(engine::ColumnState, state);
+    QFETCH(engine::Column, state);
     QFETCH(QString, told);
     QCOMPARE(ui::ColumnText(3, state), told);
   }

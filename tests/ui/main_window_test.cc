@@ -74,7 +74,11 @@ class MainWindowTest : public QObject {
     const QPoint in_window = window_->centralWidget()->mapTo(window_.get(), point);
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, in_window);
   }
-  void ClickColumn(int column) { ClickBoard(ColumnPoint(column)); }
+  // A click on a column, and the wait of a column it completes, as a player waits it out.
+  void ClickColumn(int column) {
+    ClickBoard(ColumnPoint(column));
+    QTRY_VERIFY(!W().game().waiting());
+  }
   // A careful player places the cards of level 1 until a box shows or the level changes.
   void PlayFirstDeckOut() {
     for (int card = 0; card < 40 && dialogs_->boxes.isEmpty() && S().level == 1; ++card) {
@@ -253,12 +257,12 @@ class MainWindowTest : public QObject {
   void theResultsOptionFlips() {
     Open();
     QVERIFY(Item("recordLowResults")->isChecked());
-    QVERIFY(W().RecordsBelow15000());
+    QVERIFY(W().OffersResultsBelow15000());
     Item("recordLowResults")->trigger();
     QVERIFY(!Item("recordLowResults")->isChecked());
-    QVERIFY(!W().RecordsBelow15000());
+    QVERIFY(!W().OffersResultsBelow15000());
     Item("recordLowResults")->trigger();
-    QVERIFY(W().RecordsBelow15000());
+    QVERIFY(W().OffersResultsBelow15000());
   }
 
   void theSecondSkinChangesTheLookButNotTheBoard() {
@@ -524,23 +528,22 @@ class MainWindowTest : public QObject {
     Item("speedSlow")->trigger();              // 500 ms
     random_->script = {board::kJokerKind, 6};  // a joker completes column 1
     W().NewGame();
-    bool checked_during_wait = false;
-    QTimer::singleShot(150, this, [&] {
-      checked_during_wait = true;
-      // The completed column and the mark of 21 stay in view; the clock stands still.
-      QCOMPARE(Pic("column1_card1")->picture(), Bank(15 - 1));
-      QCOMPARE(Pic("column1_mark")->picture(), Bank(21 + 14));
-      QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
-      // A click, a shortcut, a menu command, a tick and closing the window all come to nothing.
-      ClickColumn(2);
-      QTest::keyClick(&W(), Qt::Key_2);
-      QTest::keyClick(&W(), Qt::Key_F2);
-      W().EndGame();
-      W().OnClockTick();
-      QVERIFY(!W().close());
-    });
-    ClickColumn(1);
-    QVERIFY(checked_during_wait);
+    ClickBoard(ColumnPoint(1));
+    // The completed column and the mark of 21 stay in view; the clock stands still.
+    QVERIFY(W().game().waiting());
+    QCOMPARE(Pic("column1_card1")->picture(), Bank(15 - 1));
+    QCOMPARE(Pic("column1_mark")->picture(), Bank(21 + 14));
+    QVERIFY(!W().findChild<QTimer*>("clock")->isActive());
+    // A click, a shortcut, a menu command, a tick and closing the window all come to nothing.
+    ClickBoard(ColumnPoint(2));
+    QTest::keyClick(&W(), Qt::Key_2);
+    QTest::keyClick(&W(), Qt::Key_F2);
+    W().EndGame();
+    W().OnClockTick();
+    QVERIFY(!W().close());
+    QCOMPARE(Text("score"), QString("50"));
+    // Then the column is emptied for its bonus, and the clock goes on.
+    QTRY_VERIFY(!W().game().waiting());
     QVERIFY(W().isVisible());
     QCOMPARE(S().game_active, true);
     QCOMPARE(S().cards_in_column[2], 0);

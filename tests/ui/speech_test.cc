@@ -1,178 +1,181 @@
 // What a screen reader player is told, without a window or an accessibility bus: the line said
-// after a command, from the calls the board received during it, and the words it is made of.
-#include <QList>
+// after a command, from what the rules answered, and the words it is made of.
 #include <QTest>
-#include <functional>
 
-#include "engine/board_view.h"
+#include "board/board.h"
+#include "engine/outcome.h"
+#include "engine/rules.h"
+#include "storage/level_time.h"
 #include "ui/move_narration.h"
 #include "ui/spoken_texts.h"
 
 namespace {
 
-// One call the board received during a command, passed on to the narration.
-using Call = std::function<void(ui::MoveNarration&)>;
-using Calls = QList<Call>;
+using engine::Outcome;
 
-Call Column(int column, engine::ColumnState state) {
-  return [=](ui::MoveNarration& n) { n.ColumnChanged(column, state); };
-}
-Call Card(int kind) {
-  return [=](ui::MoveNarration& n) { n.CardChanged(kind); };
-}
-Call Caption(const char* caption) {
-  return [=](ui::MoveNarration& n) { n.CaptionChanged(QString::fromUtf8(caption)); };
-}
-Call Score(const char* score) {
-  return [=](ui::MoveNarration& n) { n.ScoreChanged(QString::fromUtf8(score)); };
-}
-Call Time(const char* time_left) {
-  return [=](ui::MoveNarration& n) { n.TimeLeftChanged(QString::fromUtf8(time_left)); };
-}
-Call Box() {
-  return [](ui::MoveNarration& n) { n.BoxShown(); };
-}
+constexpr char kEasy[] = "Vimbo 21. Уровень сложности: Простой (32 карты)";
+constexpr char kMedium[] = "Vimbo 21. Уровень сложности: Средний (45 карт)";
 
-// What a new game shows before its first card: the level, four empty columns, the score and
-// the time.
-Calls NewBoard(const char* caption) {
-  return {Caption(caption), Column(1, {}), Column(2, {}), Column(3, {}),
-          Column(4, {}),    Score("0"),    Time("3:00")};
+// A card of kind placed into a column that held before, as the rules place it; then the card
+// dealt (0: none) and the total.
+Outcome Move(int column, engine::Column before, int kind, int dealt, int total = 0) {
+  Outcome move;
+  move.column = column;
+  move.kind = kind;
+  move.placement = engine::Place(before, kind, column);
+  move.dealt = dealt;
+  move.total = total;
+  return move;
 }
-
-// The calls of one command, and what the narration then tells.
-QString Told(const Calls& calls, ui::MoveNarration& narration) {
-  for (const Call& call : calls) call(narration);
-  return narration.End();
+// The board laid anew, with its first card (0: none).
+Outcome NewBoard(int dealt) {
+  Outcome board;
+  board.new_board = true;
+  board.dealt = dealt;
+  return board;
+}
+// A tick of the clock, which then shows seconds.
+Outcome Tick(int seconds, int level_time = storage::kStandardLevelTime) {
+  Outcome tick;
+  tick.ticked = true;
+  tick.clock_seconds = seconds;
+  tick.level_time = level_time;
+  return tick;
+}
+// The outcome as it stands once a box of the rules has been shown during the command.
+Outcome AfterBox(Outcome outcome) {
+  outcome.box_shown = true;
+  return outcome;
+}
+// A move that then ends the level: its box, and the next level's board with its first card.
+Outcome ThenNextLevel(Outcome move, int dealt) {
+  move.box_shown = true;
+  move.level_finished = true;
+  move.new_board = true;
+  move.dealt = dealt;
+  return move;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Calls)
+Q_DECLARE_METATYPE(engine::Outcome)
 
 class SpeechTest : public QObject {
   Q_OBJECT
 
  private slots:
   void eachCommandIsToldAsOneLine_data() {
-    QTest::addColumn<Calls>("calls");
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("told");
-    const engine::ColumnState full = {.points = 21, .cards = 3};
+    const QString easy = QString::fromUtf8(kEasy), medium = QString::fromUtf8(kMedium);
+    const int ace = board::kAceKind, joker = board::kJokerKind;
+    Outcome loaded = NewBoard(7);
+    loaded.loaded = true;
+    loaded.total = 12000;
+    Outcome refused;
+    refused.refusal = engine::Refusal::kColumnLocked;
 
-    QTest::newRow("nothing changed") << Calls{} << "";
-    QTest::newRow("a tick") << Calls{Time("2:59")} << "";
-    QTest::newRow("a new game") << NewBoard("Vimbo 21. Уровень сложности: Простой (32 карты)") +
-                                       Calls{Card(10)}
+    QTest::newRow("nothing changed") << Outcome{} << easy << "";
+    QTest::newRow("a refused card") << refused << easy << "";
+    QTest::newRow("a tick") << Tick(179) << easy << "";
+    QTest::newRow("a new game") << NewBoard(10) << easy
                                 << "Уровень сложности: Простой (32 карты). Карта: десятка, 10";
     QTest::newRow("the hardest level, its caption without a space")
-        << NewBoard("Vimbo21. Уровень сложности: Сверхсложный (58 карт)") + Calls{Card(13)}
+        << NewBoard(13) << QString::fromUtf8("Vimbo21. Уровень сложности: Сверхсложный (58 карт)")
         << "Уровень сложности: Сверхсложный (58 карт). Карта: король, 10";
-    QTest::newRow("a caption without a program name")
-        << Calls{Caption("Vimbo 21"), Card(2)} << "Vimbo 21. Карта: двойка, 2";
-    QTest::newRow("a board left with no card dealt") << NewBoard("Vimbo 21") + Calls{Card(0)} << "";
-    QTest::newRow("a card placed") << Calls{Column(1, {.points = 10, .cards = 1}), Card(6)}
-                                   << "Столбец 1: 10 очков, 1 карта. Карта: шестёрка, 6";
+    QTest::newRow("a caption without a program name") << NewBoard(2) << "Vimbo 21"
+                                                      << "Vimbo 21. Карта: двойка, 2";
+    QTest::newRow("a board left with no card dealt") << NewBoard(0) << easy << "";
+    QTest::newRow("a loaded game, with its score")
+        << loaded << medium
+        << "Уровень сложности: Средний (45 карт). Счёт: 12000. Карта: семёрка, 7";
+    QTest::newRow("a card placed")
+        << Move(1, {}, 10, 6) << easy << "Столбец 1: 10 очков, 1 карта. Карта: шестёрка, 6";
     QTest::newRow("the score without a completed column is not told")
-        << Calls{Column(1, {.points = 16, .cards = 2}), Score("300"), Card(5)}
+        << Move(1, {.total = 6, .cards = 1}, 10, 5, 300) << easy
         << "Столбец 1: 16 очков, 2 карты. Карта: пятёрка, 5";
-    QTest::newRow("an ace that counts 11")
-        << Calls{Column(2, {.points = 11, .cards = 1, .aces_as_eleven = 1}), Card(9)}
-        << "Столбец 2: 11 очков, туз за 11, 1 карта. Карта: девятка, 9";
+    QTest::newRow("an ace that counts 11") << Move(2, {}, ace, 9) << easy
+                                           << "Столбец 2: 11 очков, туз за 11, 1 карта. Карта: "
+                                              "девятка, 9";
     QTest::newRow("a column completed and emptied")
-        << Calls{Column(1, full), Column(1, {}), Score("250"), Card(14)}
+        << Move(1, {.total = 11, .cards = 2}, 10, ace, 250) << easy
         << "Столбец 1: 21 очко, 3 карты, собран. Счёт: 250. Карта: туз, 1 или 11";
+    QTest::newRow("five cards under 21")
+        << Move(1, {.total = 14, .cards = 4}, 6, 8, 1450) << easy
+        << "Столбец 1: 20 очков, 5 карт, собран. Счёт: 1450. Карта: восьмёрка, 8";
     QTest::newRow("a joker completes an empty column")
-        << Calls{Column(2, {.points = 21}), Column(2, {}), Score("450"), Card(11)}
+        << Move(2, {}, joker, 11, 450) << easy
         << "Столбец 2: 21 очко, собран. Счёт: 450. Карта: валет, 10";
-    QTest::newRow("a column locked") << Calls{Column(3, {.cards = 3, .locked = true}), Card(12)}
+    QTest::newRow("a column locked") << Move(3, {.total = 15, .cards = 2}, 10, 12) << easy
                                      << "Столбец 3: закрыт, перебор, 3 карты. Карта: дама, 10";
     QTest::newRow("the last card placed")
-        << Calls{Column(4, {.points = 7, .cards = 1}), Card(0)} << "Столбец 4: 7 очков, 1 карта";
-    QTest::newRow("columns once each, in the order they first changed, as they ended up")
-        << Calls{Column(2, {.points = 5, .cards = 1}), Column(1, {.points = 8, .cards = 1}),
-                 Column(2, {.points = 9, .cards = 2}), Card(15)}
-        << "Столбец 2: 9 очков, 2 карты. Столбец 1: 8 очков, 1 карта. Карта: джокер";
+        << Move(4, {}, 7, 0) << easy << "Столбец 4: 7 очков, 1 карта";
     QTest::newRow("a box says what ended the board")
-        << Calls{Column(1, full), Column(1, {}), Score("1250"), Box()} << "";
+        << AfterBox(Move(1, {.total = 11, .cards = 2}, 10, 0, 1250)) << easy << "";
     QTest::newRow("the next level after its box")
-        << Calls{Column(1, full), Column(1, {}), Box()} +
-               NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") + Calls{Card(3)}
+        << ThenNextLevel(Move(1, {.total = 11, .cards = 2}, 10, 0), 3) << medium
         << "Уровень сложности: Средний (45 карт). Карта: тройка, 3";
-    QTest::newRow("a minute left") << Calls{Time("1:00")} << "Осталась минута";
-    QTest::newRow("30 seconds left") << Calls{Time("0:30")} << "Осталось 30 секунд";
-    QTest::newRow("10 seconds left") << Calls{Time("0:10")} << "Осталось 10 секунд";
-    QTest::newRow("the clock's last text counts") << Calls{Time("1:00"), Time("0:59")} << "";
-    QTest::newRow("a move as the clock runs short")
-        << Calls{Column(1, {.points = 4, .cards = 1}), Card(8), Time("0:30")}
-        << "Столбец 1: 4 очка, 1 карта. Карта: восьмёрка, 8. Осталось 30 секунд";
+    QTest::newRow("a minute left") << Tick(60) << easy << "Осталась минута";
+    QTest::newRow("30 seconds left") << Tick(30) << easy << "Осталось 30 секунд";
+    QTest::newRow("10 seconds left") << Tick(10) << easy << "Осталось 10 секунд";
+    QTest::newRow("no other second") << Tick(59) << easy << "";
+    QTest::newRow("a level without a limit never runs short")
+        << Tick(60, storage::kNoTimeLimit) << easy << "";
   }
   void eachCommandIsToldAsOneLine() {
-    QFETCH(Calls, calls);
+    QFETCH(Outcome, outcome);
+    QFETCH(QString, caption);
     QFETCH(QString, told);
-    ui::MoveNarration narration;
-    QCOMPARE(Told(calls, narration), told);
+    QCOMPARE(ui::MoveNarration::After(outcome, caption), told);
   }
 
   // A box that ends a level or the game: the move that led to it is told first, without the
   // score the box tells; then nothing more of the board it left, but the next level's.
   void theMoveBeforeABoxIsToldFirst_data() {
-    QTest::addColumn<Calls>("before");
+    QTest::addColumn<Outcome>("before");
     QTest::addColumn<QString>("told_first");
-    QTest::addColumn<Calls>("after");
+    QTest::addColumn<Outcome>("after");
     QTest::addColumn<QString>("told_last");
+    const Outcome last_card = Move(2, {.total = 8, .cards = 2}, 10, 0, 1900);
+    const Outcome last_completes = Move(1, {.total = 11, .cards = 1}, 10, 0, 2400);
+    Outcome fourth_lock = Move(4, {.total = 12, .cards = 2}, 10, 0);
+    Outcome game_over = AfterBox(fourth_lock);
+    game_over.game_over = storage::Ending::kAllLocked;
+    game_over.new_board = true;
     QTest::newRow("the last card of a level, then the next level")
-        << Calls{Column(2, {.points = 18, .cards = 3}), Card(0), Score("1900")}
-        << "Столбец 2: 18 очков, 3 карты"
-        << NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") + Calls{Card(4)}
+        << last_card << "Столбец 2: 18 очков, 3 карты" << ThenNextLevel(last_card, 4)
         << "Уровень сложности: Средний (45 карт). Карта: четвёрка, 4";
     QTest::newRow("the last card completes its column")
-        << Calls{Column(1, {.points = 21, .cards = 2}), Column(1, {}), Score("2400"), Card(0)}
-        << "Столбец 1: 21 очко, 2 карты, собран"
-        << NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") + Calls{Card(9)}
+        << last_completes << "Столбец 1: 21 очко, 2 карты, собран"
+        << ThenNextLevel(last_completes, 9)
         << "Уровень сложности: Средний (45 карт). Карта: девятка, 9";
     QTest::newRow("the fourth column locks, the game ends and asks a name")
-        << Calls{Column(4, {.cards = 3, .locked = true})} << "Столбец 4: закрыт, перебор, 3 карты"
-        << Calls{Box()} + NewBoard("Vimbo 21. Уровень сложности: Простой (32 карты)") +
-               Calls{Card(0)}
-        << "";
+        << fourth_lock << "Столбец 4: закрыт, перебор, 3 карты" << game_over << "";
     QTest::newRow("a box with no move before it: time up, or no saved game")
-        << Calls{Time("0:00")} << "" << Calls{} << "";
+        << Tick(0) << "" << AfterBox(NewBoard(0)) << "";
+    QTest::newRow("a second box has nothing to add")
+        << AfterBox(last_card) << "" << AfterBox(last_card) << "";
   }
   void theMoveBeforeABoxIsToldFirst() {
-    QFETCH(Calls, before);
+    QFETCH(Outcome, before);
     QFETCH(QString, told_first);
-    QFETCH(Calls, after);
+    QFETCH(Outcome, after);
     QFETCH(QString, told_last);
-    ui::MoveNarration narration;
-    for (const Call& call : before) call(narration);
-    QCOMPARE(narration.BoxShown(), told_first);
-    QCOMPARE(Told(after, narration), told_last);
-  }
-
-  // A loaded game is told with its score; a new game or the next level is not.
-  void aLoadedGameIsToldWithItsScore() {
-    ui::MoveNarration narration;
-    narration.TellScore();
-    QCOMPARE(Told(NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") +
-                      Calls{Score("12000"), Card(7)},
-                  narration),
-             QString::fromUtf8("Уровень сложности: Средний (45 карт). Счёт: 12000. "
-                               "Карта: семёрка, 7"));
-    QCOMPARE(Told(NewBoard("Vimbo 21. Уровень сложности: Средний (45 карт)") +
-                      Calls{Score("12000"), Card(7)},
-                  narration),
-             QString::fromUtf8("Уровень сложности: Средний (45 карт). Карта: семёрка, 7"));
+    QCOMPARE(ui::MoveNarration::BeforeBox(before), told_first);
+    QCOMPARE(ui::MoveNarration::After(after, QString::fromUtf8(kMedium)), told_last);
   }
 
   // Why a column's key did nothing.
   void aKeyThatDoesNothingSaysWhy() {
-    engine::GameState state;
-    QCOMPARE(ui::UnplayableColumnText(state, 2), QString::fromUtf8("Нет игры: F2 — новая игра"));
-    state.game_active = 1;
-    state.column_locked[2] = 1;
-    QCOMPARE(ui::UnplayableColumnText(state, 2), QString::fromUtf8("Столбец 2 закрыт"));
-    QCOMPARE(ui::UnplayableColumnText(state, 3), QString());
-    QCOMPARE(ui::UnplayableColumnText(state, 0), QString());
+    QCOMPARE(ui::RefusalText(engine::Refusal::kNoGame, 2),
+             QString::fromUtf8("Нет игры: F2 — новая игра"));
+    QCOMPARE(ui::RefusalText(engine::Refusal::kColumnLocked, 2),
+             QString::fromUtf8("Столбец 2 закрыт"));
+    for (const engine::Refusal silent :
+         {engine::Refusal::kNone, engine::Refusal::kClockStopped, engine::Refusal::kWaiting}) {
+      QCOMPARE(ui::RefusalText(silent, 3), QString());
+    }
     QCOMPARE(ui::PausedKeyText(), QString::fromUtf8("Пауза: P — продолжить"));
   }
 
@@ -190,26 +193,6 @@ class SpeechTest : public QObject {
     QFETCH(QString, caption);
     QFETCH(QString, shown);
     QCOMPARE(ui::ShownCaption(caption), shown);
-  }
-
-  // Nothing of one command is told after another: what End() told and what came before a
-  // Begin() are dropped, a box's silence with them.
-  void eachCommandStartsAfresh() {
-    ui::MoveNarration narration;
-    QVERIFY(!Told({Column(1, {.points = 21, .cards = 3}), Column(1, {}), Score("250"), Card(14),
-                   Time("1:00")},
-                  narration)
-                 .isEmpty());
-    QCOMPARE(narration.End(), QString());
-    QCOMPARE(Told({Box()}, narration), QString());
-    QCOMPARE(Told({Card(7)}, narration), QString::fromUtf8("Карта: семёрка, 7"));
-
-    for (const Call& call : Calls{Column(2, {.points = 6, .cards = 1}), Card(4), Box()}) {
-      call(narration);
-    }
-    narration.Begin();
-    QCOMPARE(Told({Column(3, {.points = 2, .cards = 1})}, narration),
-             QString::fromUtf8("Столбец 3: 2 очка, 1 карта"));
   }
 
   void eachCardIsNamedWithItsPoints_data() {
