@@ -66,7 +66,7 @@ Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
   state_.score_bias = bias;
 }
 
-void Game::AddScore(std::int64_t points) {
+void Game::AddPoints(std::int64_t points) {
   state_.held_score = WrapAdd(state_.held_score, points);
   if (state_.level >= 1 && state_.level <= storage::kLevelCount) {
     record_.level_points[state_.level] += points;
@@ -168,7 +168,7 @@ Outcome Game::PlaceCard(int c) {
 
   view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
-  AddScore(kPointsPerCard);
+  AddPoints(kPointsPerCard);
   ++record_.cards;
 
   const int kind = state_.current_kind;
@@ -237,7 +237,7 @@ Outcome Game::FinishWait() {
 }
 
 void Game::CompleteColumn(int c) {
-  AddScore(ColumnBonus(c));
+  AddPoints(ColumnBonus(c));
   for (int row = 1; row <= board::kCardsPerColumn; ++row)
     view_.ClearPicture(board::ColumnCardName(c, row));
   state_.column_total[c] = 0;
@@ -321,7 +321,7 @@ void Game::FinishGame(const char* message) {
   view_.ShowClock(0, state_.level_time);
   view_.SetTimeBarProgress(0);
   const std::int32_t bonus = LeftoverBonus(state_.cards_in_column);
-  AddScore(bonus);
+  AddPoints(bonus);
   outcome_.leftover_bonus = WrapAdd(outcome_.leftover_bonus, bonus);
   ShowTotal();
   if (message == nullptr || *message == '\0') return;

@@ -89,7 +89,7 @@ class Game {
   void ShowResultBox(const char* message, std::string_view last_line = {});
   // A text marked with VIMBO21_TEXT(_N) in the player's language, as the view gives it.
   std::string Translate(const char* text, int count = -1) const;
-  void AddScore(std::int64_t points);
+  void AddPoints(std::int64_t points);
   // The outcome of a command under way starts afresh, and is handed back with the total.
   void BeginOutcome();
   Outcome EndOutcome();

@@ -5,12 +5,12 @@
 
 namespace engine {
 
-void ClockRandom::Reseed() {
+void TimeSeededRandom::Reseed() {
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   generator_.seed(static_cast<std::uint32_t>(ticks));
 }
 
-int ClockRandom::Uniform(int bound) {
+int TimeSeededRandom::Uniform(int bound) {
   return std::uniform_int_distribution<int>(0, bound - 1)(generator_);
 }
 

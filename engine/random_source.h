@@ -15,8 +15,8 @@ class RandomSource {
   virtual int Uniform(int bound) = 0;
 };
 
-// The real source: re-seeded from the low 32 bits of the steady clock every time.
-class ClockRandom : public RandomSource {
+// The real source: re-seeded from the low 32 bits of the steady clock's time before every deal.
+class TimeSeededRandom : public RandomSource {
  public:
   void Reseed() override;
   int Uniform(int bound) override;

@@ -82,7 +82,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
   if (random == nullptr) {
-    own_random_ = std::make_unique<engine::ClockRandom>();
+    own_random_ = std::make_unique<engine::TimeSeededRandom>();
     random = own_random_.get();
   }
   game_ = std::make_unique<engine::Game>(*this, *random, locations_.data_folder);

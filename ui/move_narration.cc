@@ -40,7 +40,7 @@ QString ColumnPlayed(const engine::Outcome& outcome) {
   return ColumnText(outcome.column, placement.after);
 }
 
-QString ScoreText(const engine::Outcome& outcome) {
+QString TotalText(const engine::Outcome& outcome) {
   return MoveNarration::tr("Счёт: %1").arg(outcome.total);
 }
 
@@ -59,14 +59,14 @@ QString MoveNarration::After(const engine::Outcome& outcome, const QString& capt
     // A new game, a loaded game, the next level: its level and its first card.
     if (dealt) {
       parts << LevelText(caption);
-      if (outcome.loaded) parts << ScoreText(outcome);
+      if (outcome.loaded) parts << TotalText(outcome);
       parts << CurrentCardText(outcome.dealt);
     }
   } else if (!outcome.box_shown) {
     // A completed column's bonus shows in the score.
     if (outcome.placed()) {
       parts << ColumnPlayed(outcome);
-      if (outcome.placement.completed()) parts << ScoreText(outcome);
+      if (outcome.placement.completed()) parts << TotalText(outcome);
     }
     if (dealt) parts << CurrentCardText(outcome.dealt);
     const QString warning = TimeWarning(outcome);

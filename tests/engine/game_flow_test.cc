@@ -53,7 +53,7 @@ TEST_F(GameFlowTest, ScoreBiasNeverZeroAndHiddenFromTheTotal) {
   EXPECT_EQ(other.state().held_score, -7);
   EXPECT_EQ(other_view.Shows("score"), "0");
 
-  engine::ClockRandom real;
+  engine::TimeSeededRandom real;
   for (int n = 0; n < 200; ++n) {
     Game g(other_view, real, folder.path());
     EXPECT_GE(g.state().score_bias, 1);
