@@ -40,6 +40,11 @@ class Game {
   // offered to the results table, and its closing box says so.
   void SetLevelTime(int level_time);
   int next_level_time() const { return next_level_time_; }
+  // The level time of the game under way, else the next game's: whose figures the player looks
+  // at.
+  int level_time_in_play() const {
+    return state_.game_active ? state_.level_time : next_level_time_;
+  }
   // Menu "Заносить в таблицу результаты меньше 15000": totals under 15000 are offered to the
   // results table too (as at start).
   void set_offer_results_below_15000(bool offer) { offer_results_below_15000_ = offer; }

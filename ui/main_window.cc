@@ -297,8 +297,8 @@ void MainWindow::SetSpeed(int speed) {
   game_->SetAnimationSpeed(speed);
 }
 
-void MainWindow::SetLevelTime(int seconds) {
-  game_->SetLevelTime(seconds);
+void MainWindow::SetLevelTime(int level_time) {
+  game_->SetLevelTime(level_time);
   menu_->CheckLevelTime(game_->next_level_time());
 }
 
@@ -317,9 +317,7 @@ void MainWindow::ShowResults() {
 
 void MainWindow::ShowStatistics() {
   if (Busy()) return;
-  // The figures of the level time played: the game's under way, else the next game's.
-  const engine::GameState& state = game_->state();
-  statistics_window().SetLevelTime(state.game_active ? state.level_time : game_->next_level_time());
+  statistics_window().SetLevelTime(game_->level_time_in_play());
   statistics_window().exec();  // modal, and the clock paused, as for the results
 }
 

@@ -84,8 +84,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void Quit();
   // Animation speed: 1 very fast, 2 normal, 3 slow.
   void SetSpeed(int speed);
-  // The time of each level from the next game on, in seconds; 0 for no limit.
-  void SetLevelTime(int seconds);
+  // The level time from the next game on (storage::kNoTimeLimit: none).
+  void SetLevelTime(int level_time);
   void ToggleLowResults();
   void ShowRules();
   void ShowAbout();
