@@ -1,12 +1,11 @@
 // The screen reader's notification.
 #include "ui/announcer.h"
 
-#include "ui/board_accessibility.h"
+#include <QAccessibleWidget>
 
 namespace ui {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  InstallBoardAccessibility();  // its role, a notification, comes from there
   setObjectName("announcer");
   // One pixel in the corner, drawing nothing and taking no input: only screen readers meet it.
   setGeometry(0, 0, 1, 1);
@@ -24,6 +23,12 @@ void Announcer::Announce(const QString& text) {
   // said twice in a row.
   hide();
   show();
+}
+
+QAccessibleInterface* AnnouncerInterface(const QString& class_name, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || class_name != QLatin1String("ui::Announcer")) return nullptr;
+  return new QAccessibleWidget(widget, QAccessible::Notification);
 }
 
 }  // namespace ui

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 namespace ui {
 
 class Announcer : public QWidget {
@@ -18,5 +20,9 @@ class Announcer : public QWidget {
   // Says the text: the notification takes it as its name and appears anew.
   void Announce(const QString& text);
 };
+
+// The notification's accessible interface, or null for any other object; for the program's
+// accessibility factory.
+QAccessibleInterface* AnnouncerInterface(const QString& class_name, QObject* object);
 
 }  // namespace ui

@@ -1,11 +1,10 @@
-// The accessible interfaces of the board's elements, from one factory.
+// The accessible interfaces of the board's elements.
 #include "ui/board_accessibility.h"
 
 #include <QAccessibleWidget>
 
 #include "board/board.h"
 #include "ui/column_item.h"
-#include "ui/menu_accessibility.h"
 #include "ui/picture_element.h"
 #include "ui/text_element.h"
 #include "ui/time_bar.h"
@@ -74,8 +73,9 @@ class AccessibleTimeBar : public QAccessibleWidget, public QAccessibleValueInter
   const TimeBar* Bar() const { return static_cast<const TimeBar*>(widget()); }
 };
 
-QAccessibleInterface* BoardFactory(const QString& class_name, QObject* object) {
-  if (QAccessibleInterface* item = CheckableMenuItemInterface(class_name, object)) return item;
+}  // namespace
+
+QAccessibleInterface* BoardElementInterface(const QString& class_name, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
   if (widget == nullptr) return nullptr;
   if (class_name == QLatin1String("ui::ColumnItem")) {
@@ -91,19 +91,7 @@ QAccessibleInterface* BoardFactory(const QString& class_name, QObject* object) {
     const bool current_card = widget->objectName() == QLatin1String(board::kCurrentCard);
     return new AccessibleElement(widget, QAccessible::StaticText, !current_card);
   }
-  if (class_name == QLatin1String("ui::Announcer")) {
-    return new AccessibleElement(widget, QAccessible::Notification, false);
-  }
   return nullptr;
-}
-
-}  // namespace
-
-void InstallBoardAccessibility() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  QAccessible::installFactory(&BoardFactory);
 }
 
 }  // namespace ui

@@ -9,7 +9,6 @@
 #include "engine/game_state.h"
 #include "imaging/color.h"
 #include "ui/announcer.h"
-#include "ui/board_accessibility.h"
 #include "ui/column_item.h"
 #include "ui/pause_cover.h"
 #include "ui/picture_element.h"
@@ -31,7 +30,6 @@ QRect Rect(board::Box box) { return QRect(box.left, box.top, box.width, box.heig
 
 BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
     : QWidget(parent), bank_(bank) {
-  InstallBoardAccessibility();
   setObjectName("board");
   setAccessibleName(tr("Игровое поле"));
   setFixedSize(board::kWidth, board::kHeight);

@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "storage/level_time.h"
-#include "ui/board_accessibility.h"
-#include "ui/main_window.h"
 #include "ui/menu_keyboard.h"
 #include "ui/radio_items.h"
 #include "ui/skin_menu.h"
@@ -44,43 +42,41 @@ QAction* MainMenu::AddItem(QMenu* menu, const char* name, const QString& caption
   return item;
 }
 
-MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) {
-  InstallBoardAccessibility();  // before a menu item is first queried
+MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : QObject(parent) {
   // Every caption carries its access key ("&"), none alike in one menu; the desktops' usual
   // shortcuts where the game has none of its own.
-  QMenuBar* bar = window.menuBar();
+  QMenuBar* bar = &menu_bar;
   bar->setObjectName("menuBar");
   auto submenu = [](QMenu* menu, const char* name) {
     menu->setObjectName(name);
     return menu;
   };
-  MainWindow* w = &window;
 
   QMenu* game = submenu(bar->addMenu(tr("&Игра", "menu bar")), "gameMenu");
-  AddItem(game, "newGame", tr("&Новая", "Game menu"), [w] {
-    w->NewGame();
+  AddItem(game, "newGame", tr("&Новая", "Game menu"), [this] {
+    emit newGame();
   })->setShortcut(QKeySequence(Qt::Key_F2));
-  AddItem(game, "endGame", tr("&Закончить", "Game menu"), [w] {
-    w->EndGame();
+  AddItem(game, "endGame", tr("&Закончить", "Game menu"), [this] {
+    emit endGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   pause_item_ = AddItem(
-      game, "pause", tr("&Пауза", "Game menu"), [w] { w->TogglePause(); }, true);
+      game, "pause", tr("&Пауза", "Game menu"), [this] { emit pause(); }, true);
   pause_item_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pause_item_->setEnabled(false);
   game->addSeparator();
-  AddItem(game, "loadGame", tr("За&грузить", "Game menu"), [w] {
-    w->LoadGame();
+  AddItem(game, "loadGame", tr("За&грузить", "Game menu"), [this] {
+    emit loadGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   game->addSeparator();
-  AddItem(game, "showResults", tr("&Результаты...", "Game menu"), [w] {
-    w->ShowResults();
+  AddItem(game, "showResults", tr("&Результаты...", "Game menu"), [this] {
+    emit showResults();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  AddItem(game, "showStatistics", tr("&Статистика...", "Game menu"), [w] {
-    w->ShowStatistics();
+  AddItem(game, "showStatistics", tr("&Статистика...", "Game menu"), [this] {
+    emit showStatistics();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   game->addSeparator();
-  AddItem(game, "quit", tr("&Выход", "Game menu"), [w] {
-    w->Quit();
+  AddItem(game, "quit", tr("&Выход", "Game menu"), [this] {
+    emit quit();
   })->setShortcut(QKeySequence::Quit);
 
   QMenu* settings = submenu(bar->addMenu(tr("&Настройки", "menu bar")), "settingsMenu");
@@ -93,9 +89,10 @@ MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) 
   for (const auto& [name, caption] : speeds)
     speeds_->Add(animation, tr(caption.source, caption.comment), name);
   speeds_->Check(speeds_->items()[1]);
-  connect(speeds_, &RadioItems::chosen, this, [this, w](QAction* item) {
+  connect(speeds_, &RadioItems::chosen, this, [this](QAction* item) {
     const auto& items = speeds_->items();
-    w->SetSpeed(static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) + 1);
+    emit speedChosen(static_cast<int>(std::find(items.begin(), items.end(), item) - items.begin()) +
+                     1);
   });
   skin_menu_ = new SkinMenu(submenu(settings->addMenu(tr("&Скин", "Settings menu")), "skinMenu"));
   // The player's own pace: a level of three minutes as the game has always been, six, or none.
@@ -115,19 +112,19 @@ MainMenu::MainMenu(MainWindow& window, Announcer& announcer) : QObject(&window) 
   }
   CheckLevelTime(storage::kStandardLevelTime);
   connect(level_times_, &RadioItems::chosen, this,
-          [w](QAction* item) { w->SetLevelTime(item->data().toInt()); });
+          [this](QAction* item) { emit levelTimeChosen(item->data().toInt()); });
   record_low_results_ = AddItem(
       settings, "recordLowResults",
       tr("&Заносить в таблицу результаты меньше 15000", "Settings menu"),
-      [w] { w->ToggleLowResults(); }, true);
+      [this] { emit recordLowResults(); }, true);
   record_low_results_->setChecked(true);
 
   QMenu* help = submenu(bar->addMenu(tr("&Справка", "menu bar")), "helpMenu");
-  AddItem(help, "showRules", tr("&Правила игры...", "Help menu"), [w] {
-    w->ShowRules();
+  AddItem(help, "showRules", tr("&Правила игры...", "Help menu"), [this] {
+    emit showRules();
   })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  AddItem(help, "showAbout", tr("&Об игре...", "Help menu"), [w] { w->ShowAbout(); });
+  AddItem(help, "showAbout", tr("&Об игре...", "Help menu"), [this] { emit showAbout(); });
 
   new MenuKeyboard(*bar, announcer, this);
 }

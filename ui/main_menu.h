@@ -1,6 +1,6 @@
-// The main window's menus: every command with its access key and shortcut, each routed to the
-// window's command of the same name; check items and radio items that a screen reader reads as
-// such, and every menu told as it opens.
+// The main window's menus: every command with its access key and shortcut, each item emitting
+// the signal its name says, for whoever owns the menu bar to act on; check items and radio items
+// that a screen reader reads as such, and every menu told as it opens.
 #pragma once
 
 #include <QObject>
@@ -14,7 +14,6 @@ class QMenuBar;
 namespace ui {
 
 class Announcer;
-class MainWindow;
 class RadioItems;
 class SkinMenu;
 
@@ -22,9 +21,9 @@ class MainMenu : public QObject {
   Q_OBJECT
 
  public:
-  // Fills the window's menu bar; F10 opens its first menu, as on the Linux desktops. announcer:
-  // where each menu is told as it opens; not owned.
-  MainMenu(MainWindow& window, Announcer& announcer);
+  // Fills menu_bar; F10 opens its first menu, as on the Linux desktops. announcer: where each
+  // menu is told as it opens. Neither is owned.
+  MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent);
 
   // "Пауза": checked while the player's pause holds the clock.
   QAction& pause_item() const { return *pause_item_; }
@@ -38,6 +37,24 @@ class MainMenu : public QObject {
   // Puts the mark on the item of that many seconds.
   void CheckLevelTime(int seconds);
   SkinMenu& skin_menu() const { return *skin_menu_; }
+
+ signals:
+  // An item was chosen. A check item's mark and a radio item's stay where they are until the
+  // receiver sets them (pause_item(), record_low_results(), speeds(), CheckLevelTime()).
+  void newGame();
+  void endGame();
+  void pause();
+  void loadGame();
+  void showResults();
+  void showStatistics();
+  void quit();
+  // Animation speed: 1 very fast, 2 normal, 3 slow.
+  void speedChosen(int speed);
+  // The data of the "Время уровня" item chosen: the seconds of a level, 0 for no limit.
+  void levelTimeChosen(int seconds);
+  void recordLowResults();
+  void showRules();
+  void showAbout();
 
  private:
   // A menu item that runs handler, whose check mark (if it has one) only the handler sets.

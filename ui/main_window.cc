@@ -16,6 +16,7 @@
 #include "skins/descriptor.h"
 #include "skins/discovery.h"
 #include "storage/file_error.h"
+#include "ui/accessibility.h"
 #include "ui/announcer.h"
 #include "ui/board_widget.h"
 #include "ui/input_blocker.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
       locations_(std::move(locations)),
       dialogs_(dialogs),
       bank_(std::make_unique<imaging::PictureBank>()) {
+  InstallAccessibility();  // before the board or a menu is first queried
   setObjectName("mainWindow");
   setWindowTitle(QString::fromUtf8(kCaption));
   board_ = new BoardWidget(*bank_, this);
@@ -72,7 +74,19 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(&board_->pause_cover(), &PauseCover::clicked, this, [this] {
     if (clock_->players_pause()) TogglePause();
   });
-  menu_ = new MainMenu(*this, board_->announcer());
+  menu_ = new MainMenu(*menuBar(), board_->announcer(), this);
+  connect(menu_, &MainMenu::newGame, this, &MainWindow::NewGame);
+  connect(menu_, &MainMenu::endGame, this, &MainWindow::EndGame);
+  connect(menu_, &MainMenu::pause, this, &MainWindow::TogglePause);
+  connect(menu_, &MainMenu::loadGame, this, &MainWindow::LoadGame);
+  connect(menu_, &MainMenu::showResults, this, &MainWindow::ShowResults);
+  connect(menu_, &MainMenu::showStatistics, this, &MainWindow::ShowStatistics);
+  connect(menu_, &MainMenu::quit, this, &MainWindow::Quit);
+  connect(menu_, &MainMenu::speedChosen, this, &MainWindow::SetSpeed);
+  connect(menu_, &MainMenu::levelTimeChosen, this, &MainWindow::SetLevelTime);
+  connect(menu_, &MainMenu::recordLowResults, this, &MainWindow::ToggleLowResults);
+  connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
+  connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);

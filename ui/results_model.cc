@@ -10,7 +10,7 @@
 #include <limits>
 #include <numeric>
 
-#include "ui/spoken_texts.h"
+#include "ui/counts.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-// The words for the current card, a column and a count.
+// The words for the current card, a column, a key that did nothing and a menu caption.
 #include "ui/spoken_texts.h"
 
 #include <QCoreApplication>
-#include <cstdlib>
 
 #include "board/board.h"
+#include "ui/counts.h"
 
 namespace ui {
 
@@ -15,19 +15,6 @@ class SpokenTexts {
   Q_DECLARE_TR_FUNCTIONS(ui::SpokenTexts)
 };
 
-// Which of the three Russian forms a count takes: "1 карта", "2 карты", "5 карт".
-enum class RussianForm { kOne, kFew, kMany };
-RussianForm FormOf(int count) {
-  const int tens = std::abs(count % 100), units = std::abs(count % 10);
-  if (tens >= 11 && tens <= 14) return RussianForm::kMany;
-  if (units == 1) return RussianForm::kOne;
-  if (units >= 2 && units <= 4) return RussianForm::kFew;
-  return RussianForm::kMany;
-}
-
-const CountTexts kPoints{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очко"),
-                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очка"),
-                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n очков")};
 const CountTexts kCards{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карта"),
                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карты"),
                         QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карт")};
@@ -76,23 +63,6 @@ QString ShownCaption(const QString& caption) {
   return shown;
 }
 
-QString Counted(int count, const CountTexts& texts) {
-  const RussianForm form = FormOf(count);
-  const char* source = form == RussianForm::kOne   ? texts.one
-                       : form == RussianForm::kFew ? texts.few
-                                                   : texts.many;
-  // The plural is that of the number without its sign ("-1 очко", "-2 points"); the toolkit puts
-  // only a count of 0 or more for "%n", so a negative one gets its sign back here.
-  const int size = count < 0 ? -count : count;
-  QString text = QCoreApplication::translate(texts.context, source, nullptr, size);
-  if (count < 0)
-    text.replace(text.indexOf(QString::number(size)), QString::number(size).size(),
-                 QString::number(count));
-  return text;
-}
-
-QString CountedPoints(int points) { return Counted(points, kPoints); }
-
 QString ColumnText(int column, const engine::ColumnState& state) {
   const QString number = QString::number(column);
   // A locked column's cards still count at the end of the level, so their number is told.
@@ -102,7 +72,7 @@ QString ColumnText(int column, const engine::ColumnState& state) {
   }
   if (state.cards == 0 && state.points == 0)
     return SpokenTexts::tr("Столбец %1: пусто").arg(number);
-  QString text = Counted(state.points, kPoints);
+  QString text = CountedPoints(state.points);
   // An ace counted as 11 falls back to 1 rather than bust: the same total plays differently.
   if (state.aces_as_eleven > 0) text = SpokenTexts::tr("%1, туз за 11").arg(text);
   // A joker in an empty column makes 21 of no cards, for the moment before it is emptied.

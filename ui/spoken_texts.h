@@ -1,6 +1,5 @@
 // The board's values in words, as a screen reader says them: the current card, a column's state,
-// why a key did nothing, a menu's caption; and a count with its Russian plural, which the results
-// window shows too.
+// why a key did nothing, a menu's caption.
 #pragma once
 
 #include <QString>
@@ -23,19 +22,5 @@ QString PausedKeyText();
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
 // "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
 QString ShownCaption(const QString& caption);
-// "1 очко", "2 очка", "5 очков" of a column or a result, in the player's language.
-QString CountedPoints(int points);
-
-// A count's text in each Russian form, "%n" standing for the count ("%n карта", "%n карты",
-// "%n карт"), each marked with QT_TRANSLATE_N_NOOP(context, ...) for the translation tools.
-// Russian's rule picks the form; a language with other plurals gives its own forms of each.
-struct CountTexts {
-  const char* context;
-  const char* one;
-  const char* few;
-  const char* many;
-};
-// The count in the player's language: "1 карта", "2 cards", "-1 очко".
-QString Counted(int count, const CountTexts& texts);
 
 }  // namespace ui

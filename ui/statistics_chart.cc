@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "ui/spoken_texts.h"
+#include "ui/counts.h"
 
 namespace ui {
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/board_view.h"
+#include "ui/counts.h"
 #include "ui/move_narration.h"
 #include "ui/spoken_texts.h"
 
