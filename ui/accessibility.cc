@@ -3,9 +3,9 @@
 
 #include <QAccessible>
 
-#include "ui/announcer.h"
-#include "ui/board_accessibility.h"
-#include "ui/menu_accessibility.h"
+#include "ui/board/board_accessibility.h"
+#include "ui/menus/menu_accessibility.h"
+#include "ui/speech/announcer.h"
 
 namespace ui {
 

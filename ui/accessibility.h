@@ -1,6 +1,6 @@
-// What a screen reader finds in the program: the board's elements (board_accessibility.h), the
-// notification that tells what each move changed (announcer.h) and the menus' check and radio
-// items (menu_accessibility.h), all from one factory.
+// What a screen reader finds in the program: the board's elements (board/board_accessibility.h),
+// the notification that tells what each move changed (speech/announcer.h) and the menus' check
+// and radio items (menus/menu_accessibility.h), all from one factory.
 #pragma once
 
 namespace ui {

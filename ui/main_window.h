@@ -16,8 +16,8 @@
 #include "engine/statistics_log.h"
 #include "imaging/picture_bank.h"
 #include "storage/locations.h"
-#include "ui/dialogs.h"
-#include "ui/move_narration.h"
+#include "ui/frame/dialogs.h"
+#include "ui/speech/move_narration.h"
 
 class QAction;
 

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/board_view.h"
-#include "ui/counts.h"
-#include "ui/move_narration.h"
-#include "ui/spoken_texts.h"
+#include "ui/language/counts.h"
+#include "ui/speech/move_narration.h"
+#include "ui/speech/spoken_texts.h"
 
 namespace {
 
