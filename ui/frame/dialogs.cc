@@ -2,14 +2,11 @@
 #include "ui/frame/dialogs.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <algorithm>
 
 namespace ui {
 
@@ -42,12 +39,6 @@ std::optional<QString> QtDialogs::AskName(QWidget* parent) {
   dialog.setMinimumWidth(380);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();
-}
-
-void CentreOnScreen(QWidget& window) {
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  window.move(std::max(0, screen.x() + (screen.width() - window.width()) / 2),
-              std::max(0, screen.y() + (screen.height() - window.height()) / 2));
 }
 
 bool QtDialogs::Confirm(QWidget* parent, const QString& question, const QString& yes) {

@@ -31,9 +31,6 @@ class QtDialogs : public Dialogs {
   bool Confirm(QWidget* parent, const QString& question, const QString& yes) override;
 };
 
-// Moves a window to the middle of the primary screen, never off its top-left corner.
-void CentreOnScreen(QWidget& window);
-
 inline constexpr char kCaption[] = "Vimbo 21";
 // The name dialog's prompt, translated in the context "ui::Dialogs". Its "Cancel" is the
 // toolkit's button, which stays in English in a Russian game.

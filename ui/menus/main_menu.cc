@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "storage/level_time.h"
+#include "ui/menus/menu_item.h"
 #include "ui/menus/menu_keyboard.h"
 #include "ui/menus/radio_items.h"
 #include "ui/menus/skin_menu.h"
@@ -28,11 +29,7 @@ struct Caption {
 
 QAction* MainMenu::AddItem(QMenu* menu, const char* name, const QString& caption,
                            std::function<void()> handler, bool checkable) {
-  // Checkable before it is in a menu, so that a screen reader meets it as a check item.
-  auto* item = new QAction(caption, menu);
-  item->setObjectName(name);
-  item->setCheckable(checkable);
-  menu->addAction(item);
+  QAction* item = AddMenuItem(*menu, caption, name, checkable);
   connect(item, &QAction::triggered, this,
           [item, checkable, handler = std::move(handler)](bool now) {
             // Qt flips a check mark on a click by itself; the marks are the handlers' to set.

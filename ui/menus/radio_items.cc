@@ -5,6 +5,8 @@
 #include <QActionGroup>
 #include <QMenu>
 
+#include "ui/menus/menu_item.h"
+
 namespace ui {
 
 RadioItems::RadioItems(QObject* parent) : QObject(parent), group_(new QActionGroup(this)) {
@@ -12,12 +14,7 @@ RadioItems::RadioItems(QObject* parent) : QObject(parent), group_(new QActionGro
 }
 
 QAction* RadioItems::Add(QMenu* menu, const QString& caption, const QString& name) {
-  // Checkable before it is in a menu, so that a screen reader meets it as a check item.
-  auto* item = new QAction(caption, menu);
-  item->setObjectName(name);
-  item->setCheckable(true);
-  group_->addAction(item);
-  menu->addAction(item);
+  QAction* item = AddMenuItem(*menu, caption, name, true, group_);
   connect(item, &QAction::triggered, this, [this, item] {
     // Qt moved the mark on the click; it is the receiver's to move.
     Check(checked_);

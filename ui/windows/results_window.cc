@@ -11,6 +11,8 @@
 #include <QShowEvent>
 
 #include "ui/frame/vimbo_application.h"
+#include "ui/frame/window_placement.h"
+#include "ui/windows/read_only_rows.h"
 #include "ui/windows/results_table.h"
 
 namespace ui {
@@ -44,7 +46,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   table_->setAccessibleName(tr("Результаты"));
   table_->setModel(model_);
   table_->setGeometry(0, 0, kClientWidth, 244);
-  table_->verticalHeader()->hide();
+  MakeReadOnlyRows(*table_);
   table_->verticalHeader()->setDefaultSectionSize(18);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   table_->horizontalHeader()->setSectionsClickable(true);
@@ -54,15 +56,10 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
   table_->setColumnWidth(0, 161);
   table_->setColumnWidth(1, 161);
   table_->setShowGrid(true);
-  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table_->setFrameShape(QFrame::NoFrame);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // Reached by Tab after "OK"; the arrows move over whole rows, one at a time, and nothing the
-  // keys do there changes the file.
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  table_->setFocusPolicy(Qt::StrongFocus);
+  // keys do there changes the file (MakeReadOnlyRows above).
   QPalette palette = table_->palette();
   palette.setColor(QPalette::Base, palette.color(QPalette::Button));
   table_->setPalette(palette);
@@ -95,7 +92,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
 void ResultsWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous()) {
-    CentreOnScreen(*this);
+    CentreOnScreen(*this, size());
     Reload();
     // As if reached by the keyboard, so that the button shows its focus mark.
     ok_->setFocus(Qt::TabFocusReason);

@@ -13,7 +13,9 @@
 
 #include "engine/statistics_log.h"
 #include "ui/frame/vimbo_application.h"
+#include "ui/frame/window_placement.h"
 #include "ui/language/language.h"
+#include "ui/windows/read_only_rows.h"
 #include "ui/windows/statistics_chart.h"
 
 namespace ui {
@@ -32,21 +34,15 @@ QString WhenText(std::int64_t when) {
       StatisticsWindow::tr("dd.MM.yyyy, HH:mm", "the format of a date and time"));
 }
 
-// A table of text that is only read: whole rows selected, one at a time, reached by Tab and left
-// by it (the arrows move inside), sized to its content.
+// A table of text that is only read (MakeReadOnlyRows), without a scroll bar: it is sized to its
+// content.
 QTableWidget* ReadOnlyTable(const char* name, const QString& accessible_name,
                             const QStringList& headers, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
   table->setObjectName(name);
   table->setAccessibleName(accessible_name);
   table->setHorizontalHeaderLabels(headers);
-  table->verticalHeader()->hide();
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setTabKeyNavigation(false);
-  table->setFocusPolicy(Qt::StrongFocus);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  MakeReadOnlyRows(*table);
   table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   table->horizontalHeader()->setHighlightSections(false);
   return table;
@@ -204,7 +200,7 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) {
     Reload();
     adjustSize();
-    CentreOnScreen(*this);
+    CentreOnScreen(*this, size());
     // As if reached by the keyboard, so that the button shows its focus mark.
     ok_->setFocus(Qt::TabFocusReason);
   }
