@@ -19,7 +19,7 @@ namespace ui {
 
 class StatisticsChart;
 
-// One line of figures: what it counts and its value, and how it reads to a screen reader.
+// One line of figures: what it counts and its value.
 struct FigureRow {
   QString label;
   QString value;
