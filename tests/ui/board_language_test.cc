@@ -19,6 +19,7 @@
 #include "ui/board/pause_cover.h"
 #include "ui/board/time_bar.h"
 #include "ui/frame/vimbo_application.h"
+#include "ui/language/numbers.h"
 #include "ui/main_window.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/spoken_texts.h"

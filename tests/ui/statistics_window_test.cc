@@ -21,6 +21,7 @@
 #include "storage/statistics_file.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame/vimbo_application.h"
+#include "ui/language/numbers.h"
 #include "ui/main_window.h"
 #include "ui/windows/statistics_chart.h"
 #include "ui/windows/statistics_window.h"

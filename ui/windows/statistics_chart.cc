@@ -9,6 +9,7 @@
 #include <numeric>
 
 #include "ui/language/counts.h"
+#include "ui/language/numbers.h"
 
 namespace ui {
 
@@ -37,21 +38,6 @@ Summary Summarise(const std::vector<std::int32_t>& totals) {
 }
 
 }  // namespace
-
-QString Grouped(std::int64_t number) {
-  // The magnitude unsigned, so that the lowest number has one too.
-  const std::uint64_t magnitude =
-      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
-  const QString digits = QString::number(magnitude);
-  const QString separator =
-      StatisticsChart::tr("\u00a0", "what sets a number's thousands apart: 24 550");
-  QString text;
-  for (qsizetype n = 0; n < digits.size(); ++n) {
-    if (n > 0 && (digits.size() - n) % 3 == 0) text += separator;
-    text += digits[n];
-  }
-  return number < 0 ? "-" + text : text;
-}
 
 QString ChartDescription(const std::vector<std::int32_t>& totals) {
   if (totals.empty()) return StatisticsChart::tr("игр ещё не было");

@@ -35,8 +35,4 @@ class StatisticsChart : public QWidget {
 // "последняя игра: 2 500"; "игр ещё не было".
 QString ChartDescription(const std::vector<std::int32_t>& totals);
 
-// A number with its thousands set apart as the player's language sets them; in Russian by a
-// no-break space: "24 550", "-1 200", "950".
-QString Grouped(std::int64_t number);
-
 }  // namespace ui

@@ -1,7 +1,6 @@
 // The statistics window.
 #include "ui/windows/statistics_window.h"
 
-#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "ui/frame/vimbo_application.h"
 #include "ui/frame/window_placement.h"
 #include "ui/language/language.h"
+#include "ui/language/numbers.h"
 #include "ui/windows/read_only_rows.h"
 #include "ui/windows/statistics_chart.h"
 
@@ -27,11 +27,6 @@ QString Share(std::int64_t count, std::int64_t games) {
   if (games <= 0) return Grouped(count);
   const std::int64_t percent = (200 * count + games) / (2 * games);
   return StatisticsWindow::tr("%1 (%2\u00a0%)").arg(Grouped(count), QString::number(percent));
-}
-
-QString WhenText(std::int64_t when) {
-  return QDateTime::fromSecsSinceEpoch(when).toLocalTime().toString(
-      StatisticsWindow::tr("dd.MM.yyyy, HH:mm", "the format of a date and time"));
 }
 
 // A table of text that is only read (MakeReadOnlyRows), without a scroll bar: it is sized to its
@@ -84,18 +79,6 @@ constexpr const char* kLevelNames[] = {
     QT_TRANSLATE_NOOP("ui::StatisticsWindow", "4, сверхсложный")};
 
 }  // namespace
-
-QString Duration(std::int64_t seconds) {
-  const std::int64_t hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
-  auto two = [](std::int64_t n) { return QString::number(n).rightJustified(2, '0'); };
-  if (hours > 0) {
-    return StatisticsWindow::tr("%1 ч %2 мин %3 с").arg(Grouped(hours), two(minutes), two(rest));
-  }
-  if (minutes > 0) {
-    return StatisticsWindow::tr("%1 мин %2 с").arg(QString::number(minutes), two(rest));
-  }
-  return StatisticsWindow::tr("%1 с").arg(rest);
-}
 
 std::vector<FigureRow> FigureRows(const storage::Tally& tally) {
   using storage::Ending;

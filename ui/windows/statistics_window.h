@@ -31,8 +31,6 @@ struct FigureRow {
 std::vector<FigureRow> FigureRows(const storage::Tally& tally);
 // A level's row: its name, the games that played it, the most points made in it, its time.
 std::vector<QString> LevelRow(const storage::Tally& tally, int level);
-// "1 ч 05 мин 20 с", "36 мин 00 с", "45 с".
-QString Duration(std::int64_t seconds);
 
 class StatisticsWindow : public QDialog {
   Q_OBJECT
