@@ -10,7 +10,7 @@
 #include <deque>
 
 #include "board/board.h"
-#include "ui/dialogs.h"
+#include "ui/frame/dialogs.h"
 #include "ui/main_window.h"
 
 namespace {

@@ -3,35 +3,33 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "board/board.h"
-#include "skins/colors.h"
-#include "skins/descriptor.h"
 #include "skins/discovery.h"
-#include "storage/file_error.h"
-#include "ui/announcer.h"
-#include "ui/board_widget.h"
-#include "ui/language.h"
+#include "ui/accessibility.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/pause_cover.h"
+#include "ui/board/skin_loading.h"
+#include "ui/board/text_element.h"
+#include "ui/board/time_bar.h"
+#include "ui/frame/about.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/frame/window_placement.h"
+#include "ui/language/language.h"
 #include "ui/level_clock.h"
-#include "ui/main_menu.h"
-#include "ui/move_narration.h"
-#include "ui/pause_cover.h"
-#include "ui/radio_items.h"
-#include "ui/results_window.h"
-#include "ui/rules_window.h"
-#include "ui/skin_menu.h"
-#include "ui/spoken_texts.h"
-#include "ui/statistics_window.h"
-#include "ui/text_element.h"
-#include "ui/time_bar.h"
-#include "ui/vimbo_application.h"
+#include "ui/menus/main_menu.h"
+#include "ui/menus/radio_items.h"
+#include "ui/menus/skin_menu.h"
+#include "ui/speech/announcer.h"
+#include "ui/speech/move_narration.h"
+#include "ui/speech/spoken_texts.h"
+#include "ui/windows/results_window.h"
+#include "ui/windows/rules_window.h"
+#include "ui/windows/statistics_window.h"
 
 namespace ui {
 
@@ -40,10 +38,6 @@ namespace {
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-// The copyright ui/CMakeLists.txt gives by default, for the translations to have it.
-[[maybe_unused]] constexpr const char* kDefaultCopyright =
-    QT_TRANSLATE_NOOP("ui::MainWindow", "© 2025–2026 Команда Vimbo 21");
 
 }  // namespace
 
@@ -55,6 +49,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
       locations_(std::move(locations)),
       dialogs_(dialogs),
       bank_(std::make_unique<imaging::PictureBank>()) {
+  InstallAccessibility();  // before the board or a menu is first queried
   setObjectName("mainWindow");
   setWindowTitle(QString::fromUtf8(kCaption));
   board_ = new BoardWidget(*bank_, this);
@@ -76,7 +71,19 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(&board_->pause_cover(), &PauseCover::clicked, this, [this] {
     if (clock_->players_pause()) TogglePause();
   });
-  menu_ = new MainMenu(*this, board_->announcer());
+  menu_ = new MainMenu(*menuBar(), board_->announcer(), this);
+  connect(menu_, &MainMenu::newGame, this, &MainWindow::NewGame);
+  connect(menu_, &MainMenu::endGame, this, &MainWindow::EndGame);
+  connect(menu_, &MainMenu::pause, this, &MainWindow::TogglePause);
+  connect(menu_, &MainMenu::loadGame, this, &MainWindow::LoadGame);
+  connect(menu_, &MainMenu::showResults, this, &MainWindow::ShowResults);
+  connect(menu_, &MainMenu::showStatistics, this, &MainWindow::ShowStatistics);
+  connect(menu_, &MainMenu::quit, this, &MainWindow::Quit);
+  connect(menu_, &MainMenu::speedChosen, this, &MainWindow::SetSpeed);
+  connect(menu_, &MainMenu::levelTimeChosen, this, &MainWindow::SetLevelTime);
+  connect(menu_, &MainMenu::recordLowResults, this, &MainWindow::ToggleLowResults);
+  connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
+  connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -130,11 +137,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::FirstShow() {
-  // The middle of the primary screen, never off its top-left corner.
-  const QRect screen = QGuiApplication::primaryScreen()->geometry();
-  const QSize size = frameGeometry().size().expandedTo(sizeHint());
-  move(std::max(0, screen.x() + (screen.width() - size.width()) / 2),
-       std::max(0, screen.y() + (screen.height() - size.height()) / 2));
+  // Its frame, at least its size hint, in the middle of the primary screen.
+  CentreOnScreen(*this, frameGeometry().size().expandedTo(sizeHint()));
 
   std::vector<skins::FoundSkin> skins;
   CatchForDispatch([&] { skins = skins::DiscoverSkinsIn(locations_.skin_folders); });
@@ -171,25 +175,12 @@ void MainWindow::ApplySkin(QAction* item) {
   CatchForDispatch([&] {
     const skins::FoundSkin* skin = menu_->skin_menu().SkinOf(item);
     if (skin == nullptr) return;
-    const std::string& folder = skin->folder;
-    const std::optional<std::string> path = skins::FindDescriptor(folder, skin->name);
-    if (!path) {
-      dialogs_.Error(this, tr("Скина не существует."));
+    const QString refusal = LoadSkin(*skin, *bank_, *board_, devicePixelRatioF());
+    if (!refusal.isEmpty()) {
+      dialogs_.Error(this, refusal);
       return;
     }
-    // A descriptor that exists but cannot be read is an unexpected error, not a broken skin.
-    const skins::DescriptorReading reading = skins::ReadDescriptor(*path);
-    if (reading.error != 0) {
-      throw storage::FileError(reading.error, storage::FileError::Operation::kRead, *path);
-    }
-    if (!reading.descriptor) {
-      dialogs_.Error(this, tr("Ошибка в скине."));
-      return;
-    }
-
     menu_->skin_menu().Check(item);
-    board_->ShowSkin(
-        imaging::LoadSkinPictures(*bank_, folder, *reading.descriptor, devicePixelRatioF()));
   });
 }
 
@@ -333,13 +324,7 @@ void MainWindow::ShowRules() {
 
 void MainWindow::ShowAbout() {
   if (Busy()) return;
-  // The copyright is the build's own; the default one is a text of the game's, translated as the
-  // rest are, and any other shows as given.
-  const char* const copyright = VIMBO21_COPYRIGHT;
-  const QString credits = QString::fromUtf8("Vimbo 21 " VIMBO21_VERSION " ") + tr(copyright);
-  dialogs_.Info(
-      this, tr("%1\r\nСайт: %2\r\nE-mail: %3")
-                .arg(credits, QString::fromUtf8(VIMBO21_SITE), QString::fromUtf8(VIMBO21_EMAIL)));
+  dialogs_.Info(this, AboutText());
 }
 
 // ---- engine::BoardView ----

@@ -1,5 +1,7 @@
-// The main window: an adapter between the menus, the rules engine's view calls and the widgets
-// that show them. It owns the game, the picture bank and the level's clock for the whole run.
+// The main window, where the rooms of ui/ meet: it puts the board, the menus and the secondary
+// windows together and acts on the menu's signals, runs the rules' commands and draws what they
+// show (engine::BoardView), tells the level's clock when it is away, and has each move told to a
+// screen reader. It owns the game, its statistics, the picture bank and the clock for the run.
 #pragma once
 
 #include <QMainWindow>
@@ -16,7 +18,7 @@
 #include "engine/statistics_log.h"
 #include "imaging/picture_bank.h"
 #include "storage/locations.h"
-#include "ui/dialogs.h"
+#include "ui/frame/dialogs.h"
 
 class QAction;
 class QTimer;

@@ -9,11 +9,11 @@
 #include <new>
 #include <string>
 
-#include "ui/dialogs.h"
-#include "ui/language.h"
+#include "ui/frame/dialogs.h"
+#include "ui/frame/program_icon.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/language/language.h"
 #include "ui/main_window.h"
-#include "ui/program_icon.h"
-#include "ui/vimbo_application.h"
 
 namespace ui {
 

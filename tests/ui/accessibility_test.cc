@@ -17,12 +17,12 @@
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/announcer.h"
+#include "ui/board/text_element.h"
+#include "ui/board/time_bar.h"
+#include "ui/frame/vimbo_application.h"
 #include "ui/main_window.h"
-#include "ui/results_window.h"
-#include "ui/text_element.h"
-#include "ui/time_bar.h"
-#include "ui/vimbo_application.h"
+#include "ui/speech/announcer.h"
+#include "ui/windows/results_window.h"
 
 namespace {
 

@@ -14,16 +14,17 @@
 
 #include "engine/board_view.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/announcer.h"
-#include "ui/board_widget.h"
-#include "ui/column_item.h"
+#include "ui/board/board_widget.h"
+#include "ui/board/column_item.h"
+#include "ui/board/pause_cover.h"
+#include "ui/board/time_bar.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/language/numbers.h"
 #include "ui/main_window.h"
-#include "ui/pause_cover.h"
-#include "ui/spoken_texts.h"
-#include "ui/statistics_chart.h"
-#include "ui/statistics_window.h"
-#include "ui/time_bar.h"
-#include "ui/vimbo_application.h"
+#include "ui/speech/announcer.h"
+#include "ui/speech/spoken_texts.h"
+#include "ui/windows/statistics_chart.h"
+#include "ui/windows/statistics_window.h"
 
 Q_DECLARE_METATYPE(engine::Column)
 Q_DECLARE_METATYPE(std::vector<std::int32_t>)

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/board_serif.h"
+#include "ui/board/board_serif.h"
 
 namespace {
 

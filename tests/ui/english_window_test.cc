@@ -20,10 +20,10 @@
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/menu_keyboard.h"
-#include "ui/results_window.h"
-#include "ui/skin_menu.h"
-#include "ui/vimbo_application.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/menus/menu_keyboard.h"
+#include "ui/menus/skin_menu.h"
+#include "ui/windows/results_window.h"
 
 namespace {
 

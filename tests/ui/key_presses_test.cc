@@ -5,7 +5,7 @@
 #include <QList>
 #include <QTest>
 
-#include "ui/key_presses.h"
+#include "ui/board/key_presses.h"
 
 namespace {
 

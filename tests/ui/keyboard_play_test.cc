@@ -16,12 +16,12 @@
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
-#include "ui/announcer.h"
+#include "ui/board/pause_cover.h"
+#include "ui/board/text_element.h"
 #include "ui/main_window.h"
-#include "ui/pause_cover.h"
-#include "ui/results_window.h"
-#include "ui/rules_window.h"
-#include "ui/text_element.h"
+#include "ui/speech/announcer.h"
+#include "ui/windows/results_window.h"
+#include "ui/windows/rules_window.h"
 
 namespace {
 

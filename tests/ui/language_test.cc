@@ -1,7 +1,7 @@
 // Which language the game speaks, from the user's languages and the translations it has.
 #include <QTest>
 
-#include "ui/language.h"
+#include "ui/language/language.h"
 
 class LanguageTest : public QObject {
   Q_OBJECT

@@ -16,7 +16,7 @@
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "tests/support/temp_folder.h"
-#include "ui/results_window.h"
+#include "ui/windows/results_window.h"
 
 namespace {
 

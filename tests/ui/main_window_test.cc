@@ -24,14 +24,14 @@
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/board/pause_cover.h"
+#include "ui/board/picture_element.h"
+#include "ui/board/text_element.h"
+#include "ui/board/time_bar.h"
+#include "ui/frame/vimbo_application.h"
 #include "ui/main_window.h"
-#include "ui/pause_cover.h"
-#include "ui/picture_element.h"
-#include "ui/results_window.h"
-#include "ui/rules_window.h"
-#include "ui/text_element.h"
-#include "ui/time_bar.h"
-#include "ui/vimbo_application.h"
+#include "ui/windows/results_window.h"
+#include "ui/windows/rules_window.h"
 
 using ui_testing::ProgramFolder;
 using ui_testing::RecordingDialogs;

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ui/picture_element.h"
+#include "ui/board/picture_element.h"
 
 namespace {
 

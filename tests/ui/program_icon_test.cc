@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QTest>
 
-#include "ui/program_icon.h"
+#include "ui/frame/program_icon.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QTextEdit>
 
 #include "tests/ui/ui_test_support.h"
-#include "ui/rules_window.h"
+#include "ui/windows/rules_window.h"
 
 namespace {
 

@@ -6,8 +6,9 @@
 #include "engine/outcome.h"
 #include "engine/rules.h"
 #include "storage/level_time.h"
-#include "ui/move_narration.h"
-#include "ui/spoken_texts.h"
+#include "ui/language/counts.h"
+#include "ui/speech/move_narration.h"
+#include "ui/speech/spoken_texts.h"
 
 namespace {
 

@@ -20,10 +20,11 @@
 #include "storage/results_file.h"
 #include "storage/statistics_file.h"
 #include "tests/ui/ui_test_support.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/language/numbers.h"
 #include "ui/main_window.h"
-#include "ui/statistics_chart.h"
-#include "ui/statistics_window.h"
-#include "ui/vimbo_application.h"
+#include "ui/windows/statistics_chart.h"
+#include "ui/windows/statistics_window.h"
 
 using ui_testing::RecordingDialogs;
 

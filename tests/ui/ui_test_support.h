@@ -20,9 +20,9 @@
 #include "tests/support/careful_player.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/temp_folder.h"
-#include "ui/dialogs.h"
+#include "ui/frame/dialogs.h"
+#include "ui/frame/vimbo_application.h"
 #include "ui/main_window.h"
-#include "ui/vimbo_application.h"
 
 namespace ui_testing {
 

@@ -1,0 +1,85 @@
+// The words for the current card, a column, a key that did nothing and a menu caption.
+#include "ui/speech/spoken_texts.h"
+
+#include <QCoreApplication>
+
+#include "board/board.h"
+#include "ui/language/counts.h"
+
+namespace ui {
+
+namespace {
+
+// The context of these texts for the translators.
+class SpokenTexts {
+  Q_DECLARE_TR_FUNCTIONS(ui::SpokenTexts)
+};
+
+const CountTexts kCards{"ui::SpokenTexts", QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карта"),
+                        QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карты"),
+                        QT_TRANSLATE_N_NOOP("ui::SpokenTexts", "%n карт")};
+
+}  // namespace
+
+QString CurrentCardText(int kind) {
+  static const char* const kRanks[] = {QT_TRANSLATE_NOOP("ui::SpokenTexts", "двойка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "тройка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "четвёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "пятёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "шестёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "семёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "восьмёрка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "девятка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "десятка"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "валет"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "дама"),
+                                       QT_TRANSLATE_NOOP("ui::SpokenTexts", "король")};
+  if (kind >= board::kFirstCardKind && kind <= board::kKingKind) {
+    return SpokenTexts::tr("Карта: %1, %2")
+        .arg(SpokenTexts::tr(kRanks[kind - board::kFirstCardKind]),
+             QString::number(board::CardPoints(kind)));
+  }
+  if (kind == board::kAceKind) return SpokenTexts::tr("Карта: туз, 1 или 11");
+  if (kind == board::kJokerKind) return SpokenTexts::tr("Карта: джокер");
+  return SpokenTexts::tr("Карта: нет");
+}
+
+QString RefusalText(engine::Refusal refusal, int column) {
+  switch (refusal) {
+    case engine::Refusal::kNoGame:
+      return SpokenTexts::tr("Нет игры: F2 — новая игра");
+    case engine::Refusal::kColumnLocked:
+      return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
+    default:
+      return {};
+  }
+}
+
+QString PausedKeyText() { return SpokenTexts::tr("Пауза: P — продолжить"); }
+
+QString ShownCaption(const QString& caption) {
+  QString shown;
+  for (qsizetype i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+QString ColumnText(int column, const engine::Column& state) {
+  const QString number = QString::number(column);
+  // A locked column's cards still count at the end of the level, so their number is told.
+  if (state.locked) {
+    return SpokenTexts::tr("Столбец %1: закрыт, перебор, %2")
+        .arg(number, Counted(state.cards, kCards));
+  }
+  if (state.cards == 0 && state.total == 0) return SpokenTexts::tr("Столбец %1: пусто").arg(number);
+  QString text = CountedPoints(state.total);
+  // An ace counted as 11 falls back to 1 rather than bust: the same total plays differently.
+  if (state.aces_as_eleven > 0) text = SpokenTexts::tr("%1, туз за 11").arg(text);
+  // A joker in an empty column makes 21 of no cards, for the moment before it is emptied.
+  if (state.cards > 0) text += ", " + Counted(state.cards, kCards);
+  return SpokenTexts::tr("Столбец %1: %2").arg(number, text);
+}
+
+}  // namespace ui

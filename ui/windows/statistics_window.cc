@@ -1,0 +1,235 @@
+// The statistics window.
+#include "ui/windows/statistics_window.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "engine/statistics_log.h"
+#include "ui/frame/vimbo_application.h"
+#include "ui/frame/window_placement.h"
+#include "ui/language/language.h"
+#include "ui/language/numbers.h"
+#include "ui/windows/read_only_rows.h"
+#include "ui/windows/statistics_chart.h"
+
+namespace ui {
+
+namespace {
+
+// "3 (25 %)": a count and its share of all games.
+QString Share(std::int64_t count, std::int64_t games) {
+  if (games <= 0) return Grouped(count);
+  const std::int64_t percent = (200 * count + games) / (2 * games);
+  return StatisticsWindow::tr("%1 (%2\u00a0%)").arg(Grouped(count), QString::number(percent));
+}
+
+// A table of text that is only read (MakeReadOnlyRows), without a scroll bar: it is sized to its
+// content.
+QTableWidget* ReadOnlyTable(const char* name, const QString& accessible_name,
+                            const QStringList& headers, QWidget* parent) {
+  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  table->setObjectName(name);
+  table->setAccessibleName(accessible_name);
+  table->setHorizontalHeaderLabels(headers);
+  MakeReadOnlyRows(*table);
+  table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table->horizontalHeader()->setHighlightSections(false);
+  return table;
+}
+
+// Fills the table with rows of cells; each cell reads as its own text, or as the one given.
+void Fill(QTableWidget* table, const std::vector<std::vector<std::pair<QString, QString>>>& rows) {
+  table->setRowCount(static_cast<int>(rows.size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
+      const auto& [text, spoken] = rows[row][column];
+      auto* item = new QTableWidgetItem(text);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      if (!spoken.isEmpty()) item->setData(Qt::AccessibleTextRole, spoken);
+      if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table->setItem(row, column, item);
+    }
+  }
+  // Exactly as large as its content: nothing to scroll.
+  table->resizeColumnsToContents();
+  table->resizeRowsToContents();
+  int width = 2 * table->frameWidth(), height = 2 * table->frameWidth();
+  for (int column = 0; column < table->columnCount(); ++column) {
+    table->setColumnWidth(column, table->columnWidth(column) + 8);
+    width += table->columnWidth(column);
+  }
+  height += table->horizontalHeader()->sizeHint().height();
+  for (int row = 0; row < table->rowCount(); ++row) height += table->rowHeight(row);
+  table->setFixedSize(width, height);
+  if (table->rowCount() > 0) {
+    table->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+  }
+}
+
+constexpr const char* kLevelNames[] = {
+    "", QT_TRANSLATE_NOOP("ui::StatisticsWindow", "1, простой"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "2, средний"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "3, сложный"),
+    QT_TRANSLATE_NOOP("ui::StatisticsWindow", "4, сверхсложный")};
+
+}  // namespace
+
+std::vector<FigureRow> FigureRows(const storage::Tally& tally) {
+  using storage::Ending;
+  const std::int64_t games = tally.games;
+  auto ending = [&](Ending which) {
+    return Share(tally.endings[static_cast<std::size_t>(which)], games);
+  };
+  const QString none = QString::fromUtf8("—");
+  return {
+      {StatisticsWindow::tr("Сыграно игр"), Grouped(games)},
+      {StatisticsWindow::tr("Время вышло"), ending(Ending::kTimeUp)},
+      {StatisticsWindow::tr("Все столбцы заблокированы"), ending(Ending::kAllLocked)},
+      {StatisticsWindow::tr("Пройдены все уровни"), ending(Ending::kAllLevels)},
+      {StatisticsWindow::tr("Закончены досрочно"), ending(Ending::kCancelled)},
+      {StatisticsWindow::tr("Лучший результат"),
+       games == 0 ? none : Grouped(tally.best_total) + " (" + WhenText(tally.best_when) + ")"},
+      {StatisticsWindow::tr("Средний результат"),
+       games == 0 ? none : Grouped(tally.AverageTotal())},
+      {StatisticsWindow::tr("Столбцов собрано по 21"), Grouped(tally.columns_by_21)},
+      {StatisticsWindow::tr("Столбцов собрано из пяти карт"), Grouped(tally.columns_by_five)},
+      {StatisticsWindow::tr("Столбцов заблокировано"), Grouped(tally.columns_locked)},
+      {StatisticsWindow::tr("Сыграно джокеров"), Grouped(tally.jokers)},
+      {StatisticsWindow::tr("Выложено карт"), Grouped(tally.cards)},
+      {StatisticsWindow::tr("Время в игре"), Duration(tally.seconds())},
+  };
+}
+
+std::vector<QString> LevelRow(const storage::Tally& tally, int level) {
+  const storage::Tally::Level& figures = tally.levels[static_cast<std::size_t>(level)];
+  return {StatisticsWindow::tr(kLevelNames[level]), Share(figures.games, tally.games),
+          figures.games == 0 ? QString::fromUtf8("—") : Grouped(figures.best_points),
+          Duration(figures.seconds)};
+}
+
+StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_time, Dialogs& dialogs,
+                                   QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      file_(file),
+      level_time_(level_time),
+      dialogs_(dialogs) {
+  setObjectName("statisticsWindow");
+  setWindowTitle(tr("Статистика"));
+  setModal(true);
+
+  heading_ = new QLabel(this);
+  heading_->setObjectName("levelTime");
+  SetLevelTime(level_time);
+  figures_ =
+      ReadOnlyTable("figuresTable", tr("Итоги игр"), {tr("Показатель"), tr("Значение")}, this);
+  levels_ = ReadOnlyTable("levelsTable", tr("Уровни"),
+                          {tr("Уровень"), tr("Игр"), tr("Лучший счёт"), tr("Время")}, this);
+  auto* chart_title = new QLabel(tr("Результаты последних игр (не больше 50)"), this);
+  chart_ = new StatisticsChart(this);
+  chart_title->setBuddy(chart_);
+
+  reset_ = new QPushButton(tr("Сбросить"), this);
+  reset_->setObjectName("resetButton");
+  reset_->setAutoDefault(false);
+  connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::ResetStatistics);
+  ok_ = new QPushButton(tr("OK"), this);
+  ok_->setObjectName("okButton");
+  // Enter closes the window, as Escape does; forgetting the games takes a deliberate press.
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(levels_);
+  right->addSpacing(6);
+  right->addWidget(chart_title);
+  right->addWidget(chart_, 1);
+  auto* tables = new QHBoxLayout;
+  tables->addWidget(figures_, 0, Qt::AlignTop);
+  tables->addSpacing(6);
+  tables->addLayout(right);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(reset_);
+  buttons->addStretch(1);
+  buttons->addWidget(ok_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading_);
+  layout->addLayout(tables);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(ok_, figures_);
+  setTabOrder(figures_, levels_);
+  setTabOrder(levels_, chart_);
+  setTabOrder(chart_, reset_);
+  Show({});
+}
+
+void StatisticsWindow::SetLevelTime(int level_time) {
+  level_time_ = level_time;
+  heading_->setText(
+      tr("Время на каждый уровень: %1")
+          .arg(level_time == storage::kNoTimeLimit ? tr("без ограничения") : Duration(level_time)));
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous()) {
+    Reload();
+    adjustSize();
+    CentreOnScreen(*this, size());
+    // As if reached by the keyboard, so that the button shows its focus mark.
+    ok_->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void StatisticsWindow::Reload() {
+  Show({});
+  CatchForDispatch([this] { Show(file_.Read()); });
+}
+
+void StatisticsWindow::ResetStatistics() {
+  if (!dialogs_.Confirm(this,
+                        tr("Сбросить статистику игр с этим временем уровня? Они будут забыты, "
+                           "и вернуть их будет нельзя."),
+                        tr("Сбросить"))) {
+    return;
+  }
+  CatchForDispatch([this] { Show(file_.Reset(level_time_)); });
+}
+
+void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
+  const storage::Tally& tally = outcome.statistics.Of(level_time_);
+  std::vector<std::vector<std::pair<QString, QString>>> rows;
+  for (const FigureRow& row : FigureRows(tally)) {
+    rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
+  }
+  Fill(figures_, rows);
+  rows.clear();
+  // How each cell reads: "Уровень 1, простой, игр: 3 (25 %)".
+  const QString headers[] = {{}, tr("игр"), tr("лучший счёт"), tr("время")};
+  for (int level = 1; level <= storage::kLevelCount; ++level) {
+    const std::vector<QString> cells = LevelRow(tally, level);
+    const QString name = tr("Уровень %1").arg(cells[0]);
+    rows.push_back({{cells[0], name}});
+    for (int column = 1; column < 4; ++column) {
+      rows.back().push_back({cells[column], name + ", " + headers[column] + ": " + cells[column]});
+    }
+  }
+  Fill(levels_, rows);
+  chart_->SetTotals(tally.last_totals);
+  if (outcome.set_aside_as) {
+    // Told once the window is up, not from inside its showing.
+    const QString note = QString::fromStdString(
+        engine::SetAsideText(file_.path(), *outcome.set_aside_as, MarkedTextTranslator()));
+    QTimer::singleShot(0, this, [this, note] { dialogs_.Info(this, note); });
+  }
+}
+
+}  // namespace ui
