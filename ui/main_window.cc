@@ -81,7 +81,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::quit, this, &MainWindow::Quit);
   connect(menu_, &MainMenu::speedChosen, this, &MainWindow::SetSpeed);
   connect(menu_, &MainMenu::levelTimeChosen, this, &MainWindow::SetLevelTime);
-  connect(menu_, &MainMenu::recordLowResults, this, &MainWindow::ToggleLowResults);
+  connect(menu_, &MainMenu::offerLowResultsToggled, this, &MainWindow::ToggleLowResults);
   connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
   connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
@@ -294,11 +294,11 @@ void MainWindow::SetLevelTime(int level_time) {
 }
 
 void MainWindow::ToggleLowResults() {
-  menu_->record_low_results().setChecked(!menu_->record_low_results().isChecked());
+  menu_->offer_low_results().setChecked(!menu_->offer_low_results().isChecked());
   game_->set_offer_results_below_15000(OffersResultsBelow15000());
 }
 
-bool MainWindow::OffersResultsBelow15000() const { return menu_->record_low_results().isChecked(); }
+bool MainWindow::OffersResultsBelow15000() const { return menu_->offer_low_results().isChecked(); }
 
 void MainWindow::ShowResults() {
   if (Busy()) return;

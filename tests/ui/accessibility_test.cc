@@ -192,7 +192,7 @@ class AccessibilityTest : public QObject {
       const char* off;
     };
     const Item items[] = {
-        {"recordLowResults", "Заносить в таблицу результаты меньше 15000",
+        {"offerLowResults", "Заносить в таблицу результаты меньше 15000",
          "Заносить в таблицу результаты меньше 15000, выключено"},
         {"speedSlow", "Медленно", "Медленно, не выбрано"},
         {"levelTime0", "Без ограничения", "Без ограничения, не выбрано"},

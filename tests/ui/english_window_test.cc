@@ -100,9 +100,9 @@ class EnglishWindowTest : public QObject {
       QVERIFY2(face != nullptr, name);
       QCOMPARE(face->text(QAccessible::Name), QString(expected));
     }
-    Item("recordLowResults")->trigger();
+    Item("offerLowResults")->trigger();
     QCOMPARE(
-        QAccessible::queryAccessibleInterface(Item("recordLowResults"))->text(QAccessible::Name),
+        QAccessible::queryAccessibleInterface(Item("offerLowResults"))->text(QAccessible::Name),
         QString("Record Scores Below 15000, off"));
   }
 

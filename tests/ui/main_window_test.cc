@@ -256,12 +256,12 @@ class MainWindowTest : public QObject {
 
   void theResultsOptionFlips() {
     Open();
-    QVERIFY(Item("recordLowResults")->isChecked());
+    QVERIFY(Item("offerLowResults")->isChecked());
     QVERIFY(W().OffersResultsBelow15000());
-    Item("recordLowResults")->trigger();
-    QVERIFY(!Item("recordLowResults")->isChecked());
+    Item("offerLowResults")->trigger();
+    QVERIFY(!Item("offerLowResults")->isChecked());
     QVERIFY(!W().OffersResultsBelow15000());
-    Item("recordLowResults")->trigger();
+    Item("offerLowResults")->trigger();
     QVERIFY(W().OffersResultsBelow15000());
   }
 

@@ -110,11 +110,11 @@ MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : 
   CheckLevelTime(storage::kStandardLevelTime);
   connect(level_times_, &RadioItems::chosen, this,
           [this](QAction* item) { emit levelTimeChosen(item->data().toInt()); });
-  record_low_results_ = AddItem(
-      settings, "recordLowResults",
+  offer_low_results_ = AddItem(
+      settings, "offerLowResults",
       tr("&Заносить в таблицу результаты меньше 15000", "Settings menu"),
-      [this] { emit recordLowResults(); }, true);
-  record_low_results_->setChecked(true);
+      [this] { emit offerLowResultsToggled(); }, true);
+  offer_low_results_->setChecked(true);
 
   QMenu* help = submenu(bar->addMenu(tr("&Справка", "menu bar")), "helpMenu");
   AddItem(help, "showRules", tr("&Правила игры...", "Help menu"), [this] {

@@ -28,19 +28,19 @@ class MainMenu : public QObject {
   // "Пауза": checked while the player's pause holds the clock.
   QAction& pause_item() const { return *pause_item_; }
   // "Заносить в таблицу результаты меньше 15000".
-  QAction& record_low_results() const { return *record_low_results_; }
+  QAction& offer_low_results() const { return *offer_low_results_; }
   // The animation speeds 1 .. 3 (very fast, normal, slow), at index speed - 1.
   RadioItems& speeds() const { return *speeds_; }
-  // "Время уровня": 3 minutes, 6 minutes, no limit. Each item's data is the seconds of a level
-  // it stands for (0: no limit).
+  // "Время уровня": 3 minutes, 6 minutes, no limit. Each item's data is the level time it
+  // stands for (storage::kNoTimeLimit: none).
   RadioItems& level_times() const { return *level_times_; }
-  // Puts the mark on the item of that many seconds.
+  // Puts the mark on the item of that level time.
   void CheckLevelTime(int seconds);
   SkinMenu& skin_menu() const { return *skin_menu_; }
 
  signals:
   // An item was chosen. A check item's mark and a radio item's stay where they are until the
-  // receiver sets them (pause_item(), record_low_results(), speeds(), CheckLevelTime()).
+  // receiver sets them (pause_item(), offer_low_results(), speeds(), CheckLevelTime()).
   void newGame();
   void endGame();
   void pause();
@@ -50,9 +50,9 @@ class MainMenu : public QObject {
   void quit();
   // Animation speed: 1 very fast, 2 normal, 3 slow.
   void speedChosen(int speed);
-  // The data of the "Время уровня" item chosen: the seconds of a level, 0 for no limit.
-  void levelTimeChosen(int seconds);
-  void recordLowResults();
+  // The data of the "Время уровня" item chosen: its level time (storage::kNoTimeLimit: none).
+  void levelTimeChosen(int level_time);
+  void offerLowResultsToggled();
   void showRules();
   void showAbout();
 
@@ -62,7 +62,7 @@ class MainMenu : public QObject {
                    std::function<void()> handler, bool checkable = false);
 
   QAction* pause_item_ = nullptr;
-  QAction* record_low_results_ = nullptr;
+  QAction* offer_low_results_ = nullptr;
   RadioItems* speeds_ = nullptr;
   RadioItems* level_times_ = nullptr;
   SkinMenu* skin_menu_ = nullptr;

@@ -1,6 +1,6 @@
 // The rules of the game in the player's language, in a window of its own beside the board, sized
 // to fit its screen: a read-only text with a caret, read by line. While it is the active window
-// the main window is away, and the level's clock waits.
+// the main window is away, and the level's clock is paused.
 #pragma once
 
 #include <QDialog>
