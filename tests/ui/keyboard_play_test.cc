@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <memory>
 
 #include "storage/keys.h"
@@ -300,16 +299,18 @@ class KeyboardPlayTest : public QObject {
     W().ColumnClick(1);
     W().EndGame();
     int current = -1;
-    QTimer::singleShot(0, this, [&] {
+    ui_testing::ActOnNextModal<ui::ResultsWindow>(this, [&](ui::ResultsWindow& shown) {
+      QCOMPARE(&shown, &results);
       current = table.currentIndex().row();
-      results.accept();
+      shown.accept();
     });
     W().ShowResults();
     QCOMPARE(current, 6);
     QCOMPARE(table.model()->index(6, 0).data().toString(), QString::fromUtf8("Вика"));
-    QTimer::singleShot(0, this, [&] {
+    ui_testing::ActOnNextModal<ui::ResultsWindow>(this, [&](ui::ResultsWindow& shown) {
+      QCOMPARE(&shown, &results);
       current = table.currentIndex().row();
-      results.accept();
+      shown.accept();
     });
     W().ShowResults();
     QCOMPARE(current, 0);

@@ -580,11 +580,9 @@ class MainWindowTest : public QObject {
     ui::VimboApplication& app = *ui::VimboApplication::instance();
     app.SetDialogs(nullptr);
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      shown = box->text();
-      box->accept();
+    ui_testing::ActOnNextModal<QMessageBox>(this, [&](QMessageBox& box) {
+      shown = box.text();
+      box.accept();
     });
     app.Defer(std::make_exception_ptr(std::runtime_error("диск полон")));
     app.ShowPendingError();
