@@ -275,6 +275,13 @@ def busts_column_1_or_waits(app):
             (cards < 4 or total + points > 21 or total + 10 <= 21))
 
 
+def all_locked(log, pyatspi, app):
+    """Whether the move just made locked the fourth column: its box is told, or (should the
+    screen reader be slow to tell it) shown. No other box comes before a level's last card."""
+    return (any(ALL_LOCKED in line for line in log.since_mark()) or
+            shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None)
+
+
 def close_all_locked(log):
     """Closes the box of a game whose four columns locked and starts a new game."""
     key("Return")
@@ -284,17 +291,34 @@ def close_all_locked(log):
     log.wait_for(r"Карта: ", timeout=4)
 
 
-def enter_result(log, name):
-    """A game of one card, ended by Ctrl+E, entered in the results table under name."""
+def shown_window(pyatspi, app, role):
+    """The game's shown window of the role (a box is an alert, the name dialog a dialog)."""
+    return find(app, lambda o: (o.getRole() == role and
+                                o.getState().contains(pyatspi.STATE_SHOWING)), depth=11)
+
+
+def enter_result(log, pyatspi, app, name):
+    """A game of one card, ended by Ctrl+E, entered in the results table under name. Each key
+    waits for what the one before it brought: the move (a card that completes the column holds
+    the board for a moment, dropping the keys meanwhile), the closing box, the name dialog."""
+    log.mark()
     key("F2")
+    log.wait_for(r"Уровень сложности: .*Карта: ")
+    log.mark()
     key("1")
+    log.wait_for(r"Столбец 1: .*Карта: ")
     key("ctrl+e")
-    time.sleep(1.0)
+    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None,
+                     timeout=10),
+          f"{name}: the game's closing box shows")
     key("Return")  # the closing box
-    time.sleep(1.0)
+    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is not None,
+                     timeout=10),
+          f"{name}: the name dialog shows")
+    time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
     key("Return")  # the name dialog
-    time.sleep(0.5)
+    wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is None, timeout=10)
 
 
 def heard_after(log, keys, pattern, what, timeout=8.0):
@@ -378,7 +402,7 @@ def play(log, pyatspi, game):
         log.mark()
         key(str(careful_column(app)))
         log.wait_for(r"Карта: ", timeout=4)
-        if any(ALL_LOCKED in line for line in log.since_mark()):
+        if all_locked(log, pyatspi, app):
             close_all_locked(log)
         time.sleep(0.2)  # the names the next choice reads
     check(named(app, "В колоде: ") == "1", "the level is down to its last card",
@@ -407,6 +431,7 @@ def play(log, pyatspi, game):
     before = named(app, "В колоде: ")
     log.mark()
     hold("4", 1.0)
+    log.wait_for(r"Столбец 4: ")  # the move, however long the speech takes; then any more
     after = named(app, "В колоде: ")
     spoken = [line for line in log.settle() if re.search(r"Столбец 4: ", line)]
     check(before is not None and after is not None and int(before) - int(after) == 1,
@@ -444,7 +469,7 @@ def play(log, pyatspi, game):
         log.mark()
         key("1" if busts_column_1_or_waits(app) else str(careful_column(app, range(2, 5))))
         log.wait_for(r"Карта: ", timeout=4)
-        if any(ALL_LOCKED in line for line in log.since_mark()):
+        if all_locked(log, pyatspi, app):
             close_all_locked(log)
         time.sleep(0.2)
     if check(column_state(app, 1)[2], "column 1 locks", str(named(app, "Столбец 1: "))):
@@ -514,7 +539,7 @@ def play(log, pyatspi, game):
     # Two results at three minutes; the table is heard from its current row.
     choose_level_time(0)
     for name in ("Alpha", "Beta"):
-        enter_result(log, name)
+        enter_result(log, pyatspi, app, name)
     said = row_heard_from_the_table(log, "Beta")
     check(said is not None, "Tab into the results after a result speaks the row just added",
           "\n".join(log.since_mark()))
