@@ -236,6 +236,32 @@ else
   player=()
   player_name=$(id -un)
 fi
+# wait_for_other_window GAME_PID WINDOW...: prints the id of a shown dialog of the game's name
+# other than the windows given (a box, the name dialog), or nothing when none came within 10 s.
+wait_for_other_window() {
+  local game_pid=$1 known=() found= id
+  shift
+  for id in "$@"; do known+=(-e "$id"); done
+  for _ in $(seq 50); do
+    for id in $(xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null |
+                  grep -vxF "${known[@]}" || true); do
+      if xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+        found=$id
+        break 2
+      fi
+    done
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  echo "$found"
+}
+# wait_until_gone WINDOW: returns once the window is no longer shown, or after 10 s.
+wait_until_gone() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Vimbo 21$' 2>/dev/null | grep -qxF "$1" || return 0
+    sleep 0.2
+  done
+}
 listing() { (cd "$root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort); }
 listing > "$work/before"
 
@@ -307,6 +333,7 @@ if [[ $window_kind == main ]]; then
     "$usr/games/vimbo21" > "$work/game.log" 2>&1 &
   game_pid=$!
   window=$(wait_for_game_window "$game_pid")
+  box= name_dialog=
   if [[ -n $window ]]; then
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -315,14 +342,23 @@ if [[ $window_kind == main ]]; then
     # Column 1's slots span x 114..187 and y 126..333 of the board, under a menu bar.
     xdotool mousemove --sync $((X + 150)) $((Y + 290)) click 1
     sleep 0.5
-    xdotool mousemove --sync $((X + 25)) $((Y + 9)) click 1  # Игра
+    # A joker, or a card that makes 21, holds the board for the completed column's wait, which
+    # drops every command: «Закончить» is asked again until its box shows.
+    for _ in 1 2 3; do
+      xdotool mousemove --sync $((X + 25)) $((Y + 9)) click 1  # Игра
+      sleep 0.5
+      xdotool key Down Down Return  # Новая, Закончить
+      box=$(wait_for_other_window "$game_pid" "$window")
+      [[ -n $box ]] && break
+      xdotool key Escape  # the menu, should it still be open
+    done
     sleep 0.5
-    xdotool key Down Down Return  # Новая, Закончить
-    sleep 1
     xdotool key Return  # the box with the total
-    sleep 1
+    name_dialog=$(wait_for_other_window "$game_pid" "$window" "$box")
+    sleep 0.5
     xdotool type --delay 50 Tester
     xdotool key Return  # the name dialog
+    [[ -n $name_dialog ]] && wait_until_gone "$name_dialog"
     sleep 1
     import -window root "$build/package_test_result_screenshot.png"
     xdotool mousemove --sync $((X + 25)) $((Y + 9)) click 1
@@ -334,6 +370,8 @@ if [[ $window_kind == main ]]; then
   wait "$game_pid" 2>/dev/null || true
   game_pid=
 
+  check "«Закончить» shows the box with the total" test -n "$box"
+  check "the name dialog follows the box" test -n "$name_dialog"
   results_key=$(sed -n 's/^ResultsKey:STRING=//p' "$build/CMakeCache.txt")
   table=$(python3 - "$data/result.21" "$results_key" <<'PY' 2>&1 || true
 import base64, sys

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -261,22 +262,32 @@ TEST_F(StoredFileTest, AWriterSleepsUntilTheLockIsFreeAndReportsItBusyOnlyAfterT
   EXPECT_EQ(folder.Read("data/result.21"), before);
   saved.Write(12000, 2);
 
+  // The holder lets go a while after the wait began, whenever the machine gets round to it; the
+  // waiter is measured from that moment.
   fs.lock_wait_ms = -1;
   fs.lock_waits.clear();
   constexpr milliseconds kHeld(400);
+  std::promise<void> waiting;
+  fs.on_lock_wait = [&] { waiting.set_value(); };
+  Clock::time_point let_go;
   std::thread holder([&] {
+    waiting.get_future().wait_for(std::chrono::seconds(10));  // not for ever, should none begin
     std::this_thread::sleep_for(kHeld);
+    let_go = Clock::now();
     ::close(other);
   });
   results.Append("Борис", 9000);
   holder.join();
+  fs.on_lock_wait = nullptr;
   ASSERT_EQ(fs.lock_waits.size(), 1u);
-  const auto [waited, sleeps] = fs.lock_waits.front();
-  std::cout << "lock held " << kHeld.count() << " ms: taken after " << waited.count() << " ms, in "
-            << sleeps << " sleeps\n";
-  EXPECT_GE(waited, kHeld / 2);  // it did wait, though the holder may have started first
-  EXPECT_LT(waited, kHeld + milliseconds(200));
-  EXPECT_LE(sleeps, 3);  // a poll every 5 ms would sleep 80 times
+  const auto [waited, sleeps, taken] = fs.lock_waits.front();
+  const auto after_let_go = std::chrono::duration_cast<milliseconds>(taken - let_go);
+  std::cout << "lock held " << kHeld.count() << " ms: taken after " << waited.count() << " ms, "
+            << after_let_go.count() << " ms after it was let go, in " << sleeps << " sleeps\n";
+  EXPECT_GE(waited, kHeld);
+  EXPECT_GE(after_let_go, milliseconds(0));
+  EXPECT_LT(after_let_go, milliseconds(1000));  // on as the holder lets go
+  EXPECT_LE(sleeps, 3);                         // a poll every 5 ms would sleep 80 times
   EXPECT_EQ(results.ReadAll(), (Rows{{"Анна", "15200"}, {"Борис", "9000"}}));
 }
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ struct ScriptedFileSystem : storage::FileSystem {
   struct LockWait {
     std::chrono::milliseconds took;
     long sleeps;  // times the thread gave up the processor (voluntary context switches)
+    std::chrono::steady_clock::time_point ended;
   };
-  std::vector<LockWait> lock_waits;  // every wait for a lock, in order
+  std::vector<LockWait> lock_waits;    // every wait for a lock, in order
+  std::function<void()> on_lock_wait;  // runs as each wait for a lock begins
 
   bool Fails(const char* call, bool changes = false) {
     const int place = static_cast<int>(trace.size());
@@ -92,12 +95,13 @@ struct ScriptedFileSystem : storage::FileSystem {
     rusage before{}, after{};
     ::getrusage(RUSAGE_THREAD, &before);
     const auto start = std::chrono::steady_clock::now();
+    if (on_lock_wait) on_lock_wait();
     const int result = FileSystem::LockWithin(fd, lock_wait_ms < 0 ? milliseconds : lock_wait_ms);
     const int error = errno;
+    const auto end = std::chrono::steady_clock::now();
     ::getrusage(RUSAGE_THREAD, &after);
-    lock_waits.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(
-                              std::chrono::steady_clock::now() - start),
-                          after.ru_nvcsw - before.ru_nvcsw});
+    lock_waits.push_back({std::chrono::duration_cast<std::chrono::milliseconds>(end - start),
+                          after.ru_nvcsw - before.ru_nvcsw, end});
     errno = error;
     return result;
   }

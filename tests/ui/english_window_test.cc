@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <cerrno>
 #include <memory>
 
@@ -137,22 +136,18 @@ class EnglishWindowTest : public QObject {
   void theRealBoxesAskInEnglish() {
     ui::QtDialogs dialogs;
     QString prompt;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      prompt = dialog->labelText();
-      dialog->reject();
+    ui_testing::ActOnNextModal<QInputDialog>(this, [&](QInputDialog& dialog) {
+      prompt = dialog.labelText();
+      dialog.reject();
     });
     QCOMPARE(dialogs.AskName(nullptr), std::nullopt);
     QCOMPARE(prompt, QString("Enter your name, or press Cancel if you do not want your score in "
                              "the results:"));
 
     QStringList buttons;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      for (QAbstractButton* button : box->buttons()) buttons << button->text();
-      box->reject();
+    ui_testing::ActOnNextModal<QMessageBox>(this, [&](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) buttons << button->text();
+      box.reject();
     });
     QVERIFY(!dialogs.Confirm(nullptr, "Clear?", "Clear"));
     buttons.sort();

@@ -3,13 +3,13 @@
 // shows once a key acts, the rules read by line, the results sort and start at the row wanted,
 // the menus give the focus back, and the move that ends a level is told before its box.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
 #include <memory>
 
 #include "storage/keys.h"
@@ -89,15 +89,21 @@ class KeyboardPlayTest : public QObject {
     Column(3)->setFocus(Qt::TabFocusReason);
     Hold(Column(3), Qt::Key_Return, 3000);
     QCOMPARE(S().cards_in_column[3], 1);
-    // Through a screen reader's bridge: no time stamps, a repeat's pair together.
+    // Through a screen reader's bridge: no time stamps, a repeat's pair together (unless the
+    // machine kept the test from sending the press within the gap a repeat is known by).
     Send(&W(), QEvent::KeyPress, Qt::Key_2, 0);
+    QElapsedTimer pair;
+    pair.start();
     Send(&W(), QEvent::KeyRelease, Qt::Key_2, 0);
     Send(&W(), QEvent::KeyPress, Qt::Key_2, 0);
-    QCOMPARE(S().cards_in_column[2], 1);
+    const int after_pair = S().cards_in_column[2];
+    constexpr qint64 kRepeatGapMs = 30;  // within it of the release, a press is a repeat
+    QVERIFY2(after_pair == 1 || (after_pair == 2 && pair.elapsed() >= kRepeatGapMs),
+             qPrintable(QString::number(pair.elapsed()) + " ms"));
     Send(&W(), QEvent::KeyRelease, Qt::Key_2, 0);
     QTest::qWait(80);
     Send(&W(), QEvent::KeyPress, Qt::Key_2, 0);
-    QCOMPARE(S().cards_in_column[2], 2);
+    QCOMPARE(S().cards_in_column[2], after_pair + 1);
   }
 
   // A key that places nothing says why, once for each press, to a screen reader alone.
@@ -300,16 +306,18 @@ class KeyboardPlayTest : public QObject {
     W().ColumnClick(1);
     W().EndGame();
     int current = -1;
-    QTimer::singleShot(0, this, [&] {
+    ui_testing::ActOnNextModal<ui::ResultsWindow>(this, [&](ui::ResultsWindow& shown) {
+      QCOMPARE(&shown, &results);
       current = table.currentIndex().row();
-      results.accept();
+      shown.accept();
     });
     W().ShowResults();
     QCOMPARE(current, 6);
     QCOMPARE(table.model()->index(6, 0).data().toString(), QString::fromUtf8("Вика"));
-    QTimer::singleShot(0, this, [&] {
+    ui_testing::ActOnNextModal<ui::ResultsWindow>(this, [&](ui::ResultsWindow& shown) {
+      QCOMPARE(&shown, &results);
       current = table.currentIndex().row();
-      results.accept();
+      shown.accept();
     });
     W().ShowResults();
     QCOMPARE(current, 0);

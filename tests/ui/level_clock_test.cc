@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "ui/level_clock.h"
@@ -111,50 +112,68 @@ class LevelClockTest : public QObject {
       QVERIFY2(clock.players_pause() == move.after.players, where);
       QVERIFY2(clock.running() == move.after.running, where);
       QVERIFY2(clock.can_pause() == move.after.can_pause, where);
-      // It ticks exactly when it runs and no pause holds it.
+      // It ticks exactly when it runs and no pause holds it: a tick is waited for as long as a
+      // loaded machine may take; none comes in a few intervals.
       ticks.clear();
-      QTest::qWait(3 * kInterval + kInterval / 2);
       const bool ticking = move.after.running && !move.after.paused;
       if (ticking) {
-        QVERIFY2(ticks.count() >= 1, where);
+        QVERIFY2(ticks.wait(5000), where);
       } else {
+        QTest::qWait(3 * kInterval + kInterval / 2);
         QVERIFY2(ticks.count() == 0, where);
       }
     }
   }
 
   // A pause keeps the rest of the second it began in: pausing gains the player no time, and
-  // costs none either.
+  // costs none either. Read from the clock's own timer, bounded by what was measured around
+  // the pause, so that a machine slow to wake the test is never taken for the clock.
   void aPauseKeepsTheRestOfTheSecond() {
     ui::LevelClock clock(nullptr, 1000);
+    auto* timer = clock.findChild<QTimer*>("clock");
+    QVERIFY(timer != nullptr);
     QSignalSpy ticks(&clock, &ui::LevelClock::tick);
     clock.Start();
-    QTest::qWait(700);
+    QTRY_VERIFY(timer->isActive() && timer->remainingTime() <= 700);  // part of a second gone
+    QElapsedTimer around_pause;
+    around_pause.start();
+    const int left_before = timer->remainingTime();
     clock.SetAway(true);
+    const int left_at_most = left_before + 1;  // the timer's milliseconds are rounded
+    const int left_at_least = left_before - static_cast<int>(around_pause.elapsed()) - 1;
+    QVERIFY(!timer->isActive());
+    ticks.clear();
     QTest::qWait(1500);
     QCOMPARE(ticks.count(), 0);
+    clock.SetAway(false);
+    QVERIFY(timer->isActive());
+    const QByteArray kept = QByteArray::number(timer->interval()) + " ms kept of " +
+                            QByteArray::number(left_at_least) + ".." +
+                            QByteArray::number(left_at_most);
+    QVERIFY2(timer->interval() >= left_at_least && timer->interval() <= left_at_most, kept);
+    // Then whole seconds again.
+    QVERIFY(ticks.wait(5000));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 1000);
+    QVERIFY(ticks.wait(5000));
+    QCOMPARE(timer->interval(), 1000);
+  }
+
+  // Only the window's own pause gives the grace that drops the click which brought it back; it
+  // lasts as long as it was made, measured from before the return.
+  void theWindowsReturnHasAGrace() {
+    constexpr int kGrace = 300;
+    ui::LevelClock clock(nullptr, 1000, kGrace);
+    QVERIFY(!clock.just_resumed());
+    clock.Start();
+    clock.SetAway(true);
+    QVERIFY(!clock.just_resumed());
     QElapsedTimer since_back;
     since_back.start();
     clock.SetAway(false);
-    QVERIFY(ticks.wait(1500));
-    // About 300 ms were left of the second; a full one would be 1000.
-    QVERIFY2(since_back.elapsed() < 800, QByteArray::number(since_back.elapsed()));
-    // Then whole seconds again.
-    since_back.restart();
-    QVERIFY(ticks.wait(1500));
-    QVERIFY2(since_back.elapsed() > 800, QByteArray::number(since_back.elapsed()));
-  }
-
-  // Only the window's own pause gives the grace that drops the click which brought it back.
-  void theWindowsReturnHasAGrace() {
-    ui::LevelClock clock(nullptr, 1000, 200);
-    QVERIFY(!clock.just_resumed());
-    clock.Start();
-    clock.SetAway(true);
-    QVERIFY(!clock.just_resumed());
-    clock.SetAway(false);
-    QVERIFY(clock.just_resumed());
-    QTRY_VERIFY_WITH_TIMEOUT(!clock.just_resumed(), 1000);
+    QVERIFY(clock.just_resumed() || since_back.elapsed() >= kGrace);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.just_resumed(), 10000);
+    QVERIFY2(since_back.elapsed() >= kGrace, QByteArray::number(since_back.elapsed()));
   }
 
   void pauseChangesAreSignalled() {

@@ -2,6 +2,7 @@
 // the results window, the saved game, the pause, and the error box.
 #include <QAction>
 #include <QActionGroup>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -583,11 +584,9 @@ class MainWindowTest : public QObject {
     ui::VimboApplication& app = *ui::VimboApplication::instance();
     app.SetDialogs(nullptr);
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      QVERIFY(box != nullptr);
-      shown = box->text();
-      box->accept();
+    ui_testing::ActOnNextModal<QMessageBox>(this, [&](QMessageBox& box) {
+      shown = box.text();
+      box.accept();
     });
     app.Defer(std::make_exception_ptr(std::runtime_error("диск полон")));
     app.ShowPendingError();
@@ -710,10 +709,13 @@ class MainWindowTest : public QObject {
     QVERIFY(clock->isActive());
     QVERIFY(pause->isEnabled());
     W().OnClockTick();
-    const QString time = Text("timeLeft");
+    // The clock runs in earnest between the pauses, and may tick there on a slow machine: the
+    // time is taken as each pause begins.
+    QString time;
 
     auto expect_paused = [&](bool players) {
       QTRY_VERIFY(W().paused());
+      time = Text("timeLeft");
       QCOMPARE(W().players_pause(), players);
       QCOMPARE(pause->isChecked(), players);
       QVERIFY(!clock->isActive());
@@ -737,7 +739,6 @@ class MainWindowTest : public QObject {
       QVERIFY(clock->isActive());
       QVERIFY(clock->remainingTime() <= 1000);
       QVERIFY(!cover->isVisible());
-      QCOMPARE(Text("timeLeft"), time);
     };
 
     QWidget other;
@@ -773,14 +774,20 @@ class MainWindowTest : public QObject {
     expect_running();
     pause->trigger();
     expect_paused(true);
+    constexpr qint64 kGrace = 400;  // the window's clock's, for the click that ends its pause
+    QElapsedTimer since_cover_click;
+    since_cover_click.start();
     QTest::mouseClick(cover, Qt::LeftButton, Qt::NoModifier, cover->rect().center());
     expect_running();
-    // A click at once after the pause ends is the one that ended it; a later one places.
+    // A click at once after the pause ends is the one that ended it (unless the machine took
+    // longer than the grace to get here); a later one places.
     ClickColumn(4);
-    QCOMPARE(S().cards_in_column[4], 0);
-    QTest::qWait(500);
+    const int first_placed = S().cards_in_column[4];
+    QVERIFY2(first_placed == 0 || since_cover_click.elapsed() >= kGrace,
+             qPrintable(QString::number(since_cover_click.elapsed()) + " ms"));
+    QTest::qWait(kGrace + 100);
     ClickColumn(4);
-    QCOMPARE(S().cards_in_column[4], 1);
+    QCOMPARE(S().cards_in_column[4], first_placed + 1);
 
     // A new game clears a pause.
     pause->trigger();

@@ -265,24 +265,60 @@ def careful_column(app, columns=range(1, 5)):
 
 def busts_column_1_or_waits(app):
     """Whether the current card goes to column 1 on the way to locking it: a card that would
-    complete it (a joker, 21, a fifth card) or never passes 21 (an ace) goes elsewhere."""
+    complete it (a joker, 21) or never passes 21 (an ace) goes elsewhere, and so does a fifth
+    card, unless four cards of 11 or less can pass 21 no more: then the fifth empties the
+    column for a fresh start."""
     kind = current_kind(app)
     total, cards, _ = column_state(app, 1)
     points = kind if kind <= 10 else 10
-    return kind not in (14, 15) and total + points != 21 and (cards < 4 or total + points > 21)
+    return (kind not in (14, 15) and total + points != 21 and
+            (cards < 4 or total + points > 21 or total + 10 <= 21))
 
 
-def enter_result(log, name):
-    """A game of one card, ended by Ctrl+E, entered in the results table under name."""
+def all_locked(log, pyatspi, app):
+    """Whether the move just made locked the fourth column: its box is told, or (should the
+    screen reader be slow to tell it) shown. No other box comes before a level's last card."""
+    return (any(ALL_LOCKED in line for line in log.since_mark()) or
+            shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None)
+
+
+def close_all_locked(log):
+    """Closes the box of a game whose four columns locked and starts a new game."""
+    key("Return")
+    time.sleep(1.0)
+    log.mark()
     key("F2")
+    log.wait_for(r"Карта: ", timeout=4)
+
+
+def shown_window(pyatspi, app, role):
+    """The game's shown window of the role (a box is an alert, the name dialog a dialog)."""
+    return find(app, lambda o: (o.getRole() == role and
+                                o.getState().contains(pyatspi.STATE_SHOWING)), depth=11)
+
+
+def enter_result(log, pyatspi, app, name):
+    """A game of one card, ended by Ctrl+E, entered in the results table under name. Each key
+    waits for what the one before it brought: the move (a card that completes the column holds
+    the board for a moment, dropping the keys meanwhile), the closing box, the name dialog."""
+    log.mark()
+    key("F2")
+    log.wait_for(r"Уровень сложности: .*Карта: ")
+    log.mark()
     key("1")
+    log.wait_for(r"Столбец 1: .*Карта: ")
     key("ctrl+e")
-    time.sleep(1.0)
+    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None,
+                     timeout=10),
+          f"{name}: the game's closing box shows")
     key("Return")  # the closing box
-    time.sleep(1.0)
+    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is not None,
+                     timeout=10),
+          f"{name}: the name dialog shows")
+    time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
     key("Return")  # the name dialog
-    time.sleep(0.5)
+    wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is None, timeout=10)
 
 
 def heard_after(log, keys, pattern, what, timeout=8.0):
@@ -357,19 +393,17 @@ def play(log, pyatspi, game):
 
     # The rest of the level with care: its last move is heard before the box that ends it. The
     # deck is the game's own, at random: should even a careful player lock all four columns
-    # first, that game's end is closed and a new one played down to its last card.
-    for _ in range(120):
+    # first (about one game in eleven), that game's end is closed and a new one played down to
+    # its last card, within many more moves than those games take.
+    for _ in range(400):
         left = named(app, "В колоде: ")
         if left in (None, "0", "1"):
             break
         log.mark()
         key(str(careful_column(app)))
         log.wait_for(r"Карта: ", timeout=4)
-        if any(ALL_LOCKED in line for line in log.since_mark()):
-            key("Return")
-            time.sleep(1.0)
-            key("F2")
-            log.wait_for(r"Карта: ", timeout=4)
+        if all_locked(log, pyatspi, app):
+            close_all_locked(log)
         time.sleep(0.2)  # the names the next choice reads
     check(named(app, "В колоде: ") == "1", "the level is down to its last card",
           str(named(app, "В колоде: ")))
@@ -397,6 +431,7 @@ def play(log, pyatspi, game):
     before = named(app, "В колоде: ")
     log.mark()
     hold("4", 1.0)
+    log.wait_for(r"Столбец 4: ")  # the move, however long the speech takes; then any more
     after = named(app, "В колоде: ")
     spoken = [line for line in log.settle() if re.search(r"Столбец 4: ", line)]
     check(before is not None and after is not None and int(before) - int(after) == 1,
@@ -427,12 +462,15 @@ def play(log, pyatspi, game):
                 "P again: the game goes on, and says so")
 
     # Column 1 fed until a card passes 21 (the others placed with care); then its key says so.
-    for _ in range(25):
+    # Should the other three lock first, column 1's lock ends the game: a new one is begun.
+    for _ in range(200):
         if column_state(app, 1)[2] or named(app, "В колоде: ") in (None, "0", "1", "2"):
             break
         log.mark()
         key("1" if busts_column_1_or_waits(app) else str(careful_column(app, range(2, 5))))
         log.wait_for(r"Карта: ", timeout=4)
+        if all_locked(log, pyatspi, app):
+            close_all_locked(log)
         time.sleep(0.2)
     if check(column_state(app, 1)[2], "column 1 locks", str(named(app, "Столбец 1: "))):
         heard_after(log, "1", r"Столбец 1 закрыт", "1 on the locked column speaks that it is locked")
@@ -453,9 +491,11 @@ def play(log, pyatspi, game):
     if window:
         key("1")
         wait_until(lambda: clock_text(app) not in (None, "0:00"), timeout=3)
-        before = clock_text(app)
         subprocess.run(["xdotool", "windowminimize", "--sync", window[0]])
         check(wait_until(lambda: cover_showing(pyatspi, app)), "minimised: the board is covered")
+        # Read once the board is covered: a tick may come between the command and the window
+        # manager's word.
+        before = clock_text(app)
         time.sleep(2.5)
         check(clock_text(app) == before, "minimised: the clock waits",
               f"{before} -> {clock_text(app)}")
@@ -499,7 +539,7 @@ def play(log, pyatspi, game):
     # Two results at three minutes; the table is heard from its current row.
     choose_level_time(0)
     for name in ("Alpha", "Beta"):
-        enter_result(log, name)
+        enter_result(log, pyatspi, app, name)
     said = row_heard_from_the_table(log, "Beta")
     check(said is not None, "Tab into the results after a result speaks the row just added",
           "\n".join(log.since_mark()))
@@ -536,12 +576,31 @@ def start_game(log, program, env, work, log_name):
     return player
 
 
+def first_move_in_english(card):
+    """What a game's first card, as the level's line tells it ("ace, 1 or 11"), makes of the
+    empty column 1, as spoken: a card counts its points, an ace 11; a joker completes the
+    column, whose bonus of 100 shows in the score beside the card's 50."""
+    if card == "joker":
+        return r"Column 1: 21 points, completed\. Score: 150\. Card: "
+    if card == "ace, 1 or 11":
+        return r"Column 1: 11 points, ace as 11, 1 card\. Card: "
+    points = re.fullmatch(r"(?:two|three|four|five|six|seven|eight|nine|ten|jack|queen|king), "
+                          r"(\d+)", card or "")
+    if points is None:
+        return None
+    return rf"Column 1: {points.group(1)} points, 1 card\. Card: "
+
+
 def play_in_english(log, player):
     """The game of a player whose language is English: the level and a move in English."""
-    heard_after(log, "F2", r"Difficulty: Easy \(32 cards\)\. Card: ",
-                "in English: F2 speaks the level and the card in English")
-    heard_after(log, "1", r"Column 1: \d+ points?, 1 card\. Card: ",
-                "in English: a move is spoken in English")
+    level = heard_after(log, "F2", r"Difficulty: Easy \(32 cards\)\. Card: ",
+                        "in English: F2 speaks the level and the card in English")
+    card = re.search(r"Card: (.*?)\.?$", level).group(1) if level else None
+    move = first_move_in_english(card)
+    check(move is not None, "in English: the first card is one the game deals", str(card))
+    print(f"  the first card: {card}")
+    heard_after(log, "1", rf"^notification {move or 'Column 1: '}",
+                "in English: a move is spoken in English, as the first card makes column 1")
     check(not any(re.search(r"[А-Яа-яЁё]", line) for line in log.since_mark()),
           "in English: nothing Russian is spoken", "\n".join(log.since_mark()))
     key("ctrl+q")

@@ -95,8 +95,8 @@ class StatisticsWindowTest : public QObject {
     auto* clock = W().findChild<QTimer*>("clock");
     QVERIFY(clock->isActive());
     bool looked = false;
-    QTimer::singleShot(0, this, [&] {
-      ui::StatisticsWindow& window = W().statistics_window();
+    ui_testing::ActOnNextModal<ui::StatisticsWindow>(this, [&](ui::StatisticsWindow& window) {
+      QCOMPARE(&window, &W().statistics_window());
       QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
       QVERIFY(window.isModal());
       QTRY_VERIFY(W().paused());
@@ -148,8 +148,8 @@ class StatisticsWindowTest : public QObject {
     PlayAllLocked();
     QStringList seen;
     auto look = [&] {
-      QTimer::singleShot(0, this, [&] {
-        ui::StatisticsWindow& window = W().statistics_window();
+      ui_testing::ActOnNextModal<ui::StatisticsWindow>(this, [&](ui::StatisticsWindow& window) {
+        QCOMPARE(&window, &W().statistics_window());
         QTRY_VERIFY(window.isVisible());
         seen << window.findChild<QLabel*>("levelTime")->text() + " / " +
                     ui_testing::Rows(window.figures())[0];

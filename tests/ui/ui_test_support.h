@@ -1,7 +1,10 @@
 // What the window tests are built from: boxes that record instead of waiting for a person, a
-// deck that deals the kinds a test asks for, and a program folder holding the default skins.
+// deck that deals the kinds a test asks for, a program folder holding the default skins, and a
+// hand for the modal window a command opens.
 #pragma once
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,12 +12,14 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "storage/locations.h"
 #include "tests/support/careful_player.h"
@@ -138,6 +143,26 @@ struct TestWindow {
     folder.reset();
   }
 };
+
+// Acts on the modal window that the command run next opens: its own event loop runs act on the
+// window once it shows, and act closes it. A modal window of another type fails the test and is
+// rejected, so that the command returns rather than wait for a person.
+template <typename Window = QWidget, typename Act>
+void ActOnNextModal(QObject* context, Act act) {
+  QTimer::singleShot(0, context, [act = std::move(act)]() mutable {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* window = qobject_cast<Window*>(modal);
+    if (window == nullptr) {
+      QTest::qFail(qPrintable(QString("the modal window is not a %1: %2")
+                                  .arg(Window::staticMetaObject.className(),
+                                       modal ? modal->metaObject()->className() : "none")),
+                   __FILE__, __LINE__);
+      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+      return;
+    }
+    act(*window);
+  });
+}
 
 // Each row of a table as "cell | cell ...".
 inline QStringList Rows(const QTableWidget* table) {
