@@ -146,8 +146,9 @@ TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
   EXPECT_EQ(Figures(), after_reset);
 }
 
-// A game left for a new one, or for a saved one, has no end: it is never counted. One whose end
-// stopped at a file error is counted once, however often it is ended again.
+// A game left for a new one has no end: it is never counted, nor is one replaced by a saved game
+// before it placed a card. One whose end stopped at a file error is counted once, however often
+// it is ended again.
 TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
   StartWith({5, 6});
   Place({1});
@@ -165,6 +166,45 @@ TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
   EXPECT_EQ(figures.games, 1);
   EXPECT_EQ(figures.levels[2].games, 1);
   EXPECT_EQ(figures.last_totals, std::vector<std::int32_t>{900});
+}
+
+// A game that passed a level and is replaced, in the next level's Ready state, by the saved game
+// of that very level change ends there, with all it played; the loaded game is one of its own.
+TEST_F(StatisticsGameTest, AGameReplacedByALoadedOneIsCounted) {
+  StartWith(kLevel1Deck);
+  Deal({7});  // level 2's first card
+  game.PlaceCard(1);
+  Ticks(10);
+  PlayIntoColumnOne(kLevel1Deck.size() - 1);
+  ASSERT_EQ(state().level, 2);
+  ASSERT_TRUE(state().game_active);
+  ASSERT_TRUE(folder.Exists("save.21"));
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+
+  now += 600;
+  Deal({5});
+  game.LoadSavedGame();
+  Tally replaced = Figures();
+  EXPECT_EQ(replaced.games, 1);
+  EXPECT_EQ(replaced.endings, (std::array<std::int64_t, 4>{0, 0, 0, 1}));
+  EXPECT_EQ(replaced.cards, 32);
+  EXPECT_EQ(replaced.columns_by_21, 12);
+  EXPECT_EQ(replaced.levels[1], (Tally::Level{1, 3200, 10}));
+  EXPECT_EQ(replaced.levels[2], (Tally::Level{1, 0, 0}));  // ended in it, as "Закончить" does
+  EXPECT_EQ(replaced.last_totals, std::vector<std::int32_t>{3200});
+  EXPECT_TRUE(view.names_asked.empty());  // ended for the statistics, not offered as a result
+
+  // No saved game left: nothing is replaced, nothing more is counted.
+  game.LoadSavedGame();
+  EXPECT_EQ(Figures().games, 1);
+
+  game.PlaceCard(1);
+  game.EndGame();
+  const Tally both = Figures();
+  EXPECT_EQ(both.games, 2);
+  EXPECT_EQ(both.cards, 33);
+  EXPECT_EQ(both.levels[2].games, 2);
+  EXPECT_EQ(both.last_totals, (std::vector<std::int32_t>{3200, 3450}));
 }
 
 // Each game counts with the time it began with: six minutes and no limit apart from three, the
