@@ -496,6 +496,10 @@ E-mail: %3</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Clear the table of results? All names and points will be deleted for good.</translation>
+    </message>
 </context>
 <context>
     <name>ui::RulesWindow</name>
