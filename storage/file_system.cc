@@ -193,10 +193,11 @@ bool OwnedFd::Close() {
   return fd < 0 || fs_->Close(fd) == 0;
 }
 
-bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
+bool ReadToEnd(FileSystem& fs, int fd, std::string& content, std::size_t most) {
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
+  while (content.size() <= most) {
+    const std::size_t want = std::min(sizeof buffer, most - content.size() + 1);
+    const ssize_t got = fs.Read(fd, buffer, want);
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -204,6 +205,7 @@ bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
     if (got == 0) return true;
     content.append(buffer, static_cast<std::size_t>(got));
   }
+  return true;
 }
 
 void LogAfterChange(const std::exception& error) {

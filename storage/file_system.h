@@ -69,8 +69,10 @@ class OwnedFd {
   int fd_ = -1;
 };
 
-// Appends what is left of the open file fd to content; false, with errno set, when a read fails.
-bool ReadToEnd(FileSystem& fs, int fd, std::string& content);
+// Appends what is left of the open file fd to content, stopping once content is longer than most
+// bytes; false, with errno set, when a read fails.
+bool ReadToEnd(FileSystem& fs, int fd, std::string& content,
+               std::size_t most = std::string::npos - 1);
 
 // Writes one line about an error met after a change was made, which the operation does not fail.
 void LogAfterChange(const std::exception& error);

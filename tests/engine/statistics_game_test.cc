@@ -3,6 +3,12 @@
 // game's end going on whatever becomes of the file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/statistics_log.h"
@@ -258,21 +264,122 @@ TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
   EXPECT_FALSE(folder.Exists("statistics.21"));
 
   statistics_fs.fail_call.clear();
-  folder.Write("statistics.21", "vimbo21 statistics 9\r\n");
+  folder.Write("statistics.21", "vimbo21 statistics\r\n");
   view.boxes.clear();
   for (int round = 0; round < 2; ++round) {
     StartWith({5});
     Place({1});
     game.EndGame();
   }
-  EXPECT_EQ(view.boxes,
-            (std::vector<std::string>{
-                "info: Игра отменена.\r\nВам удалось набрать 250 очков!",
-                "info: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged"),
-                "info: Игра отменена.\r\nВам удалось набрать 250 очков!"}));
-  EXPECT_EQ(folder.Read("statistics.21.damaged"), "vimbo21 statistics 9\r\n");
+  const std::string kEnded = "info: Игра отменена.\r\nВам удалось набрать 250 очков!";
+  const std::string kept_aside =
+      SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged");
+  EXPECT_EQ(view.boxes, (std::vector<std::string>{kEnded, "info: " + kept_aside, kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged"), "vimbo21 statistics\r\n");
   EXPECT_EQ(Figures().games, 2);
   EXPECT_EQ(view.names_asked, (std::vector<int>{250, 250, 250}));
+
+  // Kept aside, then the write fails: one box names both, and no later game tells it again.
+  folder.Write("statistics.21", "damaged\r\n");
+  statistics_fs.fail_call = "fdatasync";
+  statistics_fs.fail_errno = EIO;
+  view.boxes.clear();
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  statistics_fs.fail_call.clear();
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(
+      view.boxes,
+      (std::vector<std::string>{
+          kEnded,
+          "error: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged-2") +
+              "\r\nНе удалось сохранить на диск файл \"" + folder / "statistics.21" +
+              "\": ошибка ввода-вывода.",
+          kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged-2"), "damaged\r\n");
+  EXPECT_EQ(Figures().games, 1);
+
+  // A newer version's file: told once in the run, left as it is, the games counted beside it.
+  const std::string newer = "vimbo21 statistics 9\r\n";
+  folder.Write("statistics.21", newer);
+  view.boxes.clear();
+  for (int round = 0; round < 2; ++round) {
+    StartWith({5});
+    Place({1});
+    game.EndGame();
+  }
+  EXPECT_EQ(
+      view.boxes,
+      (std::vector<std::string>{
+          kEnded,
+          "info: " + NewerVersionText(folder / "statistics.21", folder / "statistics.21.version-2"),
+          kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21"), newer);
+  EXPECT_EQ(log.file().Read().statistics.Of(180).games, 2);
+}
+
+// Another copy of the game stopped while it holds the statistics' lock (Ctrl+Z, a debugger):
+// this copy's game end neither waits nor loses the game. The player is told, the games wait in
+// memory and are written at the next game's end once the lock is free, or at the program's exit.
+TEST_F(StatisticsGameTest, AStoppedCopyHoldingTheLockFreezesNothingAndLosesNoGame) {
+  auto stopped_copy = [&] {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int lock = ::open((folder / ".statistics.21.lock").c_str(), O_RDWR | O_CREAT, 0600);
+      if (lock < 0 || ::flock(lock, LOCK_EX) != 0) ::_exit(1);
+      (void)!::write(ready[1], "x", 1);
+      ::raise(SIGSTOP);
+      ::_exit(0);
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return child;
+  };
+  auto end_copy = [](pid_t child) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  };
+  const std::string kEnded = "info: Игра отменена.\r\nВам удалось набрать 250 очков!";
+  const std::string kWaiting =
+      "info: Файл статистики \"" + folder / "statistics.21" +
+      "\" сейчас занят другой копией игры.\r\nЭта игра не потеряна: она будет записана в "
+      "статистику в конце следующей игры или при выходе из игры.";
+
+  pid_t child = stopped_copy();
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(view.boxes, (std::vector<std::string>{kEnded, kWaiting}));
+  EXPECT_EQ(view.names_asked, std::vector<int>{250});  // the end sequence went on
+  EXPECT_EQ(log.waiting().size(), 1u);
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+  end_copy(child);
+
+  StartWith({4});
+  Place({3});
+  game.EndGame();
+  EXPECT_TRUE(log.waiting().empty());
+  EXPECT_EQ(Figures().games, 2);
+  EXPECT_EQ(Figures().last_totals, (std::vector<std::int32_t>{250, 250}));
+
+  // At the exit, the games still waiting are written once the lock is free.
+  child = stopped_copy();
+  {
+    RecordingView other_view;
+    StatisticsLog other(folder.path(), other_view);
+    other.GameEnded({.total = 70, .level_points = {0, 70}, .cards = 1});
+    EXPECT_EQ(other.waiting().size(), 1u);
+    end_copy(child);
+  }
+  EXPECT_EQ(Figures().games, 3);
+  EXPECT_EQ(Figures().last_totals.back(), 70);
 }
 
 }  // namespace
