@@ -92,6 +92,11 @@ void StatisticsLog::Tell(const storage::StatisticsFile::Outcome& outcome) {
   }
   if (outcome.set_aside_as) {
     view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as, Translator()));
+    try {
+      file_.Told(outcome, false);
+    } catch (const storage::FileError&) {
+      // Told again at the next game's end or opening of the statistics: better twice than never.
+    }
   }
 }
 

@@ -33,6 +33,8 @@ class FileSystem {
   virtual int Close(int fd);
   virtual int RenameAt(int from_folder, const char* from, int to_folder, const char* to);
   virtual int UnlinkAt(int folder, const char* name);
+  // linkat without following a link: a second name for what from is.
+  virtual int LinkAt(int from_folder, const char* from, int to_folder, const char* to);
   // readlinkat into target; 0 or -1. With an empty name, fd is a link opened with O_PATH and
   // O_NOFOLLOW, and that very link is read.
   virtual int ReadLinkAt(int fd, const char* name, std::string& target);

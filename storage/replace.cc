@@ -134,6 +134,39 @@ std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_vie
   throw FileError(EEXIST, kRename, file.path);  // not reached: the last name is always taken
 }
 
+std::optional<std::string> LinkAsideResolved(FileSystem& fs, const ResolvedFile& file,
+                                             std::string_view mark) {
+  constexpr auto kRename = FileError::Operation::kRename;
+  if (!file.exists || S_ISDIR(file.info.st_mode)) return std::nullopt;
+  const int folder = file.folder.get();
+  auto name_of = [&](int n) {
+    std::string aside = file.name + std::string(mark);
+    if (n > 1) aside += "-" + std::to_string(n);
+    return aside;
+  };
+  int free = 0;
+  for (int n = 1; n <= kMostSetAside; ++n) {
+    const std::string aside = name_of(n);
+    struct stat info {};
+    if (fs.FstatAt(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (SameFile(info, file.info)) return JoinPath(FolderOf(file.path), aside);
+      continue;
+    }
+    if (errno != ENOENT) throw FileError(errno, kRename, file.path);
+    if (free == 0) free = n;
+  }
+  if (free == 0) {
+    // All taken: the last is given up, as SetAsideResolved does.
+    free = kMostSetAside;
+    if (fs.UnlinkAt(folder, name_of(free).c_str()) != 0 && errno != ENOENT) {
+      throw FileError(errno, kRename, file.path);
+    }
+  }
+  const std::string aside = name_of(free);
+  if (fs.LinkAt(folder, file.name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+  return JoinPath(FolderOf(file.path), aside);
+}
+
 void RemoveLeftoverTemps(FileSystem& fs, int folder, const std::string& name) {
   std::vector<std::string> names;
   if (fs.ListFolderAt(folder, names) != 0) return;

@@ -57,6 +57,15 @@ void ReplaceResolved(FileSystem& fs, const ResolvedFile& file, std::string_view 
 inline constexpr int kMostSetAside = 100;
 std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_view mark);
 
+// As SetAsideResolved, but the file keeps its name too: the name it is kept under is a second
+// one (a hard link, or a link's own copy), so that the file leaves its name only when a new one
+// is renamed over it, in one step with the new content. A name among the kept ones that already
+// is this very file (kept so by a write that died before its rename) is taken again. The path,
+// or nullopt when the system cannot make such a name here (another user's file, a folder, a file
+// system without them), for SetAsideResolved to do. Throws FileError (kRename) as it does.
+std::optional<std::string> LinkAsideResolved(FileSystem& fs, const ResolvedFile& file,
+                                             std::string_view mark);
+
 // Removes what killed writes of the file name left in folder: our temporary files only, regular
 // files of the player's and nothing else. Best effort: errors are ignored. Call it only while
 // holding the file's lock, so that no other writer's temporary file is there.

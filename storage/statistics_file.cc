@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "storage/paths.h"
+
 namespace storage {
 
 namespace {
@@ -19,6 +21,13 @@ constexpr int kVersion = 2;
 constexpr std::string_view kEnd = "end";
 constexpr std::string_view kSumKey = "sum ";
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kUntoldKey = "kept-aside ";
+
+// A name a file may have been kept aside under beside this one: in the same folder, so no "/".
+bool IsKeptName(std::string_view name) {
+  return !name.empty() && name.size() <= 255 && name != "." && name != ".." &&
+         name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
 
 // Writes "key n1 n2 ..." and a line end.
 template <typename... Numbers>
@@ -122,6 +131,11 @@ class LineReader {
   std::optional<std::vector<std::int64_t>> Numbers(std::string_view key, std::size_t count) {
     return Numbers(key, count, count);
   }
+  // The rest of the next line when it begins with key; the line is then taken.
+  std::optional<std::string_view> Rest(std::string_view key) {
+    if (AtEnd() || !lines_[next_].starts_with(key)) return std::nullopt;
+    return lines_[next_++].substr(key.size());
+  }
 
  private:
   std::vector<std::string_view> lines_;
@@ -181,7 +195,7 @@ std::optional<std::pair<int, Tally>> ParseSection(LineReader& lines) {
 
 }  // namespace
 
-std::string FormatStatistics(const Statistics& statistics) {
+std::string FormatStatistics(const Statistics& statistics, const std::vector<std::string>& untold) {
   std::string text;
   text += kHeaderStart;
   text += std::to_string(kVersion);
@@ -207,6 +221,11 @@ std::string FormatStatistics(const Statistics& statistics) {
     }
     text += kLineEnd;
   }
+  for (const std::string& name : untold) {
+    text += kUntoldKey;
+    text += name;
+    text += kLineEnd;
+  }
   text += kEnd;
   text += kLineEnd;
   text += SumLine(text);
@@ -214,6 +233,12 @@ std::string FormatStatistics(const Statistics& statistics) {
 }
 
 std::optional<Statistics> ParseStatistics(std::string_view text) {
+  std::optional<StatisticsText> parsed = ParseStatisticsText(text);
+  if (!parsed) return std::nullopt;
+  return std::move(parsed->statistics);
+}
+
+std::optional<StatisticsText> ParseStatisticsText(std::string_view text) {
   if (text.size() > kMostStatisticsBytes) return std::nullopt;
   std::optional<std::vector<std::string_view>> lines = CrLfLines(text);
   if (!lines || lines->empty()) return std::nullopt;
@@ -228,8 +253,16 @@ std::optional<Statistics> ParseStatistics(std::string_view text) {
   }
   lines->erase(lines->begin());
   LineReader reader(std::move(*lines));
-  Statistics statistics;
+  StatisticsText parsed;
+  Statistics& statistics = parsed.statistics;
   while (!reader.Take(kEnd)) {
+    // The notices come after the figures, in this version only.
+    if (const std::optional<std::string_view> name = reader.Rest(kUntoldKey)) {
+      if (*version < kVersion || !IsKeptName(*name)) return std::nullopt;
+      parsed.untold.emplace_back(*name);
+      continue;
+    }
+    if (!parsed.untold.empty()) return std::nullopt;
     std::optional<std::pair<int, Tally>> section = ParseSection(reader);
     // Sections come in the order of their level times, each once.
     if (!section || (!statistics.by_level_time.empty() &&
@@ -239,7 +272,7 @@ std::optional<Statistics> ParseStatistics(std::string_view text) {
     statistics.by_level_time.insert(std::move(*section));
   }
   if (!reader.AtEnd()) return std::nullopt;
-  return statistics;
+  return parsed;
 }
 
 bool IsOfNewerVersion(std::string_view text) {
@@ -262,38 +295,48 @@ std::optional<std::string> StatisticsFile::ChangeOf(StoredFile& file, Outcome& o
                                                     int lock_wait_ms,
                                                     FileError::Operation operation) {
   const bool main_file = &file == &file_;
-  return file.UpdateSettingAside(
-      [&](std::optional<std::string> old) -> StoredFile::Outcome {
-        Statistics statistics;
+  std::vector<std::string> untold;
+  std::optional<std::string> kept = file.UpdateSettingAside(
+      [&](std::optional<std::string> old,
+          const std::optional<std::string>& kept_as) -> StoredFile::Outcome {
         outcome.newer_version = false;
+        StatisticsText text;
         if (old) {
           // Not this version's to change, nor to keep aside: it counts elsewhere meanwhile.
           if (main_file && IsOfNewerVersion(*old)) {
             outcome.newer_version = true;
             return {};
           }
-          std::optional<Statistics> parsed = ParseStatistics(*old);
+          std::optional<StatisticsText> parsed = ParseStatisticsText(*old);
           if (!parsed) return {std::nullopt, true};
-          statistics = std::move(*parsed);
+          text = std::move(*parsed);
         }
-        const bool changed = edit(statistics);
-        outcome.statistics = statistics;
-        if (!changed) return {};
-        return {FormatStatistics(statistics)};
+        // The notice goes into the very write that takes the kept file's place, and stays until
+        // the player has been told (Told); notices of a file kept aside went with it.
+        if (kept_as) text.untold = {kept_as->substr(kept_as->rfind('/') + 1)};
+        const bool changed = edit(text.statistics, text.untold);
+        outcome.statistics = text.statistics;
+        untold = text.untold;
+        if (!changed && !kept_as) return {};
+        return {FormatStatistics(text.statistics, text.untold)};
       },
       kSetAsideMark, lock_wait_ms, operation);
+  if (!untold.empty()) outcome.set_aside_as = JoinPath(FolderOf(file.path()), untold.back());
+  return kept;
 }
 
 template <typename Edit>
 StatisticsFile::Outcome StatisticsFile::Change(Edit edit, int lock_wait_ms,
                                                FileError::Operation operation) {
   Outcome outcome;
-  outcome.set_aside_as = ChangeOf(file_, outcome, edit, lock_wait_ms, operation);
+  const std::optional<std::string> kept = ChangeOf(file_, outcome, edit, lock_wait_ms, operation);
+  if (kept && !outcome.set_aside_as) outcome.set_aside_as = kept;
   if (outcome.newer_version) {
-    std::optional<std::string> kept =
+    outcome.set_aside_as.reset();
+    const std::optional<std::string> own =
         ChangeOf(this_version_, outcome, edit, lock_wait_ms, operation);
+    if (own && !outcome.set_aside_as) outcome.set_aside_as = own;
     outcome.newer_version = true;
-    if (kept) outcome.set_aside_as = kept;
   }
   return outcome;
 }
@@ -309,8 +352,12 @@ StatisticsFile::Outcome StatisticsFile::Read() {
       none.newer_version = newer;
       return none;
     }
-    if (std::optional<Statistics> statistics = ParseStatistics(*text)) {
-      return {std::move(*statistics), std::nullopt, newer};
+    if (std::optional<StatisticsText> parsed = ParseStatisticsText(*text)) {
+      Outcome outcome{std::move(parsed->statistics), std::nullopt, newer};
+      if (!parsed->untold.empty()) {
+        outcome.set_aside_as = JoinPath(FolderOf(path()), parsed->untold.back());
+      }
+      return outcome;
     }
   } catch (const FileError& error) {
     // A folder, device or link at the file's name: kept aside below.
@@ -321,7 +368,7 @@ StatisticsFile::Outcome StatisticsFile::Read() {
     }
   }
   // Looked at again under the lock: another copy of the game may have kept it aside already.
-  return Change([](Statistics&) { return false; }, kLockWaitMs, kRead);
+  return Change([](Statistics&, std::vector<std::string>&) { return false; }, kLockWaitMs, kRead);
 }
 
 StatisticsFile::Outcome StatisticsFile::Add(const GameRecord& game, std::int64_t when) {
@@ -331,7 +378,7 @@ StatisticsFile::Outcome StatisticsFile::Add(const GameRecord& game, std::int64_t
 StatisticsFile::Outcome StatisticsFile::Add(const std::vector<DatedGame>& games, bool wait) {
   std::size_t uncounted = 0;
   Outcome outcome = Change(
-      [&](Statistics& statistics) {
+      [&](Statistics& statistics, std::vector<std::string>&) {
         uncounted = 0;
         for (const DatedGame& dated : games) {
           if (!statistics.Add(dated.game, dated.when)) ++uncounted;
@@ -344,8 +391,17 @@ StatisticsFile::Outcome StatisticsFile::Add(const std::vector<DatedGame>& games,
 }
 
 StatisticsFile::Outcome StatisticsFile::Reset(int level_time) {
-  return Change(
-      [&](Statistics& statistics) { return statistics.by_level_time.erase(level_time) > 0; });
+  return Change([&](Statistics& statistics, std::vector<std::string>&) {
+    return statistics.by_level_time.erase(level_time) > 0;
+  });
+}
+
+void StatisticsFile::Told(const Outcome& outcome, bool wait) {
+  if (!outcome.set_aside_as) return;
+  const std::string name = outcome.set_aside_as->substr(outcome.set_aside_as->rfind('/') + 1);
+  Change(
+      [&](Statistics&, std::vector<std::string>& untold) { return std::erase(untold, name) > 0; },
+      wait ? kLockWaitMs : 0);
 }
 
 }  // namespace storage

@@ -18,6 +18,7 @@
 //   level 3 2 7400 360
 //   level 4 0 0 0
 //   last 2500 3000 24550     (the totals of the last games, oldest first, at most 50)
+//   kept-aside statistics.21.damaged   (a file kept aside the player has not been told of yet)
 //   end
 //   sum 5d3f0a1c             (CRC-32 of every byte above, 8 lowercase hexadecimal digits)
 //
@@ -57,8 +58,16 @@ inline constexpr std::size_t kMostStatisticsBytes = std::size_t{4} << 20;
 // or left over, a line end other than CR LF or none at the very end, a number written otherwise
 // ("012", "-0", "+1") or out of its range or at odds with the others (see Tally::Consistent), a
 // text longer than kMostStatisticsBytes.
-std::string FormatStatistics(const Statistics& statistics);
+std::string FormatStatistics(const Statistics& statistics,
+                             const std::vector<std::string>& untold = {});
 std::optional<Statistics> ParseStatistics(std::string_view text);
+// The same, with the names of the files kept aside beside it that the player has not yet been
+// told of ("kept-aside" lines after the figures, this version's only).
+struct StatisticsText {
+  Statistics statistics;
+  std::vector<std::string> untold;
+};
+std::optional<StatisticsText> ParseStatisticsText(std::string_view text);
 // Whether the text's first line names a version of the file later than this program writes.
 bool IsOfNewerVersion(std::string_view text);
 
@@ -68,8 +77,9 @@ class StatisticsFile {
   struct Outcome {
     Statistics statistics;  // the statistics as they are now
     // Where an unreadable file (damaged, or a folder, link or other thing that is not a file)
-    // was kept aside by this operation, to be told to the player; counting starts afresh from
-    // it. Each unreadable file is kept aside, and so reported, once.
+    // was kept aside, to be told to the player; counting starts afresh from it. Each unreadable
+    // file is kept aside once, and reported by every operation until Told says the player has
+    // been told: a program that dies before it tells leaves it to the next one.
     std::optional<std::string> set_aside_as;
     // The file at kStatisticsFileName belongs to a newer version of the game: it was left as it
     // is, and statistics are those of the file kThisVersionFileName beside it, where this version
@@ -101,7 +111,10 @@ class StatisticsFile {
   // Counts a game that ended at when (seconds since 1970 UTC) and writes the file, under its
   // lock; a missing file (and folder) is created. A record no game can make changes nothing.
   // Throws FileError, leaving the file as it was (or kept aside and missing, when the failure
-  // came after that).
+  // came after that: the error's set_aside_as says where). Once the new file is renamed into
+  // place, a folder that cannot be flushed fails nothing: every copy of the game reads the new
+  // file, and only a power cut before the system writes the folder could bring the old one
+  // back, so that is only logged on stderr.
   Outcome Add(const GameRecord& game, std::int64_t when);
   // Counts the games in order, in one write, as Add. wait false: the lock is only tried, and
   // while another copy of the game holds it, FileError EWOULDBLOCK comes at once.
@@ -109,6 +122,9 @@ class StatisticsFile {
   // Forgets the games of one level time, under the lock; the others stay. Nothing is written
   // when none of them were counted. Throws FileError as Add does.
   Outcome Reset(int level_time);
+  // The player has been told of the outcome's file kept aside: it is no longer reported. Throws
+  // FileError as Add does (it is then reported again later).
+  void Told(const Outcome& outcome, bool wait = true);
 
  private:
   // Edits the statistics read under the lock and writes them when edit returns true; in the

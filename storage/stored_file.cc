@@ -134,13 +134,15 @@ std::optional<std::string> StoredFile::Read() const {
 }
 
 void StoredFile::Update(const Change& change, bool create) {
-  Replace([&change](std::optional<std::string> old) { return Outcome{change(std::move(old))}; },
+  Replace([&change](std::optional<std::string> old,
+                    const std::optional<std::string>&) { return Outcome{change(std::move(old))}; },
           create, true, {});
 }
 
 void StoredFile::Write(std::string_view content) {
-  Replace([content](std::optional<std::string>) { return Outcome{std::string(content)}; }, true,
-          false, {});
+  Replace([content](std::optional<std::string>,
+                    const std::optional<std::string>&) { return Outcome{std::string(content)}; },
+          true, false, {});
 }
 
 std::optional<std::string> StoredFile::UpdateSettingAside(const CarefulChange& change,
@@ -184,26 +186,40 @@ std::optional<std::string> StoredFile::Replace(const CarefulChange& change, bool
     std::optional<std::string> old;
     if (old_file) old = ReadAndClose(fs_, *old_file, file.path, read_limit_);
     // Something that is not a file has no content this program could use.
-    Outcome outcome =
-        file.exists && !IsRegularFile(file) ? Outcome{std::nullopt, true} : change(std::move(old));
+    Outcome outcome = file.exists && !IsRegularFile(file) ? Outcome{std::nullopt, true}
+                                                          : change(std::move(old), std::nullopt);
     std::optional<std::string> kept_as;
+    bool linked = false;  // kept under a second name, still at its own
     if (outcome.unusable) {
       if (mark.empty()) return std::nullopt;
-      kept_as = SetAsideResolved(fs_, file, mark);
+      kept_as = LinkAsideResolved(fs_, file, mark);
+      linked = kept_as.has_value();
+      if (!linked) kept_as = SetAsideResolved(fs_, file, mark);
       old_file.reset();
-      outcome = change(std::nullopt);
+      outcome = change(std::nullopt, kept_as);
     }
     if (!outcome.content) {
+      if (linked && fs_.UnlinkAt(file.folder.get(), file.name.c_str()) != 0) {
+        throw FileError(errno, FileError::Operation::kRename, file.path);
+      }
       if (kept_as && !FlushFolder(fs_, file.folder.get())) {
         LogAfterChange(FileError(errno, FileError::Operation::kFlush, FolderOf(file.path)));
       }
       return kept_as;
     }
     try {
-      ReplaceResolved(fs_, file, *outcome.content, ModeOfNewContent(file, old_file));
+      // What was kept aside chooses nothing for the new file.
+      const mode_t mode = kept_as ? DefaultCreateMode() : ModeOfNewContent(file, old_file);
+      ReplaceResolved(fs_, file, *outcome.content, mode);
     } catch (FileError& error) {
-      // What was kept aside is told with the failure, or nobody ever hears of it.
-      if (kept_as) error.set_set_aside_as(*kept_as);
+      // Linked: nothing was kept aside after all, and the file is as it was. Renamed: what was
+      // kept aside is told with the failure, or nobody ever hears of it.
+      if (linked) {
+        const std::string aside = kept_as->substr(kept_as->rfind('/') + 1);
+        fs_.UnlinkAt(file.folder.get(), aside.c_str());
+      } else if (kept_as) {
+        error.set_set_aside_as(*kept_as);
+      }
       throw;
     }
     RemoveLeftoverTemps(fs_, file.folder.get(), file.name);

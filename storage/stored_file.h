@@ -85,19 +85,24 @@ class StoredFile {
     std::optional<std::string> content;
     bool unusable = false;
   };
-  using CarefulChange = std::function<Outcome(std::optional<std::string> old)>;
+  // kept_as: where the old content was kept aside, when change is asked again after that.
+  using CarefulChange = std::function<Outcome(std::optional<std::string> old,
+                                              const std::optional<std::string>& kept_as)>;
 
   // Under the lock, as Update(change, true), for a file whose content this program may not
   // understand and must never lose: when change finds the old content unusable, or what is at
-  // the file's name is not a regular file (a folder, device, FIFO), it is first renamed to a
-  // free name in its folder (SetAsideResolved, with mark), and change is asked again with
-  // nullopt, as for a missing file. Something that is not a file is kept aside only where the
-  // file's own name is; reached through a link, it is refused as Update refuses it (its place is
-  // not ours to change). The path it was kept under, or nullopt when nothing was. Throws
-  // FileError, leaving the file as it was, or kept aside and missing when the failure came after
-  // that (the error's set_aside_as then says where). lock_wait_ms: how long to wait for another
-  // writer (see FileLock); operation: what errors before the write name (kRead for a change that
-  // only reads unless it must keep aside).
+  // the file's name is not a regular file (a folder, device, FIFO), it is kept under a free name
+  // in its folder (mark: see SetAsideResolved), and change is asked again with nullopt, as for a
+  // missing file, and that name. Where the system allows, the kept name is made first and the
+  // file leaves its own name only as the new content takes it (LinkAsideResolved), so that a
+  // write that fails or dies before then has kept nothing aside, or keeps it under the same name
+  // when tried again; a change that writes nothing then ends the move. Something that is not a file
+  // is kept aside only where the file's own name is; reached through a link, it is refused as
+  // Update refuses it (its place is not ours to change). The path it was kept under, or nullopt
+  // when nothing was. Throws FileError, leaving the file as it was, or kept aside and missing when
+  // the failure came after that (the error's set_aside_as then says where). lock_wait_ms: how long
+  // to wait for another writer (see FileLock); operation: what errors before the write name (kRead
+  // for a change that only reads unless it must keep aside).
   std::optional<std::string> UpdateSettingAside(
       const CarefulChange& change, std::string_view mark, int lock_wait_ms = kLockWaitMs,
       FileError::Operation operation = FileError::Operation::kWrite);

@@ -279,28 +279,48 @@ TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
   EXPECT_EQ(Figures().games, 2);
   EXPECT_EQ(view.names_asked, (std::vector<int>{250, 250, 250}));
 
-  // Kept aside, then the write fails: one box names both, and no later game tells it again.
+  // A damaged file whose write fails: kept aside in one step with the write, so nothing is kept
+  // aside yet and only the failure is told; the next game keeps it aside and tells that, once.
+  auto end_two_games_the_first_failing = [&] {
+    statistics_fs.fail_call = "fdatasync";
+    statistics_fs.fail_errno = EIO;
+    view.boxes.clear();
+    StartWith({5});
+    Place({1});
+    game.EndGame();
+    statistics_fs.fail_call.clear();
+    for (int round = 0; round < 2; ++round) {
+      StartWith({5});
+      Place({1});
+      game.EndGame();
+    }
+  };
+  const std::string kFailed = "Не удалось сохранить на диск файл \"" + folder / "statistics.21" +
+                              "\": ошибка ввода-вывода.";
   folder.Write("statistics.21", "damaged\r\n");
-  statistics_fs.fail_call = "fdatasync";
-  statistics_fs.fail_errno = EIO;
-  view.boxes.clear();
-  StartWith({5});
-  Place({1});
-  game.EndGame();
-  statistics_fs.fail_call.clear();
-  StartWith({5});
-  Place({1});
-  game.EndGame();
+  end_two_games_the_first_failing();
+  EXPECT_EQ(view.boxes,
+            (std::vector<std::string>{kEnded, "error: " + kFailed, kEnded,
+                                      "info: " + SetAsideText(folder / "statistics.21",
+                                                              folder / "statistics.21.damaged-2"),
+                                      kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged-2"), "damaged\r\n");
+  EXPECT_EQ(Figures().games, 2);
+
+  // A folder at the name can only be renamed aside: a write failing after that names both in
+  // one box, and no later game tells it again.
+  std::filesystem::remove(folder / "statistics.21");
+  folder.Write("statistics.21/inside", "kept");
+  end_two_games_the_first_failing();
   EXPECT_EQ(
       view.boxes,
       (std::vector<std::string>{
           kEnded,
-          "error: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged-2") +
-              "\r\nНе удалось сохранить на диск файл \"" + folder / "statistics.21" +
-              "\": ошибка ввода-вывода.",
-          kEnded}));
-  EXPECT_EQ(folder.Read("statistics.21.damaged-2"), "damaged\r\n");
-  EXPECT_EQ(Figures().games, 1);
+          "error: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged-3") +
+              "\r\n" + kFailed,
+          kEnded, kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged-3/inside"), "kept");
+  EXPECT_EQ(Figures().games, 2);
 
   // A newer version's file: told once in the run, left as it is, the games counted beside it.
   const std::string newer = "vimbo21 statistics 9\r\n";

@@ -215,6 +215,7 @@ TEST_F(SharedFolderTest, AFolderOwnersLinkIsKeptAsideAndThePlayersFileLeftAlone)
   const StatisticsFile::Outcome read = statistics.Read();
   EXPECT_EQ(read.set_aside_as, group + "/statistics.21.damaged");
   EXPECT_TRUE(fs_::is_symlink(group + "/statistics.21.damaged"));
+  statistics.Told(read);
   const GameRecord game{.total = 50, .level_points = {0, 50}, .cards = 1};
   EXPECT_EQ(statistics.Add(game, 1).set_aside_as, std::nullopt);
   EXPECT_EQ(statistics.Read().statistics.Of(180).games, 1);

@@ -435,8 +435,13 @@ TEST_F(StatisticsFileTest, AnUnreadableFileIsKeptAsideOnce) {
       Statistics afresh;
       if (std::string(operation) == "add") afresh.Add(kTimeUp, 1000);
       EXPECT_EQ(outcome.statistics, afresh);
-      EXPECT_EQ(statistics.Read().statistics, afresh);
-      EXPECT_EQ(statistics.Read().set_aside_as, std::nullopt);  // told once
+      // Reported until the player is told, by any operation, and then no more.
+      const StatisticsFile::Outcome again = statistics.Read();
+      EXPECT_EQ(again.statistics, afresh);
+      EXPECT_EQ(again.set_aside_as, outcome.set_aside_as);
+      statistics.Told(again);
+      EXPECT_EQ(statistics.Read().set_aside_as, std::nullopt);
+      EXPECT_EQ(statistics.Add(kTimeUp, 1).set_aside_as, std::nullopt);
     }
   }
 }
@@ -495,6 +500,7 @@ TEST_F(StatisticsFileTest, RepeatedDamageLosesNoGame) {
     folder.Write("data/statistics.21", "damaged " + std::to_string(round));
     const StatisticsFile::Outcome outcome = file.Add(kTimeUp, round);
     ASSERT_TRUE(outcome.set_aside_as) << round;
+    file.Told(outcome);
     ASSERT_EQ(outcome.statistics.Of(180).games, 1) << round;
   }
   EXPECT_EQ(file.Read().statistics.Of(180).games, 1);
@@ -524,6 +530,7 @@ TEST_F(StatisticsFileTest, AHugeFileIsKeptAsideUnreadPastTheBound) {
   EXPECT_LE(std::count(fs.trace.begin(), fs.trace.end(), "read"),
             2 * (static_cast<long>(kMostStatisticsBytes >> 16) + 2));
   EXPECT_EQ(std::filesystem::file_size(folder / "data/statistics.21.damaged"), 100u << 20);
+  file.Told(outcome);
   EXPECT_EQ(file.Read().set_aside_as, std::nullopt);
 }
 
