@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <new>
 
 #include "engine/statistics_log.h"
 #include "storage/keys.h"
@@ -339,6 +340,26 @@ TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
           kEnded}));
   EXPECT_EQ(folder.Read("statistics.21"), newer);
   EXPECT_EQ(log.file().Read().statistics.Of(180).games, 2);
+}
+
+// An error no file operation raises (memory run out, here from the file system's first call)
+// is told in the player's language, and the game's end goes on to the name dialog.
+TEST_F(StatisticsGameTest, AnUnexpectedErrorDoesNotStopTheGamesEnd) {
+  struct OutOfMemory : storage::FileSystem {
+    int OpenAt(int, const char*, int, mode_t) override { throw std::bad_alloc(); }
+  } out_of_memory;
+  StatisticsLog failing(folder.path(), view, out_of_memory);
+  game.set_log(&failing);
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(view.boxes,
+            (std::vector<std::string>{"info: Игра отменена.\r\nВам удалось набрать 250 очков!",
+                                      "error: Игра не записана в статистику: не хватило памяти."}));
+  EXPECT_EQ(view.names_asked, std::vector<int>{250});
+  EXPECT_FALSE(state().game_active);
+  EXPECT_TRUE(failing.waiting().empty());
+  game.set_log(&log);
 }
 
 // Another copy of the game stopped while it holds the statistics' lock (Ctrl+Z, a debugger):

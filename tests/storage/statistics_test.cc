@@ -1,5 +1,7 @@
 // The statistics: the tally of finished games, its text, and the file, which never overwrites
 // what it cannot read.
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "storage/file_error.h"
 #include "storage/statistics.h"
 #include "storage/statistics_file.h"
+#include "tests/storage/other_user.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -583,6 +586,36 @@ TEST_F(StatisticsFileTest, AnAddThatCannotCountSaysSo) {
   other_time.level_time = 120;
   other_time.level_seconds_played[1] = 120;
   EXPECT_EQ(file.Add(other_time, 1000).uncounted, 0u);
+}
+
+// What an ordinary user meets (run as root, the test acts as nobody): their own damaged file in
+// their own folder is kept aside in one step with the write, told until they are told, and left
+// with its one name.
+TEST(StatisticsOtherUserTest, AnOrdinaryUserKeepsTheirDamagedFileAside) {
+  TempFolder place;
+  const std::string data = place.MakeFolder("data");
+  if (RunningAsRoot()) {
+    ASSERT_EQ(::chmod(place.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(data.c_str(), kNobody, kNogroup), 0);
+  }
+  const int status = InChildAsOtherUser([&] {
+    { std::ofstream(data + "/statistics.21", std::ios::binary) << "damaged\r\n"; }
+    StatisticsFile file(data);
+    const StatisticsFile::Outcome added = file.Add(kTimeUp, 1000);
+    if (added.set_aside_as != data + "/statistics.21.damaged") return 1;
+    struct stat kept {};
+    if (::lstat((data + "/statistics.21.damaged").c_str(), &kept) != 0 || kept.st_nlink != 1) {
+      return 2;
+    }
+    if (file.Read().set_aside_as != added.set_aside_as) return 3;
+    file.Told(added);
+    const StatisticsFile::Outcome after = file.Read();
+    if (after.set_aside_as || after.statistics.Of(180).games != 1) return 4;
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(place.Read("data/statistics.21.damaged"), "damaged\r\n");
 }
 
 }  // namespace
