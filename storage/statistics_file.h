@@ -48,7 +48,7 @@ inline constexpr std::string_view kSetAsideMark = ".damaged";
 inline constexpr std::string_view kThisVersionFileName = "statistics.21.version-2";
 
 // Larger than any text FormatStatistics writes (every level time counted to kMostGames, each
-// figure at its longest, comes to about 3.6 MB): a file past it is damaged, and no more of it is
+// figure at its longest, comes to about 3.7 MB): a file past it is damaged, and no more of it is
 // read.
 inline constexpr std::size_t kMostStatisticsBytes = std::size_t{4} << 20;
 

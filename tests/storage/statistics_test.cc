@@ -1,6 +1,9 @@
 // The statistics: the tally of finished games, its text, and the file, which never overwrites
 // what it cannot read.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -515,6 +518,27 @@ TEST_F(StatisticsFileTest, RepeatedDamageLosesNoGame) {
   EXPECT_EQ(entries, 100u + 2u);  // the copies, the statistics and the lock
   EXPECT_EQ(folder.Read("data/statistics.21.damaged-99"), "damaged 99");
   EXPECT_EQ(folder.Read("data/statistics.21.damaged-100"), "damaged 150");
+}
+
+// Opening the statistics only reads, even when a damaged file must be kept aside under the lock:
+// a lock held by another copy is told as a failed read.
+TEST_F(StatisticsFileTest, AReadThatCannotKeepAsideSaysRead) {
+  folder.Write("data/statistics.21", "damaged");
+  const int held = ::open((folder / "data/.statistics.21.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fs.lock_wait_ms = 0;
+  try {
+    file.Read();
+    ADD_FAILURE() << "read past another copy's lock";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.operation(), FileError::Operation::kRead);
+    EXPECT_EQ(error.RussianMessage(), "Не удалось прочитать файл \"" +
+                                          folder / "data/statistics.21" +
+                                          "\": файл занят другой копией игры.");
+  }
+  ::close(held);
+  EXPECT_EQ(folder.Read("data/statistics.21"), "damaged");
 }
 
 // A file far larger than any the game writes is damage found without reading it all: a hundred
