@@ -442,6 +442,8 @@ Outcome Game::LoadSavedGame() {
     return EndOutcome();
   }
   saved_game_.Remove();
+  // The game the loaded one replaces ends here: what it played (a level passed, say) counts.
+  if (state_.game_active && record_.cards > 0) ReportGame(storage::Ending::kCancelled);
   StartRecord(saved->level, storage::kStandardLevelTime);
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);

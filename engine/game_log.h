@@ -11,8 +11,9 @@ class GameLog {
   virtual ~GameLog() = default;
   // Called once at the end of every game, however it ended (time up, four locked columns, the
   // fourth level's deck, "Закончить"), after the box that shows its total and before the name
-  // dialog; a game abandoned for a new one or for a loaded one has no end and is not reported.
-  // A loaded game is reported from the level it was loaded at.
+  // dialog. A game replaced by a loaded one ends then, as ended by the player, when it placed a
+  // card; a game abandoned for a new one has no end and is not reported. A loaded game is
+  // reported from the level it was loaded at.
   virtual void GameEnded(const storage::GameRecord& game) = 0;
 };
 

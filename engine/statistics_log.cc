@@ -1,11 +1,24 @@
 // Counting each finished game in the statistics file.
 #include "engine/statistics_log.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <new>
 
 #include "storage/file_error.h"
 
 namespace engine {
+
+namespace {
+
+constexpr char kContext[] = "StatisticsLog";
+
+bool HeldByAnotherCopy(const storage::FileError& error) {
+  return error.code() == std::error_code(EWOULDBLOCK, std::generic_category());
+}
+
+}  // namespace
 
 StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileSystem& fs,
                              Clock now)
@@ -19,15 +32,71 @@ StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileS
   }
 }
 
-void StatisticsLog::GameEnded(const storage::GameRecord& game) {
+StatisticsLog::~StatisticsLog() {
+  if (waiting_.empty()) return;
   try {
-    const storage::StatisticsFile::Outcome outcome = file_.Add(game, now_());
-    if (outcome.set_aside_as) {
-      view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as, Translator()));
+    file_.Add(waiting_, true);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "vimbo21: %zu finished games are lost to the statistics: %s\n",
+                 waiting_.size(), error.what());
+  }
+}
+
+void StatisticsLog::GameEnded(const storage::GameRecord& game) {
+  waiting_.push_back({game, now_()});
+  try {
+    const storage::StatisticsFile::Outcome outcome = file_.Add(waiting_, false);
+    waiting_.clear();
+    Tell(outcome);
+    if (outcome.uncounted > 0) {
+      view_.ShowInfo(view_.Translate(
+          kContext, VIMBO21_TEXT("StatisticsLog",
+                                 "Эта игра не учтена в статистике: в ней уже столько игр, "
+                                 "сколько она может сосчитать.\r\nСбросьте статистику, чтобы "
+                                 "считать игры дальше.")));
     }
   } catch (const storage::FileError& error) {
-    // The statistics lose this game; the result is still offered.
-    view_.ShowError(error.PlayerMessage(Translator()));
+    if (HeldByAnotherCopy(error)) {
+      // Nothing waits for the other copy: the window goes on, and so do the games.
+      const char* text = VIMBO21_TEXT(
+          "StatisticsLog",
+          "Файл статистики \"%1\" сейчас занят другой копией игры.\r\nЭта игра не потеряна: она "
+          "будет записана в статистику в конце следующей игры или при выходе из игры.");
+      view_.ShowInfo(board::WithArguments(view_.Translate(kContext, text), {file_.path()}));
+      return;
+    }
+    // The statistics lose these games; the result is still offered.
+    waiting_.clear();
+    std::string message = error.PlayerMessage(Translator());
+    if (error.set_aside_as()) {
+      message = SetAsideText(file_.path(), *error.set_aside_as(), Translator()) + "\r\n" + message;
+    }
+    view_.ShowError(message);
+  } catch (const std::bad_alloc&) {
+    waiting_.clear();
+    view_.ShowError(view_.Translate(
+        kContext,
+        VIMBO21_TEXT("StatisticsLog", "Игра не записана в статистику: не хватило памяти.")));
+  } catch (const std::exception&) {
+    waiting_.clear();
+    view_.ShowError(view_.Translate(
+        kContext, VIMBO21_TEXT("StatisticsLog",
+                               "Игра не записана в статистику из-за непредвиденной ошибки.")));
+  }
+}
+
+void StatisticsLog::Tell(const storage::StatisticsFile::Outcome& outcome) {
+  if (outcome.newer_version && !told_newer_version_) {
+    told_newer_version_ = true;
+    view_.ShowInfo(NewerVersionText(file_.path(), file_.this_version_path(), Translator()));
+  }
+  if (outcome.set_aside_as) {
+    view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as, Translator()));
+    try {
+      file_.Told(outcome, false);
+    } catch (const storage::FileError&) {
+      // Told again at the next game's end or opening of the statistics: better twice than never.
+    }
   }
 }
 
@@ -41,9 +110,18 @@ std::string SetAsideText(const std::string& path, const std::string& kept_as,
                          const board::Translator& translate) {
   const char* text = VIMBO21_TEXT(
       "StatisticsLog",
-      "Файл статистики \"%1\" не удаётся прочитать: он повреждён, записан другой версией игры "
-      "или это не файл.\r\nОн сохранён как \"%2\", а статистика начата заново.");
-  return board::WithArguments(translate("StatisticsLog", text, -1), {path, kept_as});
+      "Файл статистики \"%1\" не удаётся прочитать: он повреждён или это не файл.\r\nОн "
+      "сохранён как \"%2\", а статистика начата заново.");
+  return board::WithArguments(translate(kContext, text, -1), {path, kept_as});
+}
+
+std::string NewerVersionText(const std::string& path, const std::string& own_path,
+                             const board::Translator& translate) {
+  const char* text = VIMBO21_TEXT(
+      "StatisticsLog",
+      "Статистика в файле \"%1\" принадлежит более новой версии игры: она оставлена как есть, "
+      "а эта версия ведёт свою статистику в файле \"%2\".");
+  return board::WithArguments(translate(kContext, text, -1), {path, own_path});
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The statistics file's reader on any text: what it accepts holds figures that can come from real
-// games, reads the same once written back, and takes two more games at the extremes of a total
-// (the lowest and the highest) without an overflow, still a text it reads again.
+// games, reads the same once written back (with its notices of files kept aside), and takes two
+// more games at the extremes of a total (the lowest and the highest) without an overflow, still a
+// text it reads again.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -13,6 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto statistics = storage::ParseStatistics(text);
   if (!statistics) return 0;
+  // The notices of files kept aside read back as written, beside the same figures.
+  const auto with_notices = storage::ParseStatisticsText(text);
+  FUZZ_CHECK(with_notices && with_notices->statistics == *statistics);
+  const auto again = storage::ParseStatisticsText(
+      storage::FormatStatistics(with_notices->statistics, with_notices->untold));
+  FUZZ_CHECK(again && again->untold == with_notices->untold &&
+             again->statistics == with_notices->statistics);
   for (const auto& [seconds, tally] : statistics->by_level_time) {
     FUZZ_CHECK(tally.Consistent(seconds));
     FUZZ_CHECK(tally.seconds() >= 0);

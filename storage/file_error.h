@@ -1,6 +1,7 @@
 // The one error type of storage: a file operation that failed, with the file and the reason.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <system_error>
 #include <type_traits>
@@ -35,6 +36,10 @@ class FileError : public std::system_error {
 
   const std::string& path() const { return path_; }
   Operation operation() const { return operation_; }
+  // Where the operation had kept an unreadable file aside before it failed (see
+  // StoredFile::UpdateSettingAside), to be told with the failure; nullopt when it had not.
+  const std::optional<std::string>& set_aside_as() const { return set_aside_as_; }
+  void set_set_aside_as(std::string path) { set_aside_as_ = std::move(path); }
 
   // The message the player sees: what failed, on which file, and why, each put into the player's
   // language by translate.
@@ -45,6 +50,7 @@ class FileError : public std::system_error {
  private:
   Operation operation_;
   std::string path_;
+  std::optional<std::string> set_aside_as_;
 };
 
 }  // namespace storage

@@ -82,6 +82,9 @@ int FileSystem::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
 int FileSystem::Fdatasync(int fd) { return ::fdatasync(fd); }
 int FileSystem::Fsync(int fd) { return ::fsync(fd); }
 int FileSystem::Close(int fd) { return ::close(fd); }
+int FileSystem::LinkAt(int from_folder, const char* from, int to_folder, const char* to) {
+  return ::linkat(from_folder, from, to_folder, to, 0);
+}
 int FileSystem::RenameAt(int from_folder, const char* from, int to_folder, const char* to) {
   return ::renameat(from_folder, from, to_folder, to);
 }
@@ -193,10 +196,11 @@ bool OwnedFd::Close() {
   return fd < 0 || fs_->Close(fd) == 0;
 }
 
-bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
+bool ReadToEnd(FileSystem& fs, int fd, std::string& content, std::size_t most) {
   char buffer[65536];
-  for (;;) {
-    const ssize_t got = fs.Read(fd, buffer, sizeof buffer);
+  while (content.size() <= most) {
+    const std::size_t want = std::min(sizeof buffer, most - content.size() + 1);
+    const ssize_t got = fs.Read(fd, buffer, want);
     if (got < 0) {
       if (errno == EINTR) continue;
       return false;
@@ -204,6 +208,7 @@ bool ReadToEnd(FileSystem& fs, int fd, std::string& content) {
     if (got == 0) return true;
     content.append(buffer, static_cast<std::size_t>(got));
   }
+  return true;
 }
 
 void LogAfterChange(const std::exception& error) {

@@ -33,6 +33,8 @@ class FileSystem {
   virtual int Close(int fd);
   virtual int RenameAt(int from_folder, const char* from, int to_folder, const char* to);
   virtual int UnlinkAt(int folder, const char* name);
+  // linkat without following a link: a second name for what from is.
+  virtual int LinkAt(int from_folder, const char* from, int to_folder, const char* to);
   // readlinkat into target; 0 or -1. With an empty name, fd is a link opened with O_PATH and
   // O_NOFOLLOW, and that very link is read.
   virtual int ReadLinkAt(int fd, const char* name, std::string& target);
@@ -69,8 +71,10 @@ class OwnedFd {
   int fd_ = -1;
 };
 
-// Appends what is left of the open file fd to content; false, with errno set, when a read fails.
-bool ReadToEnd(FileSystem& fs, int fd, std::string& content);
+// Appends what is left of the open file fd to content, stopping once content is longer than most
+// bytes; false, with errno set, when a read fails.
+bool ReadToEnd(FileSystem& fs, int fd, std::string& content,
+               std::size_t most = std::string::npos - 1);
 
 // Writes one line about an error met after a change was made, which the operation does not fail.
 void LogAfterChange(const std::exception& error);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -54,10 +55,13 @@ std::optional<OpenedFile> OpenResolved(FileSystem& fs, const ResolvedFile& file,
   return opened;
 }
 
-std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& path) {
+std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& path,
+                         std::size_t most) {
   std::string content;
-  if (opened.info.st_size > 0) content.reserve(static_cast<std::size_t>(opened.info.st_size));
-  if (!ReadToEnd(fs, opened.fd.get(), content))
+  if (opened.info.st_size > 0) {
+    content.reserve(std::min(static_cast<std::size_t>(opened.info.st_size), most + 1));
+  }
+  if (!ReadToEnd(fs, opened.fd.get(), content, most))
     throw FileError(errno, FileError::Operation::kRead, path);
   if (!opened.fd.Close()) throw FileError(errno, FileError::Operation::kRead, path);
   return content;
@@ -112,12 +116,14 @@ std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_vie
   for (int n = 1; n <= kMostSetAside; ++n) {
     std::string aside = file.name + std::string(mark);
     if (n > 1) aside += "-" + std::to_string(n);
-    // A name that is taken, by anything at all, is never replaced: it may be what was kept aside
-    // before. (Another user who makes the name in a shared folder between this look and the
-    // rename loses their entry to ours; nothing is written through it.)
+    // A name that is taken, by anything at all, is never replaced, but for the last: it may be
+    // what was kept aside before. (Another user who makes the name in a shared folder between this
+    // look and the rename loses their entry to ours; nothing is written through it.)
     struct stat info {};
-    if (fs.FstatAt(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    if (errno != ENOENT) throw FileError(errno, kRename, file.path);
+    if (n < kMostSetAside && fs.FstatAt(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      continue;
+    }
+    if (n < kMostSetAside && errno != ENOENT) throw FileError(errno, kRename, file.path);
     if (fs.RenameAt(folder, file.name.c_str(), folder, aside.c_str()) != 0) {
       throw FileError(errno, kRename, file.path);
     }
@@ -125,7 +131,40 @@ std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_vie
     file.info = {};
     return JoinPath(FolderOf(file.path), aside);
   }
-  throw FileError(EEXIST, kRename, file.path);
+  throw FileError(EEXIST, kRename, file.path);  // not reached: the last name is always taken
+}
+
+std::optional<std::string> LinkAsideResolved(FileSystem& fs, const ResolvedFile& file,
+                                             std::string_view mark) {
+  constexpr auto kRename = FileError::Operation::kRename;
+  if (!file.exists || S_ISDIR(file.info.st_mode)) return std::nullopt;
+  const int folder = file.folder.get();
+  auto name_of = [&](int n) {
+    std::string aside = file.name + std::string(mark);
+    if (n > 1) aside += "-" + std::to_string(n);
+    return aside;
+  };
+  int free = 0;
+  for (int n = 1; n <= kMostSetAside; ++n) {
+    const std::string aside = name_of(n);
+    struct stat info {};
+    if (fs.FstatAt(folder, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+      if (SameFile(info, file.info)) return JoinPath(FolderOf(file.path), aside);
+      continue;
+    }
+    if (errno != ENOENT) throw FileError(errno, kRename, file.path);
+    if (free == 0) free = n;
+  }
+  if (free == 0) {
+    // All taken: the last is given up, as SetAsideResolved does.
+    free = kMostSetAside;
+    if (fs.UnlinkAt(folder, name_of(free).c_str()) != 0 && errno != ENOENT) {
+      throw FileError(errno, kRename, file.path);
+    }
+  }
+  const std::string aside = name_of(free);
+  if (fs.LinkAt(folder, file.name.c_str(), folder, aside.c_str()) != 0) return std::nullopt;
+  return JoinPath(FolderOf(file.path), aside);
 }
 
 void RemoveLeftoverTemps(FileSystem& fs, int folder, const std::string& name) {

@@ -34,8 +34,10 @@ struct OpenedFile {
 std::optional<OpenedFile> OpenResolved(FileSystem& fs, const ResolvedFile& file, int flags,
                                        FileError::Operation operation);
 
-// The rest of an opened file's content; closes it. Throws FileError (kRead) with path.
-std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& path);
+// The rest of an opened file's content, or its first most + 1 bytes when it is longer; closes it.
+// Throws FileError (kRead) with path.
+std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& path,
+                         std::size_t most = std::string::npos - 1);
 
 // Replaces the file's name in its folder by content atomically, with permission bits mode:
 // our temporary file in that folder is written, flushed to disk and renamed over the name, then
@@ -45,13 +47,24 @@ std::string ReadAndClose(FileSystem& fs, OpenedFile& opened, const std::string& 
 void ReplaceResolved(FileSystem& fs, const ResolvedFile& file, std::string_view content,
                      mode_t mode);
 
-// Renames the resolved file, whatever it is, to the first free name of its name followed by mark,
-// then by mark and "-2", "-3" ... in its own folder, and flushes nothing: the file is then missing
-// (file says so). The path it was renamed to. Throws FileError (kRename) when that fails or the
-// first kMostSetAside names are all taken. Call it only while holding the file's lock, so that
+// Renames the resolved file, whatever it is (a link itself, not what it leads to), to the first
+// free name of its name followed by mark, then by mark and "-2", "-3" ... in its own folder, and
+// flushes nothing: the file is then missing (file says so). Once the first kMostSetAside names
+// are all taken, it takes the last one, in place of what was kept there: repeated damage neither
+// fills the folder nor stops the file from being written. The path it was renamed to. Throws
+// FileError (kRename) when the rename fails. Call it only while holding the file's lock, so that
 // no writer of ours takes the same name meanwhile.
 inline constexpr int kMostSetAside = 100;
 std::string SetAsideResolved(FileSystem& fs, ResolvedFile& file, std::string_view mark);
+
+// As SetAsideResolved, but the file keeps its name too: the name it is kept under is a second
+// one (a hard link, or a link's own copy), so that the file leaves its name only when a new one
+// is renamed over it, in one step with the new content. A name among the kept ones that already
+// is this very file (kept so by a write that died before its rename) is taken again. The path,
+// or nullopt when the system cannot make such a name here (another user's file, a folder, a file
+// system without them), for SetAsideResolved to do. Throws FileError (kRename) as it does.
+std::optional<std::string> LinkAsideResolved(FileSystem& fs, const ResolvedFile& file,
+                                             std::string_view mark);
 
 // Removes what killed writes of the file name left in folder: our temporary files only, regular
 // files of the player's and nothing else. Best effort: errors are ignored. Call it only while

@@ -42,7 +42,7 @@ void RequireRegularFile(const ResolvedFile& file, FileError::Operation operation
 }
 
 ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view name,
-                     FileError::Operation operation, bool make_folders) {
+                     FileError::Operation operation, bool make_folders, bool follow_name) {
   ResolvedFile file;
   file.path = JoinPath(folder, name);
   const bool absolute = file.path.front() == '/';
@@ -56,6 +56,7 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
   std::deque<std::string> names;
   PushNames(names, file.path);
   int links = 0, looks_again = 0;
+  bool name_followed = false;  // a link at the last name was followed
   // Moves on to the folder next, closing the one left.
   auto enter = [&](OwnedFd next) {
     OwnedFd previous = std::move(current);
@@ -92,6 +93,9 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
     struct stat info {};
     if (fs.Fstat(entry.get(), &info) != 0) fail(errno, operation, file.path);
 
+    // The name's own link, when not followed, is what is there; someone else's is refused all the
+    // same, as not ours to move either.
+    const bool name_itself = last && !follow_name && !name_followed;
     if (S_ISLNK(info.st_mode)) {
       if (++links > kMostLinks) fail(ELOOP, operation, file.path);
       struct stat folder_info {};
@@ -99,6 +103,9 @@ ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view
       if (info.st_uid != ::geteuid() && info.st_uid != folder_info.st_uid) {
         throw FileError(Refusal::kForeignLink, operation, last ? file.path : part_path);
       }
+    }
+    if (S_ISLNK(info.st_mode) && !name_itself) {
+      if (last) name_followed = true;
       std::string target;
       if (fs.ReadLinkAt(entry.get(), "", target) != 0) fail(errno, operation, part_path);
       if (!entry.Close()) fail(errno, operation, file.path);

@@ -18,7 +18,7 @@ struct ResolvedFile {
   std::string name;  // the file's name in folder
   std::string path;  // the path shown in messages: the one asked for, or a link's target
   bool exists = false;
-  struct stat info {};  // of the file when it exists; never a link
+  struct stat info {};  // of the file when it exists; a link only when not followed (Resolve)
 };
 
 // Follows the path folder/name: a symbolic link is followed only when it belongs to the player
@@ -29,11 +29,14 @@ struct ResolvedFile {
 // not exist. Throws FileError with the operation given: Refusal::kForeignLink for a link of
 // someone else's, ELOOP, ENOTDIR, or the system's reason when a name cannot be looked up,
 // examined or read (kCreateFolder when a folder cannot be made or is not one).
+// follow_name: false to take a link at the name itself as what is there (info is the link's,
+// never followed), so that the file is only ever the one in its own folder; a link there of
+// someone else's is refused as one that would be followed.
 ResolvedFile Resolve(FileSystem& fs, const std::string& folder, std::string_view name,
-                     FileError::Operation operation, bool make_folders);
+                     FileError::Operation operation, bool make_folders, bool follow_name = true);
 
 // Throws FileError when the file exists and is not a regular file: EISDIR for a folder, ENODEV
-// for a device, FIFO or socket.
+// for a device, FIFO, socket or a link not followed.
 void RequireRegularFile(const ResolvedFile& file, FileError::Operation operation);
 
 // The errno that names what a file that is not a regular one is.

@@ -22,6 +22,25 @@ bool Played(const GameRecord& game, int level) {
   return level >= game.first_level && level <= game.last_level;
 }
 
+// Whether the figures of a level can come from that many games of the level time having played
+// it: points is the most one game made in it (a game's own points, for one game), seconds those
+// of its clock used by them all.
+bool LevelFiguresPossible(std::int64_t games, std::int64_t points, std::int64_t seconds,
+                          int level_time) {
+  return InRange(points, 0, games == 0 ? 0 : kMostPointsInLevel) &&
+         InRange(seconds, 0, games * MostSecondsOfLevel(level_time));
+}
+
+// Whether the cards and columns of a game, or of a tally, can come from that many games: no more
+// cards than they deal, and jokers and columns each made of cards placed.
+template <typename Figures>
+bool CardFiguresPossible(std::int64_t games, const Figures& figures) {
+  const std::int64_t cards = figures.cards;
+  return InRange(cards, 0, games * kMostCardsInGame) && InRange(figures.jokers, 0, cards) &&
+         InRange(figures.columns_locked, 0, cards) && InRange(figures.columns_by_21, 0, cards) &&
+         InRange(figures.columns_by_five, 0, cards - figures.columns_by_21);
+}
+
 }  // namespace
 
 bool KnownLevelTime(std::int64_t level_time) {
@@ -41,14 +60,12 @@ bool GameRecord::Possible() const {
   }
   for (int level = 0; level <= kLevelCount; ++level) {
     const bool played = level >= 1 && Played(*this, level);
-    if (!InRange(level_points[level], 0, played ? kMostPointsInLevel : 0) ||
-        !InRange(level_seconds_played[level], 0, played ? MostSecondsOfLevel(level_time) : 0)) {
+    if (!LevelFiguresPossible(played ? 1 : 0, level_points[level], level_seconds_played[level],
+                              level_time)) {
       return false;
     }
   }
-  return InRange(cards, 0, kMostCardsInGame) && InRange(jokers, 0, cards) &&
-         InRange(columns_locked, 0, cards) && InRange(columns_by_21, 0, cards) &&
-         InRange(columns_by_five, 0, cards - columns_by_21);
+  return CardFiguresPossible(1, *this);
 }
 
 bool Tally::Add(const GameRecord& game, std::int64_t when) {
@@ -106,31 +123,37 @@ bool Tally::Consistent(int level_time) const {
   if (last_totals.size() != std::min<std::size_t>(static_cast<std::size_t>(games), kLastGamesKept))
     return false;
   if (games == 0 && (best_total != 0 || best_when != 0)) return false;
+  std::int64_t last_sum = 0;
+  std::int32_t last_best = std::numeric_limits<std::int32_t>::min();
   for (const std::int32_t total : last_totals) {
-    if (total > best_total) return false;
+    last_sum += total;
+    last_best = std::max(last_best, total);
+  }
+  if (games > 0 && last_best > best_total) return false;
+  // While every game's total is still among the last ones, they are the whole story.
+  if (games > 0 && static_cast<std::size_t>(games) <= kLastGamesKept &&
+      (total_sum != last_sum || best_total != last_best)) {
+    return false;
   }
   // Every total lies between the lowest a total can be and the best one.
   if (!InRange(best_when, 0, kLatestWhen) ||
       !InRange(total_sum, games * kLowest, games * std::int64_t{best_total})) {
     return false;
   }
-  const std::int64_t most_cards = games * kMostCardsInGame;
-  if (!InRange(cards, 0, most_cards) || !InRange(jokers, 0, cards) ||
-      !InRange(columns_locked, 0, cards) || !InRange(columns_by_21, 0, cards) ||
-      !InRange(columns_by_five, 0, cards - columns_by_21)) {
-    return false;
-  }
-  // Each game played one level or more, at most all four.
+  if (!CardFiguresPossible(games, *this)) return false;
+  // Each game played one level or more, at most all four; one that passed all levels played the
+  // fourth.
   std::int64_t level_games = 0;
   for (int level = 0; level <= kLevelCount; ++level) {
     const Level& figures = levels[static_cast<std::size_t>(level)];
-    const std::int64_t most = level == 0 ? 0 : games;
-    if (!InRange(figures.games, 0, most) ||
-        !InRange(figures.best_points, 0, figures.games == 0 ? 0 : kMostPointsInLevel) ||
-        !InRange(figures.seconds, 0, figures.games * MostSecondsOfLevel(level_time))) {
+    if (!InRange(figures.games, 0, level == 0 ? 0 : games) ||
+        !LevelFiguresPossible(figures.games, figures.best_points, figures.seconds, level_time)) {
       return false;
     }
     level_games += figures.games;
+  }
+  if (endings[static_cast<std::size_t>(Ending::kAllLevels)] > levels[kLevelCount].games) {
+    return false;
   }
   return InRange(level_games, games, kLevelCount * games);
 }

@@ -20,7 +20,7 @@ namespace {
 // walk must judge afresh. Throws FileError for anything else (unless other_kinds) or when the
 // name cannot be examined.
 bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operation,
-               bool other_kinds = false) {
+               bool other_kinds = false, bool follow_name = true) {
   struct stat now {};
   if (fs.FstatAt(file.folder.get(), file.name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) throw FileError(errno, operation, file.path);
@@ -28,7 +28,7 @@ bool LookAgain(FileSystem& fs, ResolvedFile& file, FileError::Operation operatio
     file.info = {};
     return true;
   }
-  if (S_ISLNK(now.st_mode)) return false;
+  if (S_ISLNK(now.st_mode) && follow_name) return false;
   file.exists = true;
   file.info = now;
   if (!other_kinds) RequireRegularFile(file, operation);
@@ -57,7 +57,8 @@ void StartOver(int attempt, const ResolvedFile& file, FileError::Operation opera
 
 }  // namespace
 
-FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation)
+FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation,
+                   int wait_ms)
     : fs_(fs) {
   constexpr auto kLock = FileError::Operation::kLock;
   const int folder = file.folder.get();
@@ -88,7 +89,7 @@ FileLock::FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operatio
     struct stat info {};
     if (fs_.Fstat(fd_.get(), &info) != 0) throw FileError(errno, kLock, lock_path);
     require_players_file(info);
-    if (fs_.LockWithin(fd_.get(), kLockWaitMs) != 0) {
+    if (fs_.LockWithin(fd_.get(), wait_ms) != 0) {
       if (errno == EWOULDBLOCK) throw FileError(EWOULDBLOCK, operation, file.path);
       throw FileError(errno, kLock, lock_path);
     }
@@ -116,7 +117,7 @@ StoredFile::StoredFile(std::string folder, std::string_view name, FileSystem& fs
 std::optional<std::string> StoredFile::Read() const {
   constexpr auto kRead = FileError::Operation::kRead;
   for (int attempt = 1;; ++attempt) {
-    ResolvedFile file = Resolve(fs_, folder_, name_, kRead, false);
+    ResolvedFile file = Resolve(fs_, folder_, name_, kRead, false, follow_name_);
     RequireRegularFile(file, kRead);
     std::optional<std::string> content;
     if (file.exists) {
@@ -125,7 +126,7 @@ std::optional<std::string> StoredFile::Read() const {
         StartOver(attempt, file, kRead);
         continue;
       }
-      content = ReadAndClose(fs_, *opened, file.path);
+      content = ReadAndClose(fs_, *opened, file.path, read_limit_);
     }
     if (!file.folder.Close()) throw FileError(errno, kRead, file.path);
     return content;
@@ -133,39 +134,42 @@ std::optional<std::string> StoredFile::Read() const {
 }
 
 void StoredFile::Update(const Change& change, bool create) {
-  Replace([&change](std::optional<std::string> old) { return Outcome{change(std::move(old))}; },
+  Replace([&change](std::optional<std::string> old,
+                    const std::optional<std::string>&) { return Outcome{change(std::move(old))}; },
           create, true, {});
 }
 
 void StoredFile::Write(std::string_view content) {
-  Replace([content](std::optional<std::string>) { return Outcome{std::string(content)}; }, true,
-          false, {});
+  Replace([content](std::optional<std::string>,
+                    const std::optional<std::string>&) { return Outcome{std::string(content)}; },
+          true, false, {});
 }
 
 std::optional<std::string> StoredFile::UpdateSettingAside(const CarefulChange& change,
-                                                          std::string_view mark) {
-  return Replace(change, true, true, mark);
+                                                          std::string_view mark, int lock_wait_ms,
+                                                          FileError::Operation operation) {
+  return Replace(change, true, true, mark, lock_wait_ms, operation);
 }
 
 std::optional<std::string> StoredFile::Replace(const CarefulChange& change, bool create,
-                                               bool read_old, std::string_view mark) {
-  constexpr auto kWrite = FileError::Operation::kWrite;
+                                               bool read_old, std::string_view mark,
+                                               int lock_wait_ms, FileError::Operation operation) {
   constexpr auto kRead = FileError::Operation::kRead;
   for (int attempt = 1;; ++attempt) {
-    ResolvedFile file = Resolve(fs_, folder_, name_, kWrite, create);
+    ResolvedFile file = Resolve(fs_, folder_, name_, operation, create, follow_name_);
     if (!file.exists && !create) return std::nullopt;
     // Only what lies at the file's own name may be kept aside: a link's target that is no file
     // (a device, someone's folder) is no place of ours.
     const bool other_kinds = !mark.empty() && file.path == path_;
     // Before the lock, so that no lock file is made beside a device or in a folder of that name.
-    if (!other_kinds) RequireRegularFile(file, kWrite);
+    if (!other_kinds) RequireRegularFile(file, operation);
     // Opened before the lock too, so that a table the player may not read is refused for that.
     std::optional<OpenedFile> old_file;
     if (read_old && IsRegularFile(file)) old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
 
-    const FileLock lock(fs_, file, kWrite);
-    if (!LookAgain(fs_, file, kWrite, other_kinds)) {
-      StartOver(attempt, file, kWrite);
+    const FileLock lock(fs_, file, operation, lock_wait_ms);
+    if (!LookAgain(fs_, file, operation, other_kinds, follow_name_)) {
+      StartOver(attempt, file, operation);
       continue;
     }
     if (!file.exists && !create) return std::nullopt;
@@ -175,29 +179,49 @@ std::optional<std::string> StoredFile::Replace(const CarefulChange& change, bool
       // Another writer's new file, most likely; opened only if it is still the one looked at.
       old_file = OpenResolved(fs_, file, O_RDONLY, kRead);
       if (!old_file) {
-        StartOver(attempt, file, kWrite);
+        StartOver(attempt, file, operation);
         continue;
       }
     }
     std::optional<std::string> old;
-    if (old_file) old = ReadAndClose(fs_, *old_file, file.path);
+    if (old_file) old = ReadAndClose(fs_, *old_file, file.path, read_limit_);
     // Something that is not a file has no content this program could use.
-    Outcome outcome =
-        file.exists && !IsRegularFile(file) ? Outcome{std::nullopt, true} : change(std::move(old));
+    Outcome outcome = file.exists && !IsRegularFile(file) ? Outcome{std::nullopt, true}
+                                                          : change(std::move(old), std::nullopt);
     std::optional<std::string> kept_as;
+    bool linked = false;  // kept under a second name, still at its own
     if (outcome.unusable) {
       if (mark.empty()) return std::nullopt;
-      kept_as = SetAsideResolved(fs_, file, mark);
+      kept_as = LinkAsideResolved(fs_, file, mark);
+      linked = kept_as.has_value();
+      if (!linked) kept_as = SetAsideResolved(fs_, file, mark);
       old_file.reset();
-      outcome = change(std::nullopt);
+      outcome = change(std::nullopt, kept_as);
     }
     if (!outcome.content) {
+      if (linked && fs_.UnlinkAt(file.folder.get(), file.name.c_str()) != 0) {
+        throw FileError(errno, FileError::Operation::kRename, file.path);
+      }
       if (kept_as && !FlushFolder(fs_, file.folder.get())) {
         LogAfterChange(FileError(errno, FileError::Operation::kFlush, FolderOf(file.path)));
       }
       return kept_as;
     }
-    ReplaceResolved(fs_, file, *outcome.content, ModeOfNewContent(file, old_file));
+    try {
+      // What was kept aside chooses nothing for the new file.
+      const mode_t mode = kept_as ? DefaultCreateMode() : ModeOfNewContent(file, old_file);
+      ReplaceResolved(fs_, file, *outcome.content, mode);
+    } catch (FileError& error) {
+      // Linked: nothing was kept aside after all, and the file is as it was. Renamed: what was
+      // kept aside is told with the failure, or nobody ever hears of it.
+      if (linked) {
+        const std::string aside = kept_as->substr(kept_as->rfind('/') + 1);
+        fs_.UnlinkAt(file.folder.get(), aside.c_str());
+      } else if (kept_as) {
+        error.set_set_aside_as(*kept_as);
+      }
+      throw;
+    }
     RemoveLeftoverTemps(fs_, file.folder.get(), file.name);
     return kept_as;
   }

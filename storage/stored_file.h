@@ -28,13 +28,14 @@ inline constexpr int kMostAttempts = 8;
 // mode 0600 when missing and never removed, so that every writer of the file locks the same one.
 class FileLock {
  public:
-  // Takes the lock of the resolved file, waiting up to kLockWaitMs while another writer holds
-  // it. Throws FileError: with the operation given and the file's path, EWOULDBLOCK ("файл занят
-  // другой копией игры") when the wait runs out; with kLock and the lock file's path, when the
-  // lock file is not a plain file of the player's (EISDIR, ENODEV, Refusal::kLinkNotFile,
+  // Takes the lock of the resolved file, waiting up to wait_ms (0: not at all) while another
+  // writer holds it. Throws FileError: with the operation given and the file's path, EWOULDBLOCK
+  // ("файл занят другой копией игры") when the wait runs out; with kLock and the lock file's path,
+  // when the lock file is not a plain file of the player's (EISDIR, ENODEV, Refusal::kLinkNotFile,
   // Refusal::kOthersFile), keeps being replaced (Refusal::kKeepsChanging), or cannot be made,
   // opened or locked (the system's reason).
-  FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation);
+  FileLock(FileSystem& fs, const ResolvedFile& file, FileError::Operation operation,
+           int wait_ms = kLockWaitMs);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -53,6 +54,14 @@ class StoredFile {
   StoredFile(std::string folder, std::string_view name, FileSystem& fs);
 
   const std::string& path() const { return path_; }
+
+  // From now on only the file at the name in its own folder is this one: a link there is not
+  // followed, but taken as something that is not a file (so a careful change keeps the link
+  // itself aside), and no lock or temporary file is ever made in another folder.
+  void KeepToOwnFolder() { follow_name_ = false; }
+  // From now on reads take at most most + 1 bytes of the file, so that a file far larger than
+  // any this program writes costs no more than that to find out.
+  void LimitReads(std::size_t most) { read_limit_ = most; }
 
   // The content, or nullopt when there is no file: only a missing file or folder means none. A
   // folder, device or FIFO there, a link that is not safe to follow (see Resolve), or a file that
@@ -76,18 +85,27 @@ class StoredFile {
     std::optional<std::string> content;
     bool unusable = false;
   };
-  using CarefulChange = std::function<Outcome(std::optional<std::string> old)>;
+  // kept_as: where the old content was kept aside, when change is asked again after that.
+  using CarefulChange = std::function<Outcome(std::optional<std::string> old,
+                                              const std::optional<std::string>& kept_as)>;
 
   // Under the lock, as Update(change, true), for a file whose content this program may not
   // understand and must never lose: when change finds the old content unusable, or what is at
-  // the file's name is not a regular file (a folder, device, FIFO), it is first renamed to a
-  // free name in its folder (SetAsideResolved, with mark), and change is asked again with
-  // nullopt, as for a missing file. Something that is not a file is kept aside only where the
-  // file's own name is; reached through a link, it is refused as Update refuses it (its place is
-  // not ours to change). The path it was kept under, or nullopt when nothing was. Throws
-  // FileError, leaving the file as it was, or kept aside and missing when the failure came after
-  // that.
-  std::optional<std::string> UpdateSettingAside(const CarefulChange& change, std::string_view mark);
+  // the file's name is not a regular file (a folder, device, FIFO), it is kept under a free name
+  // in its folder (mark: see SetAsideResolved), and change is asked again with nullopt, as for a
+  // missing file, and that name. Where the system allows, the kept name is made first and the
+  // file leaves its own name only as the new content takes it (LinkAsideResolved), so that a
+  // write that fails or dies before then has kept nothing aside, or keeps it under the same name
+  // when tried again; a change that writes nothing then ends the move. Something that is not a file
+  // is kept aside only where the file's own name is; reached through a link, it is refused as
+  // Update refuses it (its place is not ours to change). The path it was kept under, or nullopt
+  // when nothing was. Throws FileError, leaving the file as it was, or kept aside and missing when
+  // the failure came after that (the error's set_aside_as then says where). lock_wait_ms: how long
+  // to wait for another writer (see FileLock); operation: what errors before the write name (kRead
+  // for a change that only reads unless it must keep aside).
+  std::optional<std::string> UpdateSettingAside(
+      const CarefulChange& change, std::string_view mark, int lock_wait_ms = kLockWaitMs,
+      FileError::Operation operation = FileError::Operation::kWrite);
 
   // Under the lock, deletes the file (a link's target, so the link stays). Throws FileError when
   // there is none or it cannot be removed.
@@ -97,12 +115,15 @@ class StoredFile {
   // Update, Write and UpdateSettingAside; with read_old false change gets nullopt and the old
   // file is not read; with a mark, what is unusable is kept aside.
   std::optional<std::string> Replace(const CarefulChange& change, bool create, bool read_old,
-                                     std::string_view mark);
+                                     std::string_view mark, int lock_wait_ms = kLockWaitMs,
+                                     FileError::Operation operation = FileError::Operation::kWrite);
 
   std::string folder_;
   std::string name_;
   std::string path_;
   FileSystem& fs_;
+  bool follow_name_ = true;
+  std::size_t read_limit_ = std::string::npos - 1;
 };
 
 }  // namespace storage

@@ -97,10 +97,34 @@ On to the next level!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён, записан другой версией игры или это не файл.<byte value="xd"/>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>This game is not counted in the statistics: they already hold as many games as they can count.<byte value="xd"/>
+Reset the statistics to go on counting games.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>The statistics file &quot;%1&quot; is in use by another copy of the game just now.<byte value="xd"/>
+This game is not lost: it will be written to the statistics at the end of the next game or when you quit the game.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>The game was not written to the statistics: there was not enough memory.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>The game was not written to the statistics because of an unexpected error.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
-        <translation>The statistics file &quot;%1&quot; cannot be read: it is damaged, was written by another version of the game, or is not a file.<byte value="xd"/>
+        <translation>The statistics file &quot;%1&quot; cannot be read: it is damaged or is not a file.<byte value="xd"/>
 It has been kept as &quot;%2&quot;, and the statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>The statistics in the file &quot;%1&quot; belong to a newer version of the game: they are left as they are, and this version keeps its own statistics in the file &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -495,6 +519,10 @@ E-mail: %3</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Clear the table of results? All names and points will be deleted for good.</translation>
     </message>
 </context>
 <context>

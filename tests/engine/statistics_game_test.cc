@@ -3,7 +3,14 @@
 // game's end going on whatever becomes of the file.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <new>
 
 #include "engine/statistics_log.h"
 #include "storage/keys.h"
@@ -146,8 +153,9 @@ TEST_F(StatisticsGameTest, EveryEndingIsCountedAsThePlayerCountedIt) {
   EXPECT_EQ(Figures(), after_reset);
 }
 
-// A game left for a new one, or for a saved one, has no end: it is never counted. One whose end
-// stopped at a file error is counted once, however often it is ended again.
+// A game left for a new one has no end: it is never counted, nor is one replaced by a saved game
+// before it placed a card. One whose end stopped at a file error is counted once, however often
+// it is ended again.
 TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
   StartWith({5, 6});
   Place({1});
@@ -165,6 +173,45 @@ TEST_F(StatisticsGameTest, OnlyAnEndedGameCountsAndOnlyOnce) {
   EXPECT_EQ(figures.games, 1);
   EXPECT_EQ(figures.levels[2].games, 1);
   EXPECT_EQ(figures.last_totals, std::vector<std::int32_t>{900});
+}
+
+// A game that passed a level and is replaced, in the next level's Ready state, by the saved game
+// of that very level change ends there, with all it played; the loaded game is one of its own.
+TEST_F(StatisticsGameTest, AGameReplacedByALoadedOneIsCounted) {
+  StartWith(kLevel1Deck);
+  Deal({7});  // level 2's first card
+  game.PlaceCard(1);
+  Ticks(10);
+  PlayIntoColumnOne(kLevel1Deck.size() - 1);
+  ASSERT_EQ(state().level, 2);
+  ASSERT_TRUE(state().game_active);
+  ASSERT_TRUE(folder.Exists("save.21"));
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+
+  now += 600;
+  Deal({5});
+  game.LoadSavedGame();
+  Tally replaced = Figures();
+  EXPECT_EQ(replaced.games, 1);
+  EXPECT_EQ(replaced.endings, (std::array<std::int64_t, 4>{0, 0, 0, 1}));
+  EXPECT_EQ(replaced.cards, 32);
+  EXPECT_EQ(replaced.columns_by_21, 12);
+  EXPECT_EQ(replaced.levels[1], (Tally::Level{1, 3200, 10}));
+  EXPECT_EQ(replaced.levels[2], (Tally::Level{1, 0, 0}));  // ended in it, as "Закончить" does
+  EXPECT_EQ(replaced.last_totals, std::vector<std::int32_t>{3200});
+  EXPECT_TRUE(view.names_asked.empty());  // ended for the statistics, not offered as a result
+
+  // No saved game left: nothing is replaced, nothing more is counted.
+  game.LoadSavedGame();
+  EXPECT_EQ(Figures().games, 1);
+
+  game.PlaceCard(1);
+  game.EndGame();
+  const Tally both = Figures();
+  EXPECT_EQ(both.games, 2);
+  EXPECT_EQ(both.cards, 33);
+  EXPECT_EQ(both.levels[2].games, 2);
+  EXPECT_EQ(both.last_totals, (std::vector<std::int32_t>{3200, 3450}));
 }
 
 // Each game counts with the time it began with: six minutes and no limit apart from three, the
@@ -218,21 +265,162 @@ TEST_F(StatisticsGameTest, TheGamesEndGoesOnWhateverBecomesOfTheFile) {
   EXPECT_FALSE(folder.Exists("statistics.21"));
 
   statistics_fs.fail_call.clear();
-  folder.Write("statistics.21", "vimbo21 statistics 9\r\n");
+  folder.Write("statistics.21", "vimbo21 statistics\r\n");
   view.boxes.clear();
   for (int round = 0; round < 2; ++round) {
     StartWith({5});
     Place({1});
     game.EndGame();
   }
-  EXPECT_EQ(view.boxes,
-            (std::vector<std::string>{
-                "info: Игра отменена.\r\nВам удалось набрать 250 очков!",
-                "info: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged"),
-                "info: Игра отменена.\r\nВам удалось набрать 250 очков!"}));
-  EXPECT_EQ(folder.Read("statistics.21.damaged"), "vimbo21 statistics 9\r\n");
+  const std::string kEnded = "info: Игра отменена.\r\nВам удалось набрать 250 очков!";
+  const std::string kept_aside =
+      SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged");
+  EXPECT_EQ(view.boxes, (std::vector<std::string>{kEnded, "info: " + kept_aside, kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged"), "vimbo21 statistics\r\n");
   EXPECT_EQ(Figures().games, 2);
   EXPECT_EQ(view.names_asked, (std::vector<int>{250, 250, 250}));
+
+  // A damaged file whose write fails: kept aside in one step with the write, so nothing is kept
+  // aside yet and only the failure is told; the next game keeps it aside and tells that, once.
+  auto end_two_games_the_first_failing = [&] {
+    statistics_fs.fail_call = "fdatasync";
+    statistics_fs.fail_errno = EIO;
+    view.boxes.clear();
+    StartWith({5});
+    Place({1});
+    game.EndGame();
+    statistics_fs.fail_call.clear();
+    for (int round = 0; round < 2; ++round) {
+      StartWith({5});
+      Place({1});
+      game.EndGame();
+    }
+  };
+  const std::string kFailed = "Не удалось сохранить на диск файл \"" + folder / "statistics.21" +
+                              "\": ошибка ввода-вывода.";
+  folder.Write("statistics.21", "damaged\r\n");
+  end_two_games_the_first_failing();
+  EXPECT_EQ(view.boxes,
+            (std::vector<std::string>{kEnded, "error: " + kFailed, kEnded,
+                                      "info: " + SetAsideText(folder / "statistics.21",
+                                                              folder / "statistics.21.damaged-2"),
+                                      kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged-2"), "damaged\r\n");
+  EXPECT_EQ(Figures().games, 2);
+
+  // A folder at the name can only be renamed aside: a write failing after that names both in
+  // one box, and no later game tells it again.
+  std::filesystem::remove(folder / "statistics.21");
+  folder.Write("statistics.21/inside", "kept");
+  end_two_games_the_first_failing();
+  EXPECT_EQ(
+      view.boxes,
+      (std::vector<std::string>{
+          kEnded,
+          "error: " + SetAsideText(folder / "statistics.21", folder / "statistics.21.damaged-3") +
+              "\r\n" + kFailed,
+          kEnded, kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21.damaged-3/inside"), "kept");
+  EXPECT_EQ(Figures().games, 2);
+
+  // A newer version's file: told once in the run, left as it is, the games counted beside it.
+  const std::string newer = "vimbo21 statistics 9\r\n";
+  folder.Write("statistics.21", newer);
+  view.boxes.clear();
+  for (int round = 0; round < 2; ++round) {
+    StartWith({5});
+    Place({1});
+    game.EndGame();
+  }
+  EXPECT_EQ(
+      view.boxes,
+      (std::vector<std::string>{
+          kEnded,
+          "info: " + NewerVersionText(folder / "statistics.21", folder / "statistics.21.version-2"),
+          kEnded}));
+  EXPECT_EQ(folder.Read("statistics.21"), newer);
+  EXPECT_EQ(log.file().Read().statistics.Of(180).games, 2);
+}
+
+// An error no file operation raises (memory run out, here from the file system's first call)
+// is told in the player's language, and the game's end goes on to the name dialog.
+TEST_F(StatisticsGameTest, AnUnexpectedErrorDoesNotStopTheGamesEnd) {
+  struct OutOfMemory : storage::FileSystem {
+    int OpenAt(int, const char*, int, mode_t) override { throw std::bad_alloc(); }
+  } out_of_memory;
+  StatisticsLog failing(folder.path(), view, out_of_memory);
+  game.set_log(&failing);
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(view.boxes,
+            (std::vector<std::string>{"info: Игра отменена.\r\nВам удалось набрать 250 очков!",
+                                      "error: Игра не записана в статистику: не хватило памяти."}));
+  EXPECT_EQ(view.names_asked, std::vector<int>{250});
+  EXPECT_FALSE(state().game_active);
+  EXPECT_TRUE(failing.waiting().empty());
+  game.set_log(&log);
+}
+
+// Another copy of the game stopped while it holds the statistics' lock (Ctrl+Z, a debugger):
+// this copy's game end neither waits nor loses the game. The player is told, the games wait in
+// memory and are written at the next game's end once the lock is free, or at the program's exit.
+TEST_F(StatisticsGameTest, AStoppedCopyHoldingTheLockFreezesNothingAndLosesNoGame) {
+  auto stopped_copy = [&] {
+    int ready[2];
+    EXPECT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int lock = ::open((folder / ".statistics.21.lock").c_str(), O_RDWR | O_CREAT, 0600);
+      if (lock < 0 || ::flock(lock, LOCK_EX) != 0) ::_exit(1);
+      (void)!::write(ready[1], "x", 1);
+      ::raise(SIGSTOP);
+      ::_exit(0);
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    return child;
+  };
+  auto end_copy = [](pid_t child) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+  };
+  const std::string kEnded = "info: Игра отменена.\r\nВам удалось набрать 250 очков!";
+  const std::string kWaiting =
+      "info: Файл статистики \"" + folder / "statistics.21" +
+      "\" сейчас занят другой копией игры.\r\nЭта игра не потеряна: она будет записана в "
+      "статистику в конце следующей игры или при выходе из игры.";
+
+  pid_t child = stopped_copy();
+  StartWith({5});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(view.boxes, (std::vector<std::string>{kEnded, kWaiting}));
+  EXPECT_EQ(view.names_asked, std::vector<int>{250});  // the end sequence went on
+  EXPECT_EQ(log.waiting().size(), 1u);
+  EXPECT_FALSE(folder.Exists("statistics.21"));
+  end_copy(child);
+
+  StartWith({4});
+  Place({3});
+  game.EndGame();
+  EXPECT_TRUE(log.waiting().empty());
+  EXPECT_EQ(Figures().games, 2);
+  EXPECT_EQ(Figures().last_totals, (std::vector<std::int32_t>{250, 250}));
+
+  // At the exit, the games still waiting are written once the lock is free.
+  child = stopped_copy();
+  {
+    RecordingView other_view;
+    StatisticsLog other(folder.path(), other_view);
+    other.GameEnded({.total = 70, .level_points = {0, 70}, .cards = 1});
+    EXPECT_EQ(other.waiting().size(), 1u);
+    end_copy(child);
+  }
+  EXPECT_EQ(Figures().games, 3);
+  EXPECT_EQ(Figures().last_totals.back(), 70);
 }
 
 }  // namespace

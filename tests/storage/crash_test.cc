@@ -294,7 +294,8 @@ TEST(CrashTest, EveryFailedCallKeepsTheOldFilesOrCompletesTheChange) {
 // A game counted in the statistics, killed before any one of the write's system calls: the file
 // holds the figures before the game or after it, never a torn file, and the next game finds no
 // temporary file behind. A damaged file, killed while it is kept aside, is whole at its own name
-// or at the one it is kept under, never lost.
+// or at the one it is kept under, never lost, and never kept twice; since the killed copy told
+// nobody, the next one tells it, exactly once.
 TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
   Statistics three;
   for (int n = 1; n <= 3; ++n) three.Add(kGame, n);
@@ -327,9 +328,21 @@ TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
       const Plain now = PlainOf(folder, "statistics.21", "");
       if (damaged) {
         const Plain aside = PlainOf(folder, "statistics.21.damaged", "");
-        EXPECT_TRUE(now == old || aside == old) << where;
-        EXPECT_TRUE(now == old || now == std::nullopt || now == StatisticsAfter(std::nullopt))
-            << where;
+        Statistics one;
+        one.Add(kGame, 1'700'000'000);
+        const std::string kept_and_counted = FormatStatistics(one, {"statistics.21.damaged"});
+        EXPECT_TRUE(now == old || (aside == old && now == kept_and_counted)) << where;
+        StatisticsFile next(folder.path());
+        const StatisticsFile::Outcome told = next.Add(kGame, 1'700'000'000);
+        EXPECT_EQ(told.set_aside_as, folder / "statistics.21.damaged") << where;
+        next.Told(told);
+        EXPECT_EQ(next.Read().set_aside_as, std::nullopt) << where;
+        EXPECT_EQ(next.Add(kGame, 1).set_aside_as, std::nullopt) << where;
+        EXPECT_EQ(PlainOf(folder, "statistics.21.damaged", ""), old) << where;
+        EXPECT_FALSE(folder.Exists("statistics.21.damaged-2")) << where;
+        EXPECT_EQ(Temporaries(folder), std::vector<std::string>{}) << where;
+        ++runs;
+        continue;
       } else {
         EXPECT_TRUE(now == old || now == StatisticsAfter(old)) << where;
       }
@@ -343,6 +356,50 @@ TEST(CrashTest, AStatisticsWriteKilledAtAnyStepLosesAtMostItsGame) {
     }
   }
   std::cout << "crash test, statistics: " << runs << " runs\n";
+}
+
+// A damaged file kept aside by a game's end whose every system call fails in turn: the player
+// hears of the copy kept aside exactly once, from the failing game's box (the error names it)
+// or from a later game's, and the damaged bytes are never lost nor kept twice.
+TEST(CrashTest, AKeptAsideFileIsToldExactlyOnceWhateverCallFails) {
+  const std::string damaged = "x\r\n";
+  ScriptedFileSystem counting;
+  {
+    TempFolder dry;
+    dry.Write("statistics.21", damaged);
+    StatisticsFile(dry.path(), counting).Add(kGame, 1);
+  }
+  for (int fail_at = 0; fail_at < static_cast<int>(counting.trace.size()); ++fail_at) {
+    const std::string where =
+        "failing " + counting.trace[fail_at] + " (call " + std::to_string(fail_at) + ")";
+    TempFolder folder;
+    folder.Write("statistics.21", damaged);
+    ScriptedFileSystem fs;
+    fs.fail_at = fail_at;
+    StatisticsFile failing(folder.path(), fs);
+    int told = 0;
+    try {
+      const StatisticsFile::Outcome outcome = failing.Add(kGame, 1);
+      if (outcome.set_aside_as) {
+        ++told;
+        failing.Told(outcome);
+      }
+    } catch (const FileError& error) {
+      if (error.set_aside_as()) ++told;
+    }
+    // Later games, with nothing failing.
+    StatisticsFile later(folder.path());
+    for (int game = 0; game < 2; ++game) {
+      const StatisticsFile::Outcome outcome = later.Add(kGame, 2);
+      if (outcome.set_aside_as) {
+        ++told;
+        later.Told(outcome);
+      }
+    }
+    EXPECT_EQ(told, 1) << where;
+    EXPECT_EQ(folder.Read("statistics.21.damaged"), damaged) << where;
+    EXPECT_FALSE(folder.Exists("statistics.21.damaged-2")) << where;
+  }
 }
 
 // Four copies of the game appending at once, each as fast as it can: every row of each is

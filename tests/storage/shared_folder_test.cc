@@ -199,6 +199,31 @@ TEST_F(SharedFolderTest, TheStatisticsRefuseOthersLinksRatherThanKeepThemAside) 
   EXPECT_EQ(PrivateFiles(), before);
 }
 
+// In a group's game folder owned by another user, that owner's link at the statistics' name to
+// one of the player's private files: opening the statistics or ending a game keeps the link itself
+// aside in the game's folder; the private file keeps its name, content and inode, and nothing
+// (lock, temporary file) is made beside it.
+TEST_F(SharedFolderTest, AFolderOwnersLinkIsKeptAsideAndThePlayersFileLeftAlone) {
+  const std::string group = folder.MakeFolder("group");
+  fs_::create_symlink(folder / "private/table.dat", group + "/statistics.21");
+  GiveToNobody(group + "/statistics.21");
+  GiveToNobody(group);
+  ASSERT_EQ(::chmod(group.c_str(), 0777), 0);
+  const auto before = PrivateFiles();
+  const std::vector<std::string> private_entries = Entries(folder / "private");
+  StatisticsFile statistics(group);
+  const StatisticsFile::Outcome read = statistics.Read();
+  EXPECT_EQ(read.set_aside_as, group + "/statistics.21.damaged");
+  EXPECT_TRUE(fs_::is_symlink(group + "/statistics.21.damaged"));
+  statistics.Told(read);
+  const GameRecord game{.total = 50, .level_points = {0, 50}, .cards = 1};
+  EXPECT_EQ(statistics.Add(game, 1).set_aside_as, std::nullopt);
+  EXPECT_EQ(statistics.Read().statistics.Of(180).games, 1);
+  EXPECT_TRUE(fs_::is_regular_file(fs_::symlink_status(group + "/statistics.21")));
+  EXPECT_EQ(Entries(folder / "private"), private_entries);
+  EXPECT_EQ(PrivateFiles(), before);
+}
+
 // Shared between the two processes of the race: what the other user managed to see.
 struct Sightings {
   long swaps = 0;       // renames and exchanges that succeeded

@@ -1,8 +1,14 @@
 // The statistics: the tally of finished games, its text, and the file, which never overwrites
 // what it cannot read.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +16,7 @@
 #include "storage/file_error.h"
 #include "storage/statistics.h"
 #include "storage/statistics_file.h"
+#include "tests/storage/other_user.h"
 #include "tests/support/scripted_file_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -165,6 +172,7 @@ Statistics TwoLevelTimes() {
   return statistics;
 }
 
+// As earlier versions of the game wrote them, without a checksum.
 constexpr std::string_view kTwoLevelTimesText =
     "vimbo21 statistics 1\r\n"
     "level-time 120\r\n"
@@ -195,11 +203,18 @@ constexpr std::string_view kTwoLevelTimesText =
     "last 250 3000\r\n"
     "end\r\n";
 
+// As this version writes them: version 2, then the CRC-32 of everything above (reckoned apart,
+// with zlib's crc32).
+const std::string kTwoLevelTimesTextNow =
+    "vimbo21 statistics 2" + std::string(kTwoLevelTimesText.substr(20)) + "sum b4362209\r\n";
+
 TEST(StatisticsTextTest, EachLevelTimeHasItsSection) {
   const Statistics statistics = TwoLevelTimes();
-  EXPECT_EQ(FormatStatistics(statistics), kTwoLevelTimesText);
-  EXPECT_EQ(ParseStatistics(kTwoLevelTimesText), statistics);
-  EXPECT_EQ(FormatStatistics({}), "vimbo21 statistics 1\r\nend\r\n");
+  EXPECT_EQ(FormatStatistics(statistics), kTwoLevelTimesTextNow);
+  EXPECT_EQ(ParseStatistics(kTwoLevelTimesTextNow), statistics);
+  EXPECT_EQ(ParseStatistics(kTwoLevelTimesText), statistics);  // an earlier version's file
+  EXPECT_EQ(FormatStatistics({}), "vimbo21 statistics 2\r\nend\r\nsum 0a1f3f9d\r\n");
+  EXPECT_EQ(ParseStatistics("vimbo21 statistics 2\r\nend\r\nsum 0a1f3f9d\r\n"), Statistics{});
   EXPECT_EQ(ParseStatistics("vimbo21 statistics 1\r\nend\r\n"), Statistics{});
   EXPECT_EQ(statistics.Of(300), Tally{});
 }
@@ -215,7 +230,7 @@ TEST(StatisticsTextTest, GamesWithoutALimitCountApart) {
   EXPECT_EQ(statistics.Of(kNoTimeLimit).seconds(), 2000);
   EXPECT_EQ(statistics.Of(180).games, 2);
   const std::string text = FormatStatistics(statistics);
-  EXPECT_EQ(text.find("level-time 0\r\n"), std::string("vimbo21 statistics 1\r\n").size());
+  EXPECT_EQ(text.find("level-time 0\r\n"), std::string("vimbo21 statistics 2\r\n").size());
   EXPECT_EQ(ParseStatistics(text), statistics);
 }
 
@@ -266,12 +281,62 @@ TEST(StatisticsTextTest, AnythingElseIsUnreadable) {
       {"seconds past the level's clock", edited("level 1 1 250 120", "level 1 1 250 121")},
       {"points in a level nobody played", edited("level 2 0 0 0", "level 2 0 50 0")},
       {"fewer levels played than games", edited("level 1 2 3000 220", "level 1 1 3000 180")},
+      {"a number with a leading zero", edited("games 1", "games 01")},
+      {"a zero with a sign", edited("columns 0 0 4", "columns -0 0 4")},
+      {"a lone LF", edited("games 1\r\n", "games 1\n")},
+      {"a lone CR", edited("games 1\r\n", "games 1\r")},
+      {"no line end at the end", good.substr(0, good.size() - 2)},
+      {"a version with a leading zero", edited("statistics 1", "statistics 01")},
+      {"version 2 without its checksum", edited("statistics 1", "statistics 2")},
+      {"a checksum in version 1", good + "sum 00000000\r\n"},
+      {"a sum other than that of the last totals", edited("total-sum 3250", "total-sum 3200")},
+      {"a best other than the highest of the last totals",
+       edited("best 3000 2000\r\ntotal-sum 3250", "best 3100 2000\r\ntotal-sum 3250")},
+      {"more games passing all levels than reaching level 4",
+       edited("endings 1 0 0 0", "endings 0 0 1 0")},
+      {"longer than any file written",
+       edited("level-time 120", "level-time 120" + std::string(kMostStatisticsBytes, ' '))},
       {"a game without figures",
        "vimbo21 statistics 1\r\nlevel-time 180\r\ngames 0\r\nendings 0 0 0 0\r\nbest 5 1\r\n"
        "total-sum 0\r\ncolumns 0 0 0\r\njokers 0\r\ncards 0\r\nlevel 1 0 0 0\r\nlevel 2 0 0 "
        "0\r\nlevel 3 0 0 0\r\nlevel 4 0 0 0\r\nlast\r\nend\r\n"},
   };
   for (const auto& [name, text] : cases) EXPECT_EQ(ParseStatistics(text), std::nullopt) << name;
+}
+
+// Beyond fifty games the totals of the earliest are gone: a sum or best no later total explains
+// is still one that real games make.
+TEST(StatisticsTextTest, PastFiftyGamesTheSumAndBestNeedNotBeAmongTheLast) {
+  Tally tally;
+  GameRecord game = kTimeUp;
+  game.total = 9000;
+  tally.Add(game, 1);
+  game.total = 10;
+  for (int n = 0; n < 50; ++n) tally.Add(game, 2);
+  EXPECT_EQ(tally.best_total, 9000);
+  EXPECT_TRUE(tally.Consistent(180));
+  Statistics statistics;
+  statistics.by_level_time[180] = tally;
+  EXPECT_EQ(ParseStatistics(FormatStatistics(statistics)), statistics);
+}
+
+// A file of this version whose bytes changed anywhere, by one bit or by a whole line edited to
+// figures that still agree, is found out by its checksum.
+TEST(StatisticsTextTest, TheChecksumFindsEveryFlippedBit) {
+  const std::string good = kTwoLevelTimesTextNow;
+  for (std::size_t byte = 0; byte < good.size(); ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      std::string text = good;
+      text[byte] = static_cast<char>(text[byte] ^ (1 << bit));
+      EXPECT_EQ(ParseStatistics(text), std::nullopt) << "byte " << byte << ", bit " << bit;
+    }
+  }
+  // Figures that agree with each other but are not the ones summed.
+  std::string other = good;
+  other.replace(other.find("jokers 0\r\ncards 13"), 18, "jokers 1\r\ncards 13");
+  EXPECT_EQ(ParseStatistics(other), std::nullopt);
+  other.replace(other.find("jokers 1"), 8, "jokers 0");
+  EXPECT_EQ(ParseStatistics(other), TwoLevelTimes());
 }
 
 class StatisticsFileTest : public ::testing::Test {
@@ -376,38 +441,205 @@ TEST_F(StatisticsFileTest, AnUnreadableFileIsKeptAsideOnce) {
       Statistics afresh;
       if (std::string(operation) == "add") afresh.Add(kTimeUp, 1000);
       EXPECT_EQ(outcome.statistics, afresh);
-      EXPECT_EQ(statistics.Read().statistics, afresh);
-      EXPECT_EQ(statistics.Read().set_aside_as, std::nullopt);  // told once
+      // Reported until the player is told, by any operation, and then no more.
+      const StatisticsFile::Outcome again = statistics.Read();
+      EXPECT_EQ(again.statistics, afresh);
+      EXPECT_EQ(again.set_aside_as, outcome.set_aside_as);
+      statistics.Told(again);
+      EXPECT_EQ(statistics.Read().set_aside_as, std::nullopt);
+      EXPECT_EQ(statistics.Add(kTimeUp, 1).set_aside_as, std::nullopt);
     }
   }
 }
 
-// Through a link, a damaged file is kept aside beside the link's target, and the link still leads
-// to the statistics; what is not a file there is not ours to move, and is refused.
-TEST_F(StatisticsFileTest, ThroughALinkOnlyAFileIsKeptAside) {
-  folder.Write("elsewhere/real.21", "damaged");
-  folder.MakeFolder("data");
-  std::filesystem::create_symlink(folder / "elsewhere/real.21", folder / "data/statistics.21");
-  const StatisticsFile::Outcome outcome = file.Add(kTimeUp, 1000);
-  EXPECT_EQ(outcome.set_aside_as, folder / "elsewhere/real.21.damaged");
-  EXPECT_EQ(folder.Read("elsewhere/real.21.damaged"), "damaged");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder / "data/statistics.21"));
-  EXPECT_EQ(file.Read().statistics.Of(180).games, 1);
-
-  folder.MakeFolder("somebodys");
-  std::filesystem::remove(folder / "data/statistics.21");
-  std::filesystem::create_symlink(folder / "somebodys", folder / "data/statistics.21");
-  for (const auto& operation : std::vector<std::function<void()>>{
-           [&] { file.Read(); }, [&] { file.Add(kTimeUp, 1000); }, [&] { file.Reset(180); }}) {
-    try {
-      operation();
-      ADD_FAILURE() << "a folder behind a link was taken";
-    } catch (const FileError& error) {
-      EXPECT_EQ(error.code().value(), EISDIR);
+// Only what lies at the file's name in its folder is the statistics: a link there, whatever it
+// leads to, is kept aside itself, and what it leads to is neither moved nor written, nor is any
+// lock or temporary file made beside it.
+TEST_F(StatisticsFileTest, ALinkAtTheNameIsKeptAsideItself) {
+  const std::pair<const char*, std::function<void(const TempFolder&)>> targets[] = {
+      {"a readable file",
+       [](const TempFolder& f) {
+         f.Write("elsewhere/real.21", std::string(kTwoLevelTimesTextNow));
+       }},
+      {"a damaged file", [](const TempFolder& f) { f.Write("elsewhere/real.21", "damaged"); }},
+      {"a folder", [](const TempFolder& f) { f.Write("elsewhere/real.21/inside", "kept"); }},
+  };
+  const std::pair<const char*, std::function<StatisticsFile::Outcome(StatisticsFile&)>>
+      operations[] = {{"read", [](StatisticsFile& f) { return f.Read(); }},
+                      {"add", [](StatisticsFile& f) { return f.Add(kTimeUp, 1000); }},
+                      {"reset", [](StatisticsFile& f) { return f.Reset(180); }}};
+  for (const auto& [target, make] : targets) {
+    for (const auto& [operation, run] : operations) {
+      SCOPED_TRACE(std::string(target) + ", " + operation);
+      TempFolder place;
+      make(place);
+      place.MakeFolder("data");
+      std::filesystem::create_symlink(place / "elsewhere/real.21", place / "data/statistics.21");
+      StatisticsFile statistics(place / "data");
+      const StatisticsFile::Outcome outcome = run(statistics);
+      EXPECT_EQ(outcome.set_aside_as, place / "data/statistics.21.damaged");
+      EXPECT_TRUE(std::filesystem::is_symlink(place / "data/statistics.21.damaged"));
+      EXPECT_EQ(std::filesystem::read_symlink(place / "data/statistics.21.damaged"),
+                place / "elsewhere/real.21");
+      std::vector<std::string> elsewhere;
+      for (const auto& entry : std::filesystem::directory_iterator(place / "elsewhere")) {
+        elsewhere.push_back(entry.path().filename());
+      }
+      EXPECT_EQ(elsewhere, std::vector<std::string>{"real.21"});
+      if (std::filesystem::is_regular_file(place / "elsewhere/real.21")) {
+        EXPECT_TRUE(place.Read("elsewhere/real.21") == kTwoLevelTimesTextNow ||
+                    place.Read("elsewhere/real.21") == "damaged");
+      } else {
+        EXPECT_EQ(place.Read("elsewhere/real.21/inside"), "kept");
+      }
+      EXPECT_EQ(statistics.Read().statistics.Of(180).games,
+                std::string(operation) == "add" ? 1 : 0);
+      EXPECT_FALSE(std::filesystem::is_symlink(place / "data/statistics.21"));
     }
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "somebodys"));
-    EXPECT_FALSE(folder.Exists("somebodys.damaged"));
   }
+}
+
+// The same damage again and again never stops the counting: no game is lost, and the copies
+// kept aside stop at kMostSetAside names, the last taken anew each time.
+TEST_F(StatisticsFileTest, RepeatedDamageLosesNoGame) {
+  for (int round = 1; round <= 150; ++round) {
+    folder.Write("data/statistics.21", "damaged " + std::to_string(round));
+    const StatisticsFile::Outcome outcome = file.Add(kTimeUp, round);
+    ASSERT_TRUE(outcome.set_aside_as) << round;
+    file.Told(outcome);
+    ASSERT_EQ(outcome.statistics.Of(180).games, 1) << round;
+  }
+  EXPECT_EQ(file.Read().statistics.Of(180).games, 1);
+  std::size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+    static_cast<void>(entry);
+    ++entries;
+  }
+  EXPECT_EQ(entries, 100u + 2u);  // the copies, the statistics and the lock
+  EXPECT_EQ(folder.Read("data/statistics.21.damaged-99"), "damaged 99");
+  EXPECT_EQ(folder.Read("data/statistics.21.damaged-100"), "damaged 150");
+}
+
+// Opening the statistics only reads, even when a damaged file must be kept aside under the lock:
+// a lock held by another copy is told as a failed read.
+TEST_F(StatisticsFileTest, AReadThatCannotKeepAsideSaysRead) {
+  folder.Write("data/statistics.21", "damaged");
+  const int held = ::open((folder / "data/.statistics.21.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  fs.lock_wait_ms = 0;
+  try {
+    file.Read();
+    ADD_FAILURE() << "read past another copy's lock";
+  } catch (const FileError& error) {
+    EXPECT_EQ(error.operation(), FileError::Operation::kRead);
+    EXPECT_EQ(error.RussianMessage(), "Не удалось прочитать файл \"" +
+                                          folder / "data/statistics.21" +
+                                          "\": файл занят другой копией игры.");
+  }
+  ::close(held);
+  EXPECT_EQ(folder.Read("data/statistics.21"), "damaged");
+}
+
+// A file far larger than any the game writes is damage found without reading it all: a hundred
+// megabytes of line ends are kept aside after reads of a few megabytes at most.
+TEST_F(StatisticsFileTest, AHugeFileIsKeptAsideUnreadPastTheBound) {
+  folder.MakeFolder("data");
+  {
+    std::ofstream huge(folder / "data/statistics.21", std::ios::binary);
+    const std::string megabyte(1 << 20, '\n');
+    for (int n = 0; n < 100; ++n) huge << megabyte;
+  }
+  fs.trace.clear();
+  const StatisticsFile::Outcome outcome = file.Read();
+  EXPECT_EQ(outcome.set_aside_as, folder / "data/statistics.21.damaged");
+  // Each read takes at most 64 KiB; twice for the look without and then under the lock.
+  EXPECT_LE(std::count(fs.trace.begin(), fs.trace.end(), "read"),
+            2 * (static_cast<long>(kMostStatisticsBytes >> 16) + 2));
+  EXPECT_EQ(std::filesystem::file_size(folder / "data/statistics.21.damaged"), 100u << 20);
+  file.Told(outcome);
+  EXPECT_EQ(file.Read().set_aside_as, std::nullopt);
+}
+
+// A file of a newer version of the game is not damage: it is left byte for byte, and this version
+// counts in a file of its own beside it meanwhile, telling each time that it does.
+TEST_F(StatisticsFileTest, ANewerVersionsFileIsLeftAsItIs) {
+  const std::string newer = "vimbo21 statistics 3\r\nwhatever it holds\r\n";
+  folder.Write("data/statistics.21", newer);
+  const StatisticsFile::Outcome read = file.Read();
+  EXPECT_TRUE(read.newer_version);
+  EXPECT_EQ(read.set_aside_as, std::nullopt);
+  EXPECT_EQ(read.statistics, Statistics{});
+  const StatisticsFile::Outcome added = file.Add(kTimeUp, 1000);
+  EXPECT_TRUE(added.newer_version);
+  EXPECT_EQ(added.set_aside_as, std::nullopt);
+  EXPECT_EQ(added.statistics.Of(180).games, 1);
+  EXPECT_TRUE(file.Reset(120).newer_version);
+  EXPECT_EQ(file.Read().statistics.Of(180).games, 1);
+  EXPECT_EQ(Text(), newer);
+  EXPECT_EQ(file.this_version_path(), folder / "data/statistics.21.version-2");
+  Statistics expected;
+  expected.Add(kTimeUp, 1000);
+  EXPECT_EQ(folder.Read("data/statistics.21.version-2"), FormatStatistics(expected));
+
+  // Once the newer version's file is gone, this version's own file is statistics.21 again.
+  std::filesystem::remove(folder / "data/statistics.21");
+  const StatisticsFile::Outcome back = file.Add(kTimeUp, 2000);
+  EXPECT_FALSE(back.newer_version);
+  EXPECT_EQ(back.statistics.Of(180).games, 1);
+}
+
+// Past kMostGames an add counts nothing, changes nothing, and says so.
+TEST_F(StatisticsFileTest, AnAddThatCannotCountSaysSo) {
+  Tally full;
+  full.games = kMostGames;
+  full.endings[0] = kMostGames;
+  full.levels[1].games = kMostGames;
+  full.last_totals.assign(kLastGamesKept, 0);
+  ASSERT_TRUE(full.Consistent(180));
+  Statistics statistics;
+  statistics.by_level_time[180] = full;
+  folder.Write("data/statistics.21", FormatStatistics(statistics));
+  const std::string before = Text();
+  const StatisticsFile::Outcome outcome = file.Add(kTimeUp, 1000);
+  EXPECT_EQ(outcome.uncounted, 1u);
+  EXPECT_EQ(outcome.statistics, statistics);
+  EXPECT_EQ(Text(), before);
+  EXPECT_EQ(file.Add(kAllLocked, 1000).uncounted, 1u);
+  GameRecord other_time = kTimeUp;
+  other_time.level_time = 120;
+  other_time.level_seconds_played[1] = 120;
+  EXPECT_EQ(file.Add(other_time, 1000).uncounted, 0u);
+}
+
+// What an ordinary user meets (run as root, the test acts as nobody): their own damaged file in
+// their own folder is kept aside in one step with the write, told until they are told, and left
+// with its one name.
+TEST(StatisticsOtherUserTest, AnOrdinaryUserKeepsTheirDamagedFileAside) {
+  TempFolder place;
+  const std::string data = place.MakeFolder("data");
+  if (RunningAsRoot()) {
+    ASSERT_EQ(::chmod(place.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chown(data.c_str(), kNobody, kNogroup), 0);
+  }
+  const int status = InChildAsOtherUser([&] {
+    { std::ofstream(data + "/statistics.21", std::ios::binary) << "damaged\r\n"; }
+    StatisticsFile file(data);
+    const StatisticsFile::Outcome added = file.Add(kTimeUp, 1000);
+    if (added.set_aside_as != data + "/statistics.21.damaged") return 1;
+    struct stat kept {};
+    if (::lstat((data + "/statistics.21.damaged").c_str(), &kept) != 0 || kept.st_nlink != 1) {
+      return 2;
+    }
+    if (file.Read().set_aside_as != added.set_aside_as) return 3;
+    file.Told(added);
+    const StatisticsFile::Outcome after = file.Read();
+    if (after.set_aside_as || after.statistics.Of(180).games != 1) return 4;
+    return 0;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(place.Read("data/statistics.21.damaged"), "damaged\r\n");
 }
 
 }  // namespace

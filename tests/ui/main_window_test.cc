@@ -403,7 +403,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->index(0, 1).data(Qt::AccessibleTextRole).toString(),
              QString::fromUtf8("3000 очков"));
 
+    // "Очистить" asks first; "Отмена" leaves the table and the file as they were.
+    results.set_dialogs(*dialogs_);
+    auto bytes = [&] {
+      QFile file(folder_->File("result.21"));
+      return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    QVERIFY(!before.isEmpty());
+    const QString question = QString::fromUtf8(
+        "question: Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их "
+        "будет нельзя. [Очистить]");
+    dialogs_->boxes.clear();
+    dialogs_->confirm = false;
     QTest::mouseClick(results.findChild<QWidget*>("clearButton"), Qt::LeftButton);
+    QCOMPARE(dialogs_->boxes, QStringList{question});
+    QCOMPARE(list->rowCount(), 1);
+    QCOMPARE(bytes(), before);
+    dialogs_->confirm = true;
+    QTest::mouseClick(results.findChild<QWidget*>("clearButton"), Qt::LeftButton);
+    QCOMPARE(dialogs_->boxes, (QStringList{question, question}));
     QCOMPARE(list->rowCount(), 0);
     QCOMPARE(QFileInfo(folder_->File("result.21")).size(), 0);
     results.hide();

@@ -254,15 +254,15 @@ class StatisticsWindowTest : public QObject {
   // Statistics that cannot be written show the error box of the stored files; the game's end
   // goes on, and the result is entered.
   void aFileThatCannotBeWrittenStillOffersTheResult() {
-    std::filesystem::create_directory(Folder() + "elsewhere");
-    std::filesystem::create_symlink(Folder() + "elsewhere", Folder() + "statistics.21");
+    // A folder where the lock file must be: nothing can be written.
+    std::filesystem::create_directory(Folder() + ".statistics.21.lock");
     Boxes().names = {QString::fromUtf8("Анна")};
     PlayTimeUp();
     QCOMPARE(Boxes().boxes.size(), 2);
     QCOMPARE(Boxes().boxes[0],
              QString::fromUtf8("info: Время игры вышло.\r\nВам удалось набрать 250 очков!"));
-    QCOMPARE(Boxes().boxes[1], QString::fromUtf8("error: Не удалось записать файл \"") +
-                                   QString::fromStdString(Folder() + "elsewhere") +
+    QCOMPARE(Boxes().boxes[1], QString::fromUtf8("error: Не удалось заблокировать файл \"") +
+                                   QString::fromStdString(Folder() + ".statistics.21.lock") +
                                    QString::fromUtf8("\": это папка, а не файл."));
     QCOMPARE(Boxes().names_asked, 1);
     QCOMPARE(storage::ResultsFile(Folder(), std::string(storage::kResultsKey)).ReadAll().size(),

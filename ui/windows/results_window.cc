@@ -30,10 +30,15 @@ QFont PixelFont(const char* family, int pixels) {
 
 }  // namespace
 
-ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent)
+ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent, Dialogs* dialogs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      results_(results) {
+      results_(results),
+      dialogs_(dialogs) {
+  if (dialogs_ == nullptr) {
+    own_dialogs_ = std::make_unique<QtDialogs>();
+    dialogs_ = own_dialogs_.get();
+  }
   setObjectName("resultsWindow");
   setWindowTitle(tr("Результаты"));
   setFont(PixelFont("MS Sans Serif", 11));
@@ -132,6 +137,12 @@ void ResultsWindow::SortBy(int column) {
 }
 
 void ResultsWindow::ClearResults() {
+  if (!dialogs_->Confirm(this,
+                         tr("Очистить таблицу результатов? Все имена и очки будут удалены, и "
+                            "вернуть их будет нельзя."),
+                         tr("Очистить"))) {
+    return;
+  }
   CatchForDispatch([this] {
     model_->SetRows({});
     results_.Clear();

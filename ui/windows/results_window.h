@@ -1,12 +1,15 @@
 // The results window: the table of names and totals from "result.21", read afresh every time the
-// window is shown, in file order, with "Очистить" to empty it and "OK" to close. A click on a
+// window is shown, in file order, with "Очистить" to empty it (once the player confirms) and "OK"
+// to close. A click on a
 // column's title, or Space in the table, sorts the rows by that column; the file is never
 // reordered.
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "storage/results_file.h"
+#include "ui/frame/dialogs.h"
 #include "ui/windows/results_model.h"
 #include "ui/windows/results_table.h"
 
@@ -18,7 +21,11 @@ class ResultsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  ResultsWindow(storage::ResultsFile& results, QWidget* parent);
+  // dialogs: where "Очистить" asks its question (not owned); the real boxes when null.
+  ResultsWindow(storage::ResultsFile& results, QWidget* parent, Dialogs* dialogs = nullptr);
+
+  // Where the question is asked from now on (not owned).
+  void set_dialogs(Dialogs& dialogs) { dialogs_ = &dialogs; }
 
   ResultsTable* table() const { return table_; }
   const ResultsModel& model() const { return *model_; }
@@ -27,7 +34,8 @@ class ResultsWindow : public QDialog {
   void StartAtNewestRow(bool newest) { start_at_newest_ = newest; }
 
  public slots:
-  // "Очистить": empties the table and the file.
+  // "Очистить": asks first, "Отмена" the default, as emptying cannot be undone; then empties the
+  // table and the file.
   void ClearResults();
   // Sorts the rows by a column (see ResultsModel::SortBy); the keyboard starts again at the
   // first row, which a screen reader then hears.
@@ -41,6 +49,8 @@ class ResultsWindow : public QDialog {
   void Reload();
 
   storage::ResultsFile& results_;
+  std::unique_ptr<Dialogs> own_dialogs_;  // when none were given
+  Dialogs* dialogs_ = nullptr;
   ResultsModel* model_ = nullptr;
   ResultsTable* table_ = nullptr;
   QPushButton* clear_ = nullptr;

@@ -228,7 +228,11 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
     // Told once the window is up, not from inside its showing.
     const QString note = QString::fromStdString(
         engine::SetAsideText(file_.path(), *outcome.set_aside_as, MarkedTextTranslator()));
-    QTimer::singleShot(0, this, [this, note] { dialogs_.Info(this, note); });
+    QTimer::singleShot(0, this, [this, note, outcome] {
+      dialogs_.Info(this, note);
+      // Not told again, now that the player has seen it; should that fail, it is told again.
+      CatchForDispatch([&] { file_.Told(outcome, false); });
+    });
   }
 }
 
