@@ -21,7 +21,7 @@ bool HeldByAnotherCopy(const storage::FileError& error) {
 }  // namespace
 
 StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileSystem& fs,
-                             Clock now)
+                             WallTime now)
     : file_(std::move(folder), fs), view_(view), now_(std::move(now)) {
   if (!now_) {
     now_ = [] {

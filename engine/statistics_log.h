@@ -18,12 +18,12 @@ namespace engine {
 class StatisticsLog : public GameLog {
  public:
   // Seconds since 1970 (UTC) now.
-  using Clock = std::function<std::int64_t()>;
+  using WallTime = std::function<std::int64_t()>;
 
   // folder: where "statistics.21" lives (the folder of the results table). view shows the
   // boxes. Nothing is read until the first game ends or the file is asked for.
   StatisticsLog(std::string folder, BoardView& view,
-                storage::FileSystem& fs = storage::FileSystem::Default(), Clock now = {});
+                storage::FileSystem& fs = storage::FileSystem::Default(), WallTime now = {});
   // Writes the games still waiting (see GameEnded), waiting for the lock as long as storage does
   // (storage::kLockWaitMs): the program's exit is their last chance. The view may be gone by
   // then, so what fails is written on stderr.
@@ -53,7 +53,7 @@ class StatisticsLog : public GameLog {
 
   storage::StatisticsFile file_;
   BoardView& view_;
-  Clock now_;
+  WallTime now_;
   std::vector<storage::StatisticsFile::DatedGame> waiting_;
   bool told_newer_version_ = false;
 };

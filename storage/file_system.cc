@@ -108,8 +108,8 @@ int FileSystem::Flock(int fd, int operation) { return ::flock(fd, operation); }
 int FileSystem::LockWithin(int fd, int milliseconds) {
   if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
   if (errno != EWOULDBLOCK && errno != EINTR) return -1;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+  using Steady = std::chrono::steady_clock;
+  const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(milliseconds);
 
   // The watch is in place before the next try, so a close between that try and the sleep still
   // wakes the sleep.
@@ -128,7 +128,7 @@ int FileSystem::LockWithin(int fd, int milliseconds) {
       break;
     }
     if (errno != EWOULDBLOCK && errno != EINTR) break;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Steady::now());
     if (left.count() <= 0) {
       errno = EWOULDBLOCK;
       break;
