@@ -6,7 +6,8 @@
 //   advisor game: mean M over N games, ended early E %
 //   advisor decision: median X ms, p99 Y ms
 // Options: --levels N, --games N (0 leaves a suite out), --level L (that level alone),
-// --threads T, --timed-games N, and the advisor's --budget, --exact-cards, --exact-positions.
+// --threads T, --timed-games N, --by-card 1, and the advisor's --budget, --exact-cards,
+// --exact-positions.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
   const int only_level = Option(argc, argv, "--level", 0);
   threads_wanted = static_cast<unsigned>(Option(argc, argv, "--threads", 0));
   engine::AdvisorOptions options;
+  // --by-card 1: every card left equally likely, as from a shuffled deck, for the advisor and
+  // the deals alike; not how the game deals.
+  const engine::Deal deal =
+      Option(argc, argv, "--by-card", 0) != 0 ? engine::Deal::kByCard : engine::Deal::kByKind;
+  options.deal = deal;
   options.placement_budget =
       Option(argc, argv, "--budget", static_cast<int>(options.placement_budget));
   options.exact_cards = Option(argc, argv, "--exact-cards", options.exact_cards);
@@ -86,9 +92,9 @@ int main(int argc, char** argv) {
       const unsigned seed = 1'000'000u * static_cast<unsigned>(level) + static_cast<unsigned>(n);
       engine::Advisor advisor(options);
       ScriptedRandom random({}, seed);
-      advised[n] = engine::PlayLevel(level, random, Plain(advisor)).points;
+      advised[n] = engine::PlayLevel(level, random, Plain(advisor), deal).points;
       ScriptedRandom same({}, seed);
-      greedy[n] = engine::PlayLevel(level, same, engine::GreedyColumn).points;
+      greedy[n] = engine::PlayLevel(level, same, engine::GreedyColumn, deal).points;
     });
     double sum = 0, greedy_sum = 0;
     for (int n = 0; n < levels; ++n) sum += advised[n], greedy_sum += greedy[n];
@@ -99,19 +105,26 @@ int main(int argc, char** argv) {
 
   if (games > 0) {
     std::vector<double> totals(games);
-    std::vector<char> early(games);
+    std::vector<char> early(games), lost_levels(games);
     RunEverywhere(games, [&](int n) {
       engine::Advisor advisor(options);
       ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
-      const engine::GameResult game = engine::PlayGame(random, Plain(advisor));
+      const engine::GameResult game = engine::PlayGame(random, Plain(advisor), deal);
       totals[n] = game.total;
       early[n] = game.ended_early;
+      lost_levels[n] = game.ended_early && game.last_level < engine::kLevels;
     });
     double sum = 0;
-    int ended_early = 0;
-    for (int n = 0; n < games; ++n) sum += totals[n], ended_early += early[n];
+    int ended_early = 0, before_last = 0;
+    for (int n = 0; n < games; ++n) {
+      sum += totals[n];
+      ended_early += early[n];
+      before_last += lost_levels[n];
+    }
     std::printf("advisor game: mean %.0f over %d games, ended early %.1f %%\n", sum / games, games,
                 100.0 * ended_early / games);
+    // Of those, the games whose four locks came before the last level and lost the levels after.
+    std::printf("advisor game: ended before the last level %.1f %%\n", 100.0 * before_last / games);
   }
 
   // The time of a decision, on one thread with the machine otherwise left to it: the decisions of
@@ -120,7 +133,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < timed_games; ++n) {
     engine::Advisor advisor(options);
     ScriptedRandom random({}, 7'000'000u + static_cast<unsigned>(n));
-    engine::PlayGame(random, Timed(advisor, all_times));
+    engine::PlayGame(random, Timed(advisor, all_times), deal);
   }
   if (!all_times.empty()) {
     std::sort(all_times.begin(), all_times.end());

@@ -184,7 +184,7 @@ constexpr std::int64_t kPlacementsPerPosition = 40;
 }  // namespace
 
 double FollowingLevelsPoints(int level) {
-  constexpr std::array<double, kLevels + 1> kFollowing = {0, 25000, 18000, 10000, 0};
+  constexpr std::array<double, kLevels + 1> kFollowing = {0, 20600, 14800, 9100, 0};
   return level >= 1 && level <= kLevels ? kFollowing[level] : 0;
 }
 
@@ -211,7 +211,7 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
   std::int64_t budget = options_.placement_budget;
   if (cards + 1 <= options_.exact_cards) {
     if (solver_ == nullptr || solver_->following() != following) {
-      solver_ = std::make_unique<EndgameSolver>(following, options_.exact_positions);
+      solver_ = std::make_unique<EndgameSolver>(following, options_.exact_positions, options_.deal);
     }
     solver_->Clear();
     if (const auto values = solver_->ColumnValues(position, cancel)) {
@@ -234,16 +234,26 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
   std::array<int, board::kJokerKind + 1> kinds{};
   for (std::int64_t d = 0; d < decks; ++d) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return {};
-    ByKind<std::uint8_t> left = position.left;
-    int kinds_left = 0;
-    for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
-      if (left[kind] > 0) kinds[kinds_left++] = kind;
-    }
-    for (int n = 0; n < cards; ++n) {
-      const int pick = random.Below(kinds_left);
-      const int kind = kinds[pick];
-      deck[n] = kind;
-      if (--left[kind] == 0) kinds[pick] = kinds[--kinds_left];
+    if (options_.deal == Deal::kByKind) {
+      // The next card: any kind with a copy left.
+      ByKind<std::uint8_t> left = position.left;
+      int kinds_left = 0;
+      for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+        if (left[kind] > 0) kinds[kinds_left++] = kind;
+      }
+      for (int n = 0; n < cards; ++n) {
+        const int pick = random.Below(kinds_left);
+        const int kind = kinds[pick];
+        deck[n] = kind;
+        if (--left[kind] == 0) kinds[pick] = kinds[--kinds_left];
+      }
+    } else {
+      // The cards left, shuffled.
+      int n = 0;
+      for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+        for (int copy = 0; copy < position.left[kind]; ++copy) deck[n++] = kind;
+      }
+      for (int i = cards - 1; i > 0; --i) std::swap(deck[i], deck[random.Below(i + 1)]);
     }
     for (ColumnValue& value : ranked) {
       value.points += PlayOut(start, value.column, position.kind, deck.data(), cards, following);

@@ -36,6 +36,8 @@ struct AdvisorOptions {
   // Whether the levels after this one count: false plays for the level alone, as if its end
   // were the game's end.
   bool following_levels = true;
+  // How the cards to come are drawn: as the game deals them, unless it plays elsewhere.
+  Deal deal = Deal::kByKind;
 };
 
 // One advisor answers one question at a time (it keeps its table of exact positions between

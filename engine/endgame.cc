@@ -39,9 +39,10 @@ std::uint64_t Mix(std::uint64_t x) {
 
 }  // namespace
 
-EndgameSolver::EndgameSolver(double following, std::int64_t position_limit)
+EndgameSolver::EndgameSolver(double following, std::int64_t position_limit, Deal deal)
     : following_(following),
       limit_(position_limit),
+      deal_(deal),
       // Twice the limit, so the table is never more than half full.
       table_(std::bit_ceil(static_cast<std::uint64_t>(std::max<std::int64_t>(position_limit, 8)) *
                            2)) {}
@@ -95,11 +96,13 @@ double EndgameSolver::Value(const ByColumn<Column>& columns, int locked,
   }
   ++used_;  // counted as begun, so the positions under way stay within the limit too
 
+  // Each kind left weighs one (every kind equally likely) or its copies (every card).
   double sum = 0;
-  int kinds = 0;
+  int weights = 0;
   for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
     if (left[kind] == 0) continue;
-    ++kinds;
+    const int weight = deal_ == Deal::kByKind ? 1 : left[kind];
+    weights += weight;
     --left[kind];
     double best = -1e300;
     for (int c = 1; c <= board::kColumns; ++c) {
@@ -107,12 +110,12 @@ double EndgameSolver::Value(const ByColumn<Column>& columns, int locked,
       best = std::max(best, Placed(columns, locked, kind, c, left));
     }
     ++left[kind];
-    sum += best;
+    sum += best * weight;
   }
   if (given_up_) return 0;
   // The positions worked out below may have taken the slot found above: look again.
   Entry* entry = Find(left_code, board_code);
-  *entry = {left_code, board_code, generation_, sum / kinds};
+  *entry = {left_code, board_code, generation_, sum / weights};
   return entry->value;
 }
 

@@ -19,8 +19,9 @@ class EndgameSolver {
  public:
   // following: what the level's end brings beyond the level's own points while the game goes
   // on (the following levels), lost when the fourth column locks. position_limit: the most
-  // positions it works out before it gives up; the table keeps them between calls.
-  EndgameSolver(double following, std::int64_t position_limit);
+  // positions it works out before it gives up; the table keeps them between calls. deal: how
+  // the cards to come are drawn.
+  EndgameSolver(double following, std::int64_t position_limit, Deal deal = Deal::kByKind);
 
   // For each open column, the points expected from placing the waiting card there and playing
   // the rest of the level best, to the end of the game: the cards' points and bonuses, the
@@ -31,6 +32,7 @@ class EndgameSolver {
       const Position& position, const std::atomic<bool>* cancel = nullptr);
 
   double following() const { return following_; }
+  Deal deal() const { return deal_; }
   // How many positions the table holds.
   std::int64_t positions() const { return used_; }
   // Forgets every position worked out (the limit counts afresh).
@@ -51,6 +53,7 @@ class EndgameSolver {
 
   double following_;
   std::int64_t limit_;
+  Deal deal_;
   std::int64_t used_ = 0;
   bool given_up_ = false;
   const std::atomic<bool>* cancel_ = nullptr;

@@ -24,8 +24,17 @@ Position PositionOf(const GameState& state) {
   return position;
 }
 
-int DealKind(ByKind<std::uint8_t>& left, RandomSource& random) {
+int DealKind(ByKind<std::uint8_t>& left, RandomSource& random, Deal deal) {
   random.Reseed();
+  if (deal == Deal::kByCard) {
+    int cards = 0;
+    for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) cards += left[kind];
+    int card = random.Uniform(cards);
+    int kind = board::kFirstCardKind;
+    for (; card >= left[kind]; ++kind) card -= left[kind];
+    --left[kind];
+    return kind;
+  }
   for (;;) {
     const int kind = random.Uniform(board::kJokerKind + 1);
     if (kind < board::kFirstCardKind || left[kind] == 0) continue;
@@ -34,20 +43,21 @@ int DealKind(ByKind<std::uint8_t>& left, RandomSource& random) {
   }
 }
 
-LevelResult PlayLevel(int level, RandomSource& random, const Chooser& choose) {
+LevelResult PlayLevel(int level, RandomSource& random, const Chooser& choose, Deal deal) {
   LevelResult result;
   Position position;
   position.level = level;
   position.left = CardsLeft({}, DeckOfLevel(level).copies_per_kind);
   int locked = 0;
   while (position.CardsLeft() > 0) {
-    position.kind = DealKind(position.left, random);
+    position.kind = DealKind(position.left, random, deal);
     const int c = choose(position);
     const Placement placement = Place(position.columns[c], position.kind, c);
     result.points += placement.points();
     position.columns[c] = placement.after;
     if (placement.outcome == ColumnOutcome::kLocked && ++locked == board::kColumns) {
       result.all_locked = true;
+      result.cards_left = position.CardsLeft();
       break;
     }
   }
@@ -57,14 +67,16 @@ LevelResult PlayLevel(int level, RandomSource& random, const Chooser& choose) {
   return result;
 }
 
-GameResult PlayGame(RandomSource& random, const Chooser& choose) {
+GameResult PlayGame(RandomSource& random, const Chooser& choose, Deal deal) {
   GameResult game;
   for (int level = 1; level <= kLevels; ++level) {
-    const LevelResult result = PlayLevel(level, random, choose);
+    const LevelResult result = PlayLevel(level, random, choose, deal);
     game.level_points[level] = result.points;
     game.total += result.points;
+    game.last_level = level;
     if (result.all_locked) {
-      game.ended_early = true;
+      game.all_locked = true;
+      game.ended_early = level < kLevels || result.cards_left > 0;
       break;
     }
   }

@@ -45,12 +45,7 @@ TEST(LevelPlayTest, GamesScoreAsTheGameScoresThem) {
       },
       [&advisor](const Position& position) { return advisor.Choose(position); },
   };
-#ifdef VIMBO21_SLOW_BUILD
-  constexpr unsigned kGames = 15;  // sanitizer builds are many times slower
-#else
-  constexpr unsigned kGames = 45;
-#endif
-  for (unsigned seed = 1; seed <= kGames; ++seed) {
+  for (unsigned seed = 1; seed <= 45; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     const Chooser& choose = choosers[seed % 3];
 
@@ -76,8 +71,9 @@ TEST(LevelPlayTest, GamesScoreAsTheGameScoresThem) {
     for (int level = 1; level <= kLevels; ++level) {
       EXPECT_EQ(result.level_points[level], record.level_points[level]) << "level " << level;
     }
-    EXPECT_EQ(result.ended_early, record.ending == storage::Ending::kAllLocked);
-    (result.ended_early ? ended_early : played_out) += 1;
+    EXPECT_EQ(result.all_locked, record.ending == storage::Ending::kAllLocked);
+    EXPECT_EQ(result.last_level, record.last_level);
+    (result.all_locked ? ended_early : played_out) += 1;
   }
   EXPECT_GT(ended_early, 0);
   EXPECT_GT(played_out, 0);
