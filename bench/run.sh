@@ -35,3 +35,6 @@ for games in (10, 10000):
           f"with {games:,} games")
 PY
 rm -f "$out" "$skins"
+# The advisor's strength and speed: its own lines (levels and games on every core, a few
+# minutes; each decision on one thread).
+"$build/bin/advisor_bench"

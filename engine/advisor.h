@@ -1,0 +1,74 @@
+// The advisor: for the card waiting, the open columns ranked by the points each is expected to
+// bring by the end of the game. It sees what a player sees (the board, the card, the cards of
+// the level still to come, counted from what was dealt, and the level), never the order of the
+// cards to come. Near a level's end it works the expectation out exactly; before that it plays
+// the rest of the level out many times over, on decks drawn as the game deals them, with a
+// quick rule for each card, and takes the column whose games score best. Its work is counted in
+// placements tried, not in time, so one seed gives one answer on any machine; a flag set from
+// another thread stops it. Nothing of it exists until one is made.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/level_play.h"
+
+namespace engine {
+
+class EndgameSolver;
+
+struct ColumnValue {
+  int column = 0;     // 1..4
+  double points = 0;  // expected from the waiting card on, to the end of the game
+};
+
+struct AdvisorOptions {
+  std::uint64_t seed = 1;
+  // Placements tried in the levels played out, at most, for one decision (a few milliseconds
+  // on one core); the exact positions worked out count against it.
+  std::int64_t placement_budget = 100'000;
+  // Worked out exactly when the cards to place, the waiting one included, are this many or
+  // fewer and the positions to work out stay within exact_positions.
+  int exact_cards = 7;
+  std::int64_t exact_positions = 3'000;
+  // Whether the levels after this one count: false plays for the level alone, as if its end
+  // were the game's end.
+  bool following_levels = true;
+  // How the cards to come are drawn: as the game deals them, unless it plays elsewhere.
+  Deal deal = Deal::kByKind;
+};
+
+// One advisor answers one question at a time (it keeps its table of exact positions between
+// them); several threads want one each.
+class Advisor {
+ public:
+  explicit Advisor(AdvisorOptions options = {});
+  ~Advisor();
+  Advisor(Advisor&&) noexcept;
+  Advisor& operator=(Advisor&&) noexcept;
+
+  // The open columns, best first. Empty when no column is open or cancel was set before the
+  // answer was found. Deterministic: the same position and options give the same answer.
+  std::vector<ColumnValue> Rank(const Position& position,
+                                const std::atomic<bool>* cancel = nullptr);
+  // The best column, or 0 when none is open.
+  int Choose(const Position& position);
+
+  const AdvisorOptions& options() const { return options_; }
+
+ private:
+  AdvisorOptions options_;
+  std::unique_ptr<EndgameSolver> solver_;  // made when first wanted
+};
+
+// The points the levels after level (1..4) are expected to bring while the game goes on, as
+// measured of the advisor's own play; 0 after the last level.
+double FollowingLevelsPoints(int level);
+
+// The floor any advice must beat: a column the card completes, the highest of them; else one it
+// does not pass 21 on, the lowest total of them; else the lowest total. 0 when none is open.
+int GreedyColumn(const Position& position);
+
+}  // namespace engine
