@@ -297,6 +297,20 @@ def shown_window(pyatspi, app, role):
                                 o.getState().contains(pyatspi.STATE_SHOWING)), depth=11)
 
 
+def name_field(pyatspi, app):
+    """The name dialog's text field, once it has the keyboard's focus."""
+    dialog = shown_window(pyatspi, app, pyatspi.ROLE_DIALOG)
+    return find(dialog, lambda o: (o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and
+                                   o.getState().contains(pyatspi.STATE_FOCUSED)))
+
+
+def field_text(field):
+    try:
+        return field.queryText().getText(0, -1)
+    except Exception:  # no field, or one that went away
+        return None
+
+
 def enter_result(log, pyatspi, app, name):
     """A game of one card, ended by Ctrl+E, entered in the results table under name. Each key
     waits for what the one before it brought: the move (a card that completes the column holds
@@ -312,11 +326,17 @@ def enter_result(log, pyatspi, app, name):
                      timeout=10),
           f"{name}: the game's closing box shows")
     key("Return")  # the closing box
-    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is not None,
-                     timeout=10),
-          f"{name}: the name dialog shows")
-    time.sleep(0.5)
-    subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
+    check(wait_until(lambda: name_field(pyatspi, app) is not None, timeout=10),
+          f"{name}: the name dialog shows, its field taking the keys")
+    # What is typed before the field takes the keys is lost on a busy machine: the name is typed
+    # again until the field holds it.
+    for _ in range(3):
+        subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
+        if wait_until(lambda: field_text(name_field(pyatspi, app)) == name, timeout=5):
+            break
+        key("ctrl+a")
+        key("BackSpace")
+    check(field_text(name_field(pyatspi, app)) == name, f"{name}: the name is typed")
     key("Return")  # the name dialog
     wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is None, timeout=10)
 
