@@ -854,6 +854,10 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
         <source>Столбец %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Wait</translation>
+    </message>
 </context>
 <context>
     <name>ui::StatisticsChart</name>

@@ -220,7 +220,8 @@ void MainWindow::FollowClock() {
 }
 
 void MainWindow::ColumnClick(int column) {
-  if (Busy()) return;
+  // During a completed column's wait the rules refuse the press, and it is told.
+  if (engine_depth_ > 0) return;
   // A column that takes no card says why, to a screen reader alone.
   if (clock_->paused()) {  // the board is covered: nothing is placed blind
     board_->announcer().Announce(PausedKeyText());

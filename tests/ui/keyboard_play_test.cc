@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "board/board.h"
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
@@ -151,6 +152,26 @@ class KeyboardPlayTest : public QObject {
       QCOMPARE(told, 1);
     }
     QCOMPARE(CardsPlaced(), 4);
+
+    // During a completed column's wait: a press is told at once and places nothing; the
+    // column's own line follows when the wait is over, whole.
+    QTest::keyClick(&W(), Qt::Key_P);
+    W().SetSpeed(3);
+    random_->script = {board::kJokerKind, 6, 7};
+    W().NewGame();
+    Send(&W(), QEvent::KeyPress, Qt::Key_2, 11000);
+    QVERIFY(W().game().waiting());
+    for (const Qt::Key key : {Qt::Key_3, Qt::Key_Return}) {
+      told = 0;
+      Send(&W(), QEvent::KeyPress, key, 11100);
+      QCOMPARE(Told(), QString::fromUtf8("Подождите"));
+      QCOMPARE(told, 1);
+    }
+    QCOMPARE(S().cards_in_column[3], 0);
+    QTRY_VERIFY(!W().game().waiting());
+    QCOMPARE(Told(),
+             QString::fromUtf8("Столбец 2: 21 очко, собран. Счёт: 250. Карта: шестёрка, 6"));
+    QCOMPARE(CardsPlaced(), 0);
   }
 
   // The pause hides what lies under its cover (the columns, the current card, the cards left),

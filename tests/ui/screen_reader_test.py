@@ -263,6 +263,39 @@ def careful_column(app, columns=range(1, 5)):
     return best or open_column or 1
 
 
+def completes(app, column):
+    """Whether the current card completes the column, as it reads: a joker, 21, or a fifth card
+    of 21 or less (an ace counted as 1)."""
+    kind = current_kind(app)
+    total, cards, locked = column_state(app, column)
+    points = kind if kind <= 10 else 10 if kind <= 13 else 1
+    return not locked and (kind == 15 or total + points == 21 or
+                           (cards == 4 and total + points <= 21))
+
+
+def press_during_the_wait(log, app, column):
+    """Plays the card that completes the column and, during its wait, another column's key: that
+    key is told at once and places nothing; the column's own line still comes, whole, after it.
+    True once checked."""
+    left = named(app, "В колоде: ")
+    other = 1 if column != 1 else 2
+    log.mark()
+    subprocess.run(["xdotool", "key", str(column), "sleep", "0.15", "key", str(other)], check=True)
+    log.wait_for(rf"Столбец {column}: .*собран.*Карта: ", timeout=6)
+    log.wait_for(r"Подождите", timeout=2)
+    heard = log.since_mark()
+    told = first_index(heard, r"^(notification )?Подождите\.?$")
+    cleared = first_index(heard, rf"Столбец {column}: .*собран\. Счёт: \d+\. Карта: ")
+    check(told is not None and cleared is not None and told < cleared,
+          "a key during a completed column's wait is told, then the column's whole line",
+          "\n".join(heard))
+    print("  heard: " + " | ".join(heard[told or 0:(cleared or 0) + 1]))
+    time.sleep(0.3)
+    check(named(app, "В колоде: ") == str(int(left) - 1), "the key during the wait placed nothing",
+          f"cards left {left} -> {named(app, 'В колоде: ')}")
+    return True
+
+
 def busts_column_1_or_waits(app):
     """Whether the current card goes to column 1 on the way to locking it: a card that would
     complete it (a joker, 21) or never passes 21 (an ace) goes elsewhere, and so does a fifth
@@ -375,6 +408,10 @@ def play(log, pyatspi, game):
     key("Escape")
     key("Escape")
 
+    # «Медленно»: a completed column stays in view for half a second.
+    for name in ("F10", "Right", "Right", "Down", "Down", "Return"):
+        key(name)
+
     # A level at the player's own pace: the clock shows the time played.
     choose_level_time(2)
     app = game_application(pyatspi)
@@ -395,12 +432,17 @@ def play(log, pyatspi, game):
     # deck is the game's own, at random: should even a careful player lock all four columns
     # first (about one game in eleven), that game's end is closed and a new one played down to
     # its last card, within many more moves than those games take.
+    wait_told = False
     for _ in range(400):
         left = named(app, "В колоде: ")
         if left in (None, "0", "1"):
             break
         log.mark()
-        key(str(careful_column(app)))
+        column = careful_column(app)
+        if not wait_told and int(left) > 2 and completes(app, column):
+            wait_told = press_during_the_wait(log, app, column)
+            continue
+        key(str(column))
         log.wait_for(r"Карта: ", timeout=4)
         if all_locked(log, pyatspi, app):
             close_all_locked(log)
@@ -466,12 +508,17 @@ def play(log, pyatspi, game):
     for _ in range(200):
         if column_state(app, 1)[2] or named(app, "В колоде: ") in (None, "0", "1", "2"):
             break
+        column = 1 if busts_column_1_or_waits(app) else careful_column(app, range(2, 5))
+        if not wait_told and int(named(app, "В колоде: ")) > 2 and completes(app, column):
+            wait_told = press_during_the_wait(log, app, column)
+            continue
         log.mark()
-        key("1" if busts_column_1_or_waits(app) else str(careful_column(app, range(2, 5))))
+        key(str(column))
         log.wait_for(r"Карта: ", timeout=4)
         if all_locked(log, pyatspi, app):
             close_all_locked(log)
         time.sleep(0.2)
+    check(wait_told, "a column was completed on the way, so a key was tried during its wait")
     if check(column_state(app, 1)[2], "column 1 locks", str(named(app, "Столбец 1: "))):
         heard_after(log, "1", r"Столбец 1 закрыт", "1 on the locked column speaks that it is locked")
 

@@ -173,8 +173,8 @@ class SpeechTest : public QObject {
              QString::fromUtf8("Нет игры: F2 — новая игра"));
     QCOMPARE(ui::RefusalText(engine::Refusal::kColumnLocked, 2),
              QString::fromUtf8("Столбец 2 закрыт"));
-    for (const engine::Refusal silent :
-         {engine::Refusal::kNone, engine::Refusal::kClockStopped, engine::Refusal::kWaiting}) {
+    QCOMPARE(ui::RefusalText(engine::Refusal::kWaiting, 2), QString::fromUtf8("Подождите"));
+    for (const engine::Refusal silent : {engine::Refusal::kNone, engine::Refusal::kClockStopped}) {
       QCOMPARE(ui::RefusalText(silent, 3), QString());
     }
     QCOMPARE(ui::PausedKeyText(), QString::fromUtf8("Пауза: P — продолжить"));

@@ -50,6 +50,9 @@ QString RefusalText(engine::Refusal refusal, int column) {
       return SpokenTexts::tr("Нет игры: F2 — новая игра");
     case engine::Refusal::kColumnLocked:
       return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
+    case engine::Refusal::kWaiting:
+      // Short, and said at once: the completed column's own line comes when the wait is over.
+      return SpokenTexts::tr("Подождите");
     default:
       return {};
   }

@@ -14,7 +14,7 @@ QString CurrentCardText(int kind);
 // "Столбец 3: закрыт, перебор, 3 карты", "Столбец 2: пусто".
 QString ColumnText(int column, const engine::Column& state);
 // Why a key of column 1..4 placed nothing, as the rules refused it: "Нет игры: F2 — новая игра",
-// "Столбец 2 закрыт"; empty when nothing need be said.
+// "Столбец 2 закрыт", "Подождите" (a completed column's wait); empty when nothing need be said.
 QString RefusalText(engine::Refusal refusal, int column);
 // A key that places a card, during a pause: "Пауза: P — продолжить".
 QString PausedKeyText();
