@@ -198,6 +198,14 @@ def game_application(pyatspi):
     return None
 
 
+# The whole game in one line, as F3 and coming back tell it; and at the first level, without a
+# time limit.
+STANDING = (r"Уровень \d из 4: [^.]+ \(\d+ карт[аы]?\)\. Карта: [^.]+\. Счёт: \d+\. "
+            r"В колоде: \d+\. (Осталось|Сыграно) \d+:\d\d"
+            r"(\. (Столбец \d закрыт|Закрыты столбцы [\d, ]+))?")
+STANDING_WITHOUT_LIMIT = (r"Уровень 1 из 4: Простой \(32 карты\)\. Карта: [^.]+\. Счёт: \d+\. "
+                          r"В колоде: \d+\. Сыграно 0:\d\d")
+
 # The box of a game whose four columns are locked, as the game writes it.
 ALL_LOCKED = "Все столбцы заблокированны"
 
@@ -350,8 +358,13 @@ def enter_result(log, pyatspi, app, name):
           f"{name}: the name dialog shows")
     time.sleep(0.5)
     subprocess.run(["xdotool", "type", "--delay", "50", name], check=True)
+    log.mark()
     key("Return")  # the name dialog
     wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is None, timeout=10)
+    said = log.wait_for(r"Записано в таблицу результатов")
+    check(said is not None, f"{name}: the name entered is told as recorded",
+          "\n".join(log.since_mark()))
+    print("  heard: " + " | ".join(log.since_mark()))
 
 
 def heard_after(log, keys, pattern, what, timeout=8.0):
@@ -427,6 +440,8 @@ def play(log, pyatspi, game):
     for column in ("1", "2", "3"):
         heard_after(log, column, rf"Столбец {column}: .*Карта: ",
                     f"key {column}: column {column} and the next card are spoken")
+    heard_after(log, "F3", rf"^notification {STANDING_WITHOUT_LIMIT}\.?$",
+                "F3: the level, the card, the score, the deck and the time played, in one line")
 
     # The rest of the level with care: its last move is heard before the box that ends it. The
     # deck is the game's own, at random: should even a careful player lock all four columns
@@ -497,11 +512,13 @@ def play(log, pyatspi, game):
     heard = log.settle()
     check(not any(re.search(r"Столбец|Карта|очк", line) for line in heard),
           "during the pause Tab reads nothing of the columns or cards", "\n".join(heard))
+    check(any(re.search(r"Пауза: P — продолжить", line) for line in heard),
+          "during the pause Tab says how to go on", "\n".join(heard))
     print("  heard after Tab: " + (" | ".join(heard) or "nothing"))
     heard_after(log, "2", r"Пауза: P — продолжить",
                 "during the pause a column's key says how to go on")
-    heard_after(log, "p", r"notification Игра продолжается",
-                "P again: the game goes on, and says so")
+    heard_after(log, "p", rf"^notification Игра продолжается\. {STANDING}\.?$",
+                "P again: the game goes on, and says where it stands")
 
     # Column 1 fed until a card passes 21 (the others placed with care); then its key says so.
     # Should the other three lock first, column 1's lock ends the game: a new one is begun.
@@ -529,7 +546,8 @@ def play(log, pyatspi, game):
                        "F1 then Down speaks a line of the rules")
     check(said is not None and len(said) < 150, "the line is one line, not the whole text",
           str(said))
-    key("Escape")
+    heard_after(log, "Escape", rf"^notification {STANDING}\.?$",
+                "the rules closed: the game is told where it stands")
     time.sleep(1.0)
 
     # The window manager's word on "minimised" and "active": the clock waits meanwhile.
@@ -546,10 +564,15 @@ def play(log, pyatspi, game):
         time.sleep(2.5)
         check(clock_text(app) == before, "minimised: the clock waits",
               f"{before} -> {clock_text(app)}")
+        log.mark()
         subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
                        stderr=subprocess.DEVNULL)
         check(wait_until(lambda: not cover_showing(pyatspi, app)),
               "restored: the board shows again")
+        said = log.wait_for(rf"^notification {STANDING}\.?$")
+        check(said is not None, "restored: the game is told where it stands",
+              "\n".join(log.since_mark()))
+        print("  heard: " + " | ".join(log.since_mark()))
         check(wait_until(lambda: clock_text(app) != before, timeout=4.0),
               "restored: the clock goes on", f"{before} -> {clock_text(app)}")
         other = subprocess.Popen(["xmessage", "-name", "other", "another program"],
@@ -582,6 +605,9 @@ def play(log, pyatspi, game):
     time.sleep(1.0)
     heard_after(log, "1", r"Нет игры: F2 — новая игра",
                 "with no game a column's key says how to start one")
+    heard_after(log, "p", r"Нет игры: F2 — новая игра", "with no game P says how to start one")
+    heard_after(log, "ctrl+e", r"Нет игры: F2 — новая игра",
+                "with no game Ctrl+E says how to start one")
 
     # Two results at three minutes; the table is heard from its current row.
     choose_level_time(0)

@@ -60,6 +60,11 @@ QString RefusalText(engine::Refusal refusal, int column) {
 
 QString PausedKeyText() { return SpokenTexts::tr("Пауза: P — продолжить"); }
 
+QString NothingToPauseText(bool game_under_way) {
+  if (!game_under_way) return RefusalText(engine::Refusal::kNoGame, 0);
+  return SpokenTexts::tr("Время стоит: пауза не нужна");
+}
+
 QString ShownCaption(const QString& caption) {
   QString shown;
   for (qsizetype i = 0; i < caption.size(); ++i) {
