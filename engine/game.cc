@@ -154,6 +154,22 @@ void Game::DealNextCard() {
   outcome_.dealt = kind;
 }
 
+Standing Game::standing() const {
+  Standing standing;
+  standing.active = state_.game_active;
+  if (!standing.active) return standing;
+  standing.level = state_.level;
+  standing.current_kind = state_.current_kind;
+  standing.total = state_.Total();
+  // As the board shows it: the current card counts among them.
+  standing.cards_left = state_.deck_limit - state_.dealt_count + 1;
+  standing.level_time = state_.level_time;
+  standing.clock_seconds =
+      state_.level_time == storage::kNoTimeLimit ? state_.seconds_played : state_.seconds_left;
+  standing.locked = state_.column_locked;
+  return standing;
+}
+
 Outcome Game::PlaceCard(int c) {
   BeginOutcome();
   if (waiting()) return Refused(Refusal::kWaiting);

@@ -62,6 +62,10 @@ class Game {
   // Whether the level's clock should run now, and whether a completed column waits.
   bool clock_running() const { return state_.clock_running; }
   bool waiting() const { return state_.waiting_column != 0; }
+  // A game is under way (its board may wait for its first move).
+  bool active() const { return state_.game_active; }
+  // The game as it stands: what a player asks to hear again.
+  Standing standing() const;
 
   // The log told of each finished game (GameLog); none by default. Not owned.
   void set_log(GameLog* log) { log_ = log; }

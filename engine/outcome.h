@@ -63,4 +63,18 @@ struct Outcome {
   bool box_shown = false;
 };
 
+// The game as it stands, for a player who asks; reading it changes nothing.
+struct Standing {
+  bool active = false;  // a game is under way
+  int level = 0;
+  int current_kind = 0;  // the card waiting to be placed, 0 for none
+  std::int32_t total = 0;
+  int cards_left = 0;  // in the level's deck, as the board shows it
+  // The level's clock: the seconds it shows (left, or played when the level has no time limit),
+  // and the level's time (storage::kNoTimeLimit: none).
+  int clock_seconds = 0;
+  int level_time = 0;
+  ByColumn<bool> locked{};
+};
+
 }  // namespace engine

@@ -414,6 +414,11 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <comment>Help menu</comment>
         <translation>&amp;About Vimbo 21...</translation>
     </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>Game &amp;Status</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -478,6 +483,34 @@ E-mail: %3</translation>
     <message>
         <source>Счёт: %1</source>
         <translation>Score: %1</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Recorded in the results table</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Level %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>In the deck: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Played %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Time left %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Column %1 is locked</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Columns %1 are locked</translation>
     </message>
 </context>
 <context>
@@ -717,6 +750,18 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;With a screen reader&lt;/h3&gt;
+&lt;p&gt;A screen reader may take the numeric keypad for itself (Orca uses it to review the
+screen): then play with the digits on the main keys, or with Tab and Enter. F3 (“Game → Game
+Status”) says how the game stands: the level, the current card, the score, the cards left, the
+time and the locked columns.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ui::SpokenTexts</name>
@@ -853,6 +898,14 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
     <message>
         <source>Столбец %1: %2</source>
         <translation>Column %1: %2</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>The clock is not running: no pause needed</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QShowEvent>
 #include <QTimer>
@@ -75,6 +76,7 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::newGame, this, &MainWindow::NewGame);
   connect(menu_, &MainMenu::endGame, this, &MainWindow::EndGame);
   connect(menu_, &MainMenu::pause, this, &MainWindow::TogglePause);
+  connect(menu_, &MainMenu::sayStanding, this, &MainWindow::SayStanding);
   connect(menu_, &MainMenu::loadGame, this, &MainWindow::LoadGame);
   connect(menu_, &MainMenu::showResults, this, &MainWindow::ShowResults);
   connect(menu_, &MainMenu::showStatistics, this, &MainWindow::ShowStatistics);
@@ -220,7 +222,8 @@ void MainWindow::FollowClock() {
 }
 
 void MainWindow::ColumnClick(int column) {
-  if (Busy()) return;
+  // During a completed column's wait the rules refuse the press, and it is told.
+  if (engine_depth_ > 0) return;
   // A column that takes no card says why, to a screen reader alone.
   if (clock_->paused()) {  // the board is covered: nothing is placed blind
     board_->announcer().Announce(PausedKeyText());
@@ -244,7 +247,8 @@ void MainWindow::NewGame() {
 void MainWindow::EndGame() {
   if (Busy()) return;
   clock_->EndPause();
-  Play([&] { return game_->EndGame(); });
+  const std::optional<engine::Outcome> outcome = Play([&] { return game_->EndGame(); });
+  if (outcome) board_->announcer().Announce(RefusalText(outcome->refusal, 0));
 }
 
 void MainWindow::LoadGame() {
@@ -258,14 +262,50 @@ void MainWindow::LoadGame() {
 bool MainWindow::Away() const { return !isActiveWindow() || isMinimized() || !isVisible(); }
 
 void MainWindow::TogglePause() {
-  if (Busy() || !clock_->TogglePlayersPause()) return;
-  board_->announcer().Announce(clock_->players_pause() ? tr("Пауза") : tr("Игра продолжается"));
+  if (Busy()) return;
+  if (!clock_->TogglePlayersPause()) {
+    // No clock to hold: said so, to a screen reader alone.
+    board_->announcer().Announce(NothingToPauseText(game_->active()));
+    return;
+  }
+  if (clock_->players_pause()) {
+    board_->announcer().Announce(tr("Пауза"));
+    return;
+  }
+  board_->announcer().Announce(tr("Игра продолжается") + QLatin1String(". ") + StandingText());
+}
+
+QString MainWindow::StandingText() const {
+  return MoveNarration::Standing(game_->standing(), windowTitle());
+}
+
+void MainWindow::SayStanding() {
+  if (Busy()) return;
+  // The covered board is not read out during a pause.
+  board_->announcer().Announce(clock_->paused() ? PausedKeyText() : StandingText());
 }
 
 void MainWindow::ShowPause() {
+  // Back from the window's own pause (the rules or the results closed, the window restored or
+  // active again): where the game stands. The player's pause says so as it ends.
+  const bool back = shown_paused_ && !clock_->paused() && !shown_players_pause_;
+  shown_paused_ = clock_->paused();
+  shown_players_pause_ = clock_->players_pause();
+  if (back && !Busy()) board_->announcer().Announce(StandingText());
   board_->ShowPause(clock_->paused(), clock_->players_pause());
   menu_->pause_item().setEnabled(clock_->can_pause());
   menu_->pause_item().setChecked(clock_->players_pause());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  // The pause item is disabled while no clock runs, so its keys come here instead: P still
+  // says why nothing paused.
+  if (event->modifiers() == Qt::NoModifier &&
+      (event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+    TogglePause();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -100,18 +100,23 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   // A click anywhere in the card slots of column 1..4, or its key; 0 for Enter or Space with no
   // column focused.
   void ColumnClick(int column);
+  // F3: the game as it stands, to a screen reader.
+  void SayStanding();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // The window is away when another window is active, or it is minimised or hidden.
   bool Away() const;
   // The cover and "Пауза" as the clock's pause now is.
   void ShowPause();
+  // MoveNarration::Standing of the game now.
+  QString StandingText() const;
   // The first show: the window is centred, the skins are found and the first one applied.
   void FirstShow();
   // True while a command of the rules is under way (a box it shows is open) or a completed
@@ -138,6 +143,9 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   std::unique_ptr<engine::StatisticsLog> statistics_;  // outlives the game, which reports to it
   std::unique_ptr<engine::Game> game_;
   bool shown_ = false;
+  // The pause as ShowPause last showed it: whether the window's own pause has just ended.
+  bool shown_paused_ = false;
+  bool shown_players_pause_ = false;
   bool start_failed_ = false;
   bool result_entered_ = false;  // since the results window was last shown
   int engine_depth_ = 0;

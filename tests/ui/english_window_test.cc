@@ -115,7 +115,12 @@ class EnglishWindowTest : public QObject {
     QTest::keyClick(&W(), Qt::Key_P);
     QCOMPARE(Announced(), QString("Paused"));
     QTest::keyClick(&W(), Qt::Key_P);
-    QCOMPARE(Announced(), QString("Game resumed"));
+    // Then where the game stands, in English too.
+    QVERIFY2(QRegularExpression("^Game resumed\\. Level 1 of 4: Easy \\(32 cards\\)\\. Card: .+\\. "
+                                "Score: \\d+\\. In the deck: 31\\. Time left 3:00$")
+                 .match(Announced())
+                 .hasMatch(),
+             qPrintable(Announced()));
     QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: Game canceled.\r\nYour score: 250."});
     QCOMPARE(test_.dialogs->names_asked, 1);

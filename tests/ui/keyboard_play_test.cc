@@ -11,7 +11,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+#include <utility>
 
+#include "board/board.h"
 #include "storage/keys.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
@@ -124,6 +126,20 @@ class KeyboardPlayTest : public QObject {
     Hold(&W(), Qt::Key_3, 1000);
     QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
     QCOMPARE(told, 1);
+    // P and Ctrl+E with no game, and P before the first move, when no clock runs yet.
+    for (const auto& [modifier, key] :
+         {std::pair{Qt::NoModifier, Qt::Key_P}, std::pair{Qt::ControlModifier, Qt::Key_E}}) {
+      told = 0;
+      QTest::keyClick(&W(), key, modifier);
+      QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
+      QCOMPARE(told, 1);
+    }
+    random_->script = {5};
+    W().NewGame();
+    QTest::keyClick(&W(), Qt::Key_P);
+    QVERIFY(!W().paused());
+    QCOMPARE(Told(), QString::fromUtf8("Время стоит: пауза не нужна"));
+    W().EndGame();
 
     // Three cards bust column 1; its key, held, is then told once that it is locked.
     random_->script = {10, 11, 12, 5, 6};
@@ -143,7 +159,7 @@ class KeyboardPlayTest : public QObject {
     W().ColumnClick(2);
     QTest::keyClick(&W(), Qt::Key_P);
     QVERIFY(W().players_pause());
-    for (const Qt::Key key : {Qt::Key_4, Qt::Key_Return}) {
+    for (const Qt::Key key : {Qt::Key_4, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Backtab}) {
       told = 0;
       Send(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &W(),
            QEvent::KeyPress, key, 9000);
@@ -151,6 +167,66 @@ class KeyboardPlayTest : public QObject {
       QCOMPARE(told, 1);
     }
     QCOMPARE(CardsPlaced(), 4);
+
+    // During a completed column's wait: a press is told at once and places nothing; the
+    // column's own line follows when the wait is over, whole.
+    QTest::keyClick(&W(), Qt::Key_P);
+    W().SetSpeed(3);
+    random_->script = {board::kJokerKind, 6, 7};
+    W().NewGame();
+    Send(&W(), QEvent::KeyPress, Qt::Key_2, 11000);
+    QVERIFY(W().game().waiting());
+    for (const Qt::Key key : {Qt::Key_3, Qt::Key_Return}) {
+      told = 0;
+      Send(&W(), QEvent::KeyPress, key, 11100);
+      QCOMPARE(Told(), QString::fromUtf8("Подождите"));
+      QCOMPARE(told, 1);
+    }
+    QCOMPARE(S().cards_in_column[3], 0);
+    QTRY_VERIFY(!W().game().waiting());
+    QCOMPARE(Told(),
+             QString::fromUtf8("Столбец 2: 21 очко, собран. Счёт: 250. Карта: шестёрка, 6"));
+    QCOMPARE(CardsPlaced(), 0);
+  }
+
+  // F3 tells the game as it stands, as the board shows it; so does the end of the player's pause
+  // and the window coming back from its own.
+  void theStandingIsToldOnAskingAndOnComingBack() {
+    OpenActive();
+    QTest::keyClick(&W(), Qt::Key_F3);
+    QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
+    random_->script = {5, 6, 7};
+    W().NewGame();
+    W().ColumnClick(1);
+    auto text = [&](const char* name) { return W().findChild<ui::TextElement*>(name)->text(); };
+    // Read as the board shows it at that moment: no tick comes between the reading and the key.
+    auto standing = [&] {
+      return QString::fromUtf8("Уровень 1 из 4: Простой (32 карты). Карта: шестёрка, 6. Счёт: ") +
+             text("score") + QString::fromUtf8(". В колоде: ") + text("cardsLeft") +
+             QString::fromUtf8(". Осталось ") + text("timeLeft");
+    };
+    QCOMPARE(text("cardsLeft"), QString("31"));
+    QString expected = standing();
+    QTest::keyClick(&W(), Qt::Key_F3);
+    QCOMPARE(Told(), expected);
+
+    QTest::keyClick(&W(), Qt::Key_P);
+    QTest::keyClick(&W(), Qt::Key_F3);  // the covered board is not read out
+    QCOMPARE(Told(), QString::fromUtf8("Пауза: P — продолжить"));
+    expected = standing();
+    QTest::keyClick(&W(), Qt::Key_P);
+    QCOMPARE(Told(), QString::fromUtf8("Игра продолжается. ") + expected);
+
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QTRY_VERIFY(W().paused());
+    QCOMPARE(Told(), QString::fromUtf8("Игра продолжается. ") + expected);  // nothing while away
+    expected = standing();
+    W().activateWindow();
+    QTRY_VERIFY(!W().paused());
+    QCOMPARE(Told(), expected);
   }
 
   // The pause hides what lies under its cover (the columns, the current card, the cards left),
@@ -305,6 +381,8 @@ class KeyboardPlayTest : public QObject {
     W().NewGame();
     W().ColumnClick(1);
     W().EndGame();
+    QCOMPARE(W().findChild<ui::Announcer*>("announcer")->accessibleName(),
+             QString::fromUtf8("Записано в таблицу результатов"));
     int current = -1;
     ui_testing::ActOnNextModal<ui::ResultsWindow>(this, [&](ui::ResultsWindow& shown) {
       QCOMPARE(&shown, &results);

@@ -12,10 +12,10 @@
 
 namespace {
 
-// SHA-256 of the rules page in Russian (UTF-8) as the game has always shown it: translating the
-// rules must not change a byte of it.
+// SHA-256 of the rules page in Russian (UTF-8) as the game shows it, its keys with a screen
+// reader included: translating the rules must not change a byte of it.
 constexpr char kRussianRulesSha256[] =
-    "cce8bba1a57dcb04becf21f7944f5305505d0820acb63b3ba463215f8f62a498";
+    "024a4b67ecea6f37f61a051e57a53e4e63cf22fca07d2d9b286bdf56e59a55f1";
 
 QString Sha256(const QString& text) {
   return QString::fromLatin1(

@@ -198,6 +198,14 @@ def game_application(pyatspi):
     return None
 
 
+# The whole game in one line, as F3 and coming back tell it; and at the first level, without a
+# time limit.
+STANDING = (r"Уровень \d из 4: [^.]+ \(\d+ карт[аы]?\)\. Карта: [^.]+\. Счёт: \d+\. "
+            r"В колоде: \d+\. (Осталось|Сыграно) \d+:\d\d"
+            r"(\. (Столбец \d закрыт|Закрыты столбцы [\d, ]+))?")
+STANDING_WITHOUT_LIMIT = (r"Уровень 1 из 4: Простой \(32 карты\)\. Карта: [^.]+\. Счёт: \d+\. "
+                          r"В колоде: \d+\. Сыграно 0:\d\d")
+
 # The box of a game whose four columns are locked, as the game writes it.
 ALL_LOCKED = "Все столбцы заблокированны"
 
@@ -261,6 +269,39 @@ def careful_column(app, columns=range(1, 5)):
         if total < 21 and total > best_total:
             best, best_total = column, total
     return best or open_column or 1
+
+
+def completes(app, column):
+    """Whether the current card completes the column, as it reads: a joker, 21, or a fifth card
+    of 21 or less (an ace counted as 1)."""
+    kind = current_kind(app)
+    total, cards, locked = column_state(app, column)
+    points = kind if kind <= 10 else 10 if kind <= 13 else 1
+    return not locked and (kind == 15 or total + points == 21 or
+                           (cards == 4 and total + points <= 21))
+
+
+def press_during_the_wait(log, app, column):
+    """Plays the card that completes the column and, during its wait, another column's key: that
+    key is told at once and places nothing; the column's own line still comes, whole, after it.
+    True once checked."""
+    left = named(app, "В колоде: ")
+    other = 1 if column != 1 else 2
+    log.mark()
+    subprocess.run(["xdotool", "key", str(column), "sleep", "0.15", "key", str(other)], check=True)
+    log.wait_for(rf"Столбец {column}: .*собран.*Карта: ", timeout=6)
+    log.wait_for(r"Подождите", timeout=2)
+    heard = log.since_mark()
+    told = first_index(heard, r"^(notification )?Подождите\.?$")
+    cleared = first_index(heard, rf"Столбец {column}: .*собран\. Счёт: \d+\. Карта: ")
+    check(told is not None and cleared is not None and told < cleared,
+          "a key during a completed column's wait is told, then the column's whole line",
+          "\n".join(heard))
+    print("  heard: " + " | ".join(heard[told or 0:(cleared or 0) + 1]))
+    time.sleep(0.3)
+    check(named(app, "В колоде: ") == str(int(left) - 1), "the key during the wait placed nothing",
+          f"cards left {left} -> {named(app, 'В колоде: ')}")
+    return True
 
 
 def busts_column_1_or_waits(app):
@@ -337,8 +378,13 @@ def enter_result(log, pyatspi, app, name):
         key("ctrl+a")
         key("BackSpace")
     check(field_text(name_field(pyatspi, app)) == name, f"{name}: the name is typed")
+    log.mark()
     key("Return")  # the name dialog
     wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_DIALOG) is None, timeout=10)
+    said = log.wait_for(r"Записано в таблицу результатов")
+    check(said is not None, f"{name}: the name entered is told as recorded",
+          "\n".join(log.since_mark()))
+    print("  heard: " + " | ".join(log.since_mark()))
 
 
 def heard_after(log, keys, pattern, what, timeout=8.0):
@@ -395,6 +441,10 @@ def play(log, pyatspi, game):
     key("Escape")
     key("Escape")
 
+    # «Медленно»: a completed column stays in view for half a second.
+    for name in ("F10", "Right", "Right", "Down", "Down", "Return"):
+        key(name)
+
     # A level at the player's own pace: the clock shows the time played.
     choose_level_time(2)
     app = game_application(pyatspi)
@@ -410,17 +460,24 @@ def play(log, pyatspi, game):
     for column in ("1", "2", "3"):
         heard_after(log, column, rf"Столбец {column}: .*Карта: ",
                     f"key {column}: column {column} and the next card are spoken")
+    heard_after(log, "F3", rf"^notification {STANDING_WITHOUT_LIMIT}\.?$",
+                "F3: the level, the card, the score, the deck and the time played, in one line")
 
     # The rest of the level with care: its last move is heard before the box that ends it. The
     # deck is the game's own, at random: should even a careful player lock all four columns
     # first (about one game in eleven), that game's end is closed and a new one played down to
     # its last card, within many more moves than those games take.
+    wait_told = False
     for _ in range(400):
         left = named(app, "В колоде: ")
         if left in (None, "0", "1"):
             break
         log.mark()
-        key(str(careful_column(app)))
+        column = careful_column(app)
+        if not wait_told and int(left) > 2 and completes(app, column):
+            wait_told = press_during_the_wait(log, app, column)
+            continue
+        key(str(column))
         log.wait_for(r"Карта: ", timeout=4)
         if all_locked(log, pyatspi, app):
             close_all_locked(log)
@@ -475,23 +532,30 @@ def play(log, pyatspi, game):
     heard = log.settle()
     check(not any(re.search(r"Столбец|Карта|очк", line) for line in heard),
           "during the pause Tab reads nothing of the columns or cards", "\n".join(heard))
+    check(any(re.search(r"Пауза: P — продолжить", line) for line in heard),
+          "during the pause Tab says how to go on", "\n".join(heard))
     print("  heard after Tab: " + (" | ".join(heard) or "nothing"))
     heard_after(log, "2", r"Пауза: P — продолжить",
                 "during the pause a column's key says how to go on")
-    heard_after(log, "p", r"notification Игра продолжается",
-                "P again: the game goes on, and says so")
+    heard_after(log, "p", rf"^notification Игра продолжается\. {STANDING}\.?$",
+                "P again: the game goes on, and says where it stands")
 
     # Column 1 fed until a card passes 21 (the others placed with care); then its key says so.
     # Should the other three lock first, column 1's lock ends the game: a new one is begun.
     for _ in range(200):
         if column_state(app, 1)[2] or named(app, "В колоде: ") in (None, "0", "1", "2"):
             break
+        column = 1 if busts_column_1_or_waits(app) else careful_column(app, range(2, 5))
+        if not wait_told and int(named(app, "В колоде: ")) > 2 and completes(app, column):
+            wait_told = press_during_the_wait(log, app, column)
+            continue
         log.mark()
-        key("1" if busts_column_1_or_waits(app) else str(careful_column(app, range(2, 5))))
+        key(str(column))
         log.wait_for(r"Карта: ", timeout=4)
         if all_locked(log, pyatspi, app):
             close_all_locked(log)
         time.sleep(0.2)
+    check(wait_told, "a column was completed on the way, so a key was tried during its wait")
     if check(column_state(app, 1)[2], "column 1 locks", str(named(app, "Столбец 1: "))):
         heard_after(log, "1", r"Столбец 1 закрыт", "1 on the locked column speaks that it is locked")
 
@@ -502,7 +566,8 @@ def play(log, pyatspi, game):
                        "F1 then Down speaks a line of the rules")
     check(said is not None and len(said) < 150, "the line is one line, not the whole text",
           str(said))
-    key("Escape")
+    heard_after(log, "Escape", rf"^notification {STANDING}\.?$",
+                "the rules closed: the game is told where it stands")
     time.sleep(1.0)
 
     # The window manager's word on "minimised" and "active": the clock waits meanwhile.
@@ -519,10 +584,15 @@ def play(log, pyatspi, game):
         time.sleep(2.5)
         check(clock_text(app) == before, "minimised: the clock waits",
               f"{before} -> {clock_text(app)}")
+        log.mark()
         subprocess.run(["xdotool", "windowactivate", "--sync", window[0]],
                        stderr=subprocess.DEVNULL)
         check(wait_until(lambda: not cover_showing(pyatspi, app)),
               "restored: the board shows again")
+        said = log.wait_for(rf"^notification {STANDING}\.?$")
+        check(said is not None, "restored: the game is told where it stands",
+              "\n".join(log.since_mark()))
+        print("  heard: " + " | ".join(log.since_mark()))
         check(wait_until(lambda: clock_text(app) != before, timeout=4.0),
               "restored: the clock goes on", f"{before} -> {clock_text(app)}")
         other = subprocess.Popen(["xmessage", "-name", "other", "another program"],
@@ -555,6 +625,9 @@ def play(log, pyatspi, game):
     time.sleep(1.0)
     heard_after(log, "1", r"Нет игры: F2 — новая игра",
                 "with no game a column's key says how to start one")
+    heard_after(log, "p", r"Нет игры: F2 — новая игра", "with no game P says how to start one")
+    heard_after(log, "ctrl+e", r"Нет игры: F2 — новая игра",
+                "with no game Ctrl+E says how to start one")
 
     # Two results at three minutes; the table is heard from its current row.
     choose_level_time(0)

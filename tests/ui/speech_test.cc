@@ -60,6 +60,7 @@ Outcome ThenNextLevel(Outcome move, int dealt) {
 }  // namespace
 
 Q_DECLARE_METATYPE(engine::Outcome)
+Q_DECLARE_METATYPE(engine::Standing)
 
 class SpeechTest : public QObject {
   Q_OBJECT
@@ -117,6 +118,11 @@ class SpeechTest : public QObject {
     QTest::newRow("the next level after its box")
         << ThenNextLevel(Move(1, {.total = 11, .cards = 2}, 10, 0), 3) << medium
         << "Уровень сложности: Средний (45 карт). Карта: тройка, 3";
+    Outcome entered = AfterBox(Move(1, {.total = 11, .cards = 2}, 10, 0, 1250));
+    entered.new_board = true;
+    entered.result_entered = true;
+    QTest::newRow("a name entered after the game's box")
+        << entered << easy << "Записано в таблицу результатов";
     QTest::newRow("a minute left") << Tick(60) << easy << "Осталась минута";
     QTest::newRow("30 seconds left") << Tick(30) << easy << "Осталось 30 секунд";
     QTest::newRow("10 seconds left") << Tick(10) << easy << "Осталось 10 секунд";
@@ -167,17 +173,64 @@ class SpeechTest : public QObject {
     QCOMPARE(ui::MoveNarration::After(after, QString::fromUtf8(kMedium)), told_last);
   }
 
+  // The game as it stands, asked for: every part the board shows, in one line.
+  void theStandingIsOneLine_data() {
+    QTest::addColumn<engine::Standing>("standing");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("told");
+    engine::Standing timed{.active = true,
+                           .level = 2,
+                           .current_kind = 12,
+                           .total = 1250,
+                           .cards_left = 30,
+                           .clock_seconds = 135,
+                           .level_time = storage::kStandardLevelTime};
+    timed.locked[1] = timed.locked[3] = true;
+    engine::Standing untimed{.active = true,
+                             .level = 1,
+                             .current_kind = board::kAceKind,
+                             .total = 212,
+                             .cards_left = 32,
+                             .clock_seconds = 3725,
+                             .level_time = storage::kNoTimeLimit};
+    engine::Standing one_locked = untimed;
+    one_locked.locked[4] = true;
+    one_locked.current_kind = 0;
+    QTest::newRow("no game") << engine::Standing{} << QString::fromUtf8(kEasy)
+                             << "Нет игры: F2 — новая игра";
+    QTest::newRow("timed, two columns locked")
+        << timed << QString::fromUtf8(kMedium)
+        << "Уровень 2 из 4: Средний (45 карт). Карта: дама, 10. Счёт: 1250. В колоде: 30. "
+           "Осталось 2:15. Закрыты столбцы 1, 3";
+    QTest::newRow("no time limit: the time played, every minute of it")
+        << untimed << QString::fromUtf8(kEasy)
+        << "Уровень 1 из 4: Простой (32 карты). Карта: туз, 1 или 11. Счёт: 212. В колоде: 32. "
+           "Сыграно 62:05";
+    QTest::newRow("no card waiting, one column locked")
+        << one_locked << QString::fromUtf8(kEasy)
+        << "Уровень 1 из 4: Простой (32 карты). Счёт: 212. В колоде: 32. Сыграно 62:05. "
+           "Столбец 4 закрыт";
+  }
+  void theStandingIsOneLine() {
+    QFETCH(engine::Standing, standing);
+    QFETCH(QString, caption);
+    QFETCH(QString, told);
+    QCOMPARE(ui::MoveNarration::Standing(standing, caption), told);
+  }
+
   // Why a column's key did nothing.
   void aKeyThatDoesNothingSaysWhy() {
     QCOMPARE(ui::RefusalText(engine::Refusal::kNoGame, 2),
              QString::fromUtf8("Нет игры: F2 — новая игра"));
     QCOMPARE(ui::RefusalText(engine::Refusal::kColumnLocked, 2),
              QString::fromUtf8("Столбец 2 закрыт"));
-    for (const engine::Refusal silent :
-         {engine::Refusal::kNone, engine::Refusal::kClockStopped, engine::Refusal::kWaiting}) {
+    QCOMPARE(ui::RefusalText(engine::Refusal::kWaiting, 2), QString::fromUtf8("Подождите"));
+    for (const engine::Refusal silent : {engine::Refusal::kNone, engine::Refusal::kClockStopped}) {
       QCOMPARE(ui::RefusalText(silent, 3), QString());
     }
     QCOMPARE(ui::PausedKeyText(), QString::fromUtf8("Пауза: P — продолжить"));
+    QCOMPARE(ui::NothingToPauseText(false), QString::fromUtf8("Нет игры: F2 — новая игра"));
+    QCOMPARE(ui::NothingToPauseText(true), QString::fromUtf8("Время стоит: пауза не нужна"));
   }
 
   void menuCaptionsAreSaidAsShown_data() {

@@ -109,9 +109,19 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   // The keys that reach the window: those of the focused column's come there too, unless it
   // took them.
   window()->installEventFilter(this);
+  pause_cover_->installEventFilter(this);
 }
 
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window() && watched != pause_cover_) return false;
+  if (event->type() == QEvent::KeyPress && pause_cover_->isVisible()) {
+    // Tab finds nothing under the cover; it says so instead of moving nowhere in silence.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+      announcer_->Announce(PausedKeyText());
+      return true;
+    }
+  }
   if (watched != window()) return false;
   if (event->type() == QEvent::KeyRelease) {
     key_presses_.Released(*static_cast<QKeyEvent*>(event));

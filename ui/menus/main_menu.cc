@@ -60,6 +60,10 @@ MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : 
       game, "pause", tr("&Пауза", "Game menu"), [this] { emit pause(); }, true);
   pause_item_->setShortcuts({QKeySequence(Qt::Key_P), QKeySequence(Qt::Key_Pause)});
   pause_item_->setEnabled(false);
+  // Said, not shown: the whole game in one line, for a player who plays by ear.
+  AddItem(game, "sayStanding", tr("Сост&ояние игры", "Game menu"), [this] {
+    emit sayStanding();
+  })->setShortcut(QKeySequence(Qt::Key_F3));
   game->addSeparator();
   AddItem(game, "loadGame", tr("За&грузить", "Game menu"), [this] {
     emit loadGame();

@@ -44,6 +44,7 @@ class MainMenu : public QObject {
   void newGame();
   void endGame();
   void pause();
+  void sayStanding();
   void loadGame();
   void showResults();
   void showStatistics();

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "board/board.h"
+#include "engine/board_view.h"
 #include "storage/level_time.h"
 #include "ui/speech/spoken_texts.h"
 
@@ -40,11 +42,38 @@ QString ColumnPlayed(const engine::Outcome& outcome) {
   return ColumnText(outcome.column, placement.after);
 }
 
-QString TotalText(const engine::Outcome& outcome) {
-  return MoveNarration::tr("Счёт: %1").arg(outcome.total);
+QString TotalText(std::int32_t total) { return MoveNarration::tr("Счёт: %1").arg(total); }
+QString TotalText(const engine::Outcome& outcome) { return TotalText(outcome.total); }
+
+// "Vimbo 21. Уровень сложности: Средний (45 карт)": "Средний (45 карт)".
+QString LevelName(const QString& caption) {
+  const qsizetype colon = caption.lastIndexOf(QLatin1String(": "));
+  return colon < 0 ? LevelText(caption) : caption.mid(colon + 2);
 }
 
 }  // namespace
+
+QString MoveNarration::Standing(const engine::Standing& standing, const QString& caption) {
+  if (!standing.active) return RefusalText(engine::Refusal::kNoGame, 0);
+  QStringList parts;
+  parts << tr("Уровень %1 из %2: %3")
+               .arg(standing.level)
+               .arg(engine::kLevels)
+               .arg(LevelName(caption));
+  if (standing.current_kind != 0) parts << CurrentCardText(standing.current_kind);
+  parts << TotalText(standing.total) << tr("В колоде: %1").arg(standing.cards_left);
+  const QString clock =
+      QString::fromStdString(engine::ClockText(standing.clock_seconds, standing.level_time));
+  parts << (standing.level_time == storage::kNoTimeLimit ? tr("Сыграно %1") : tr("Осталось %1"))
+               .arg(clock);
+  QStringList locked;
+  for (int column = 1; column <= board::kColumns; ++column) {
+    if (standing.locked[column]) locked << QString::number(column);
+  }
+  if (locked.size() == 1) parts << tr("Столбец %1 закрыт").arg(locked.front());
+  if (locked.size() > 1) parts << tr("Закрыты столбцы %1").arg(locked.join(QLatin1String(", ")));
+  return parts.join(QLatin1String(". "));
+}
 
 QString MoveNarration::BeforeBox(const engine::Outcome& so_far) {
   // The box tells the total, so the score is left to it; a second box has nothing to add.
@@ -72,6 +101,8 @@ QString MoveNarration::After(const engine::Outcome& outcome, const QString& capt
     const QString warning = TimeWarning(outcome);
     if (!warning.isEmpty()) parts << warning;
   }
+  // Once the name dialog has closed.
+  if (outcome.result_entered) parts << tr("Записано в таблицу результатов");
   return parts.join(QLatin1String(". "));
 }
 

@@ -21,6 +21,10 @@ class MoveNarration {
   // The command is over: what to say, empty for nothing. caption: the window's caption, whose
   // level a new board is told by.
   static QString After(const engine::Outcome& outcome, const QString& caption);
+  // The whole game as it stands, in one line, for the key that asks and whenever play comes
+  // back (a pause over, the window back): the level with its number, the card, the score, the
+  // deck, the clock and the locked columns. With no game, how to start one.
+  static QString Standing(const engine::Standing& standing, const QString& caption);
 };
 
 }  // namespace ui

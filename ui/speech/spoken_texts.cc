@@ -50,12 +50,20 @@ QString RefusalText(engine::Refusal refusal, int column) {
       return SpokenTexts::tr("Нет игры: F2 — новая игра");
     case engine::Refusal::kColumnLocked:
       return SpokenTexts::tr("Столбец %1 закрыт").arg(column);
+    case engine::Refusal::kWaiting:
+      // Short, and said at once: the completed column's own line comes when the wait is over.
+      return SpokenTexts::tr("Подождите");
     default:
       return {};
   }
 }
 
 QString PausedKeyText() { return SpokenTexts::tr("Пауза: P — продолжить"); }
+
+QString NothingToPauseText(bool game_under_way) {
+  if (!game_under_way) return RefusalText(engine::Refusal::kNoGame, 0);
+  return SpokenTexts::tr("Время стоит: пауза не нужна");
+}
 
 QString ShownCaption(const QString& caption) {
   QString shown;

@@ -14,10 +14,13 @@ QString CurrentCardText(int kind);
 // "Столбец 3: закрыт, перебор, 3 карты", "Столбец 2: пусто".
 QString ColumnText(int column, const engine::Column& state);
 // Why a key of column 1..4 placed nothing, as the rules refused it: "Нет игры: F2 — новая игра",
-// "Столбец 2 закрыт"; empty when nothing need be said.
+// "Столбец 2 закрыт", "Подождите" (a completed column's wait); empty when nothing need be said.
 QString RefusalText(engine::Refusal refusal, int column);
-// A key that places a card, during a pause: "Пауза: P — продолжить".
+// A key that places a card, or Tab, during a pause: "Пауза: P — продолжить".
 QString PausedKeyText();
+// P when no clock runs: no game ("Нет игры: F2 — новая игра"), or a game whose clock stands (before
+// its first move).
+QString NothingToPauseText(bool game_under_way);
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
 // "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
 QString ShownCaption(const QString& caption);

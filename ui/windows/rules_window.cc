@@ -15,7 +15,7 @@ namespace {
 
 // The rules in sections, in the order shown, each a text of its own for the translators: a
 // section at a time is easier to translate and to keep up to date than one long page. Joined as
-// RulesHtml() joins them, the Russian sections are the page as the game has always shown it.
+// RulesHtml() joins them, the Russian sections are the page as the game shows it.
 constexpr const char* kSections[] = {
     QT_TRANSLATE_NOOP("ui::RulesWindow", R"(<h2>Vimbo 21</h2>
 <p>Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
@@ -24,6 +24,11 @@ constexpr const char* kSections[] = {
 цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
 выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
 столбцов видна сумма его очков.</p>)"),
+    QT_TRANSLATE_NOOP("ui::RulesWindow", R"(<h3>С программой чтения с экрана</h3>
+<p>Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.</p>)"),
     QT_TRANSLATE_NOOP("ui::RulesWindow", R"(<h3>Сколько стоят карты</h3>
 <ul>
 <li>Карты от 2 до 10 — по номиналу.</li>
