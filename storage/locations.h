@@ -22,6 +22,9 @@ struct Locations {
   std::vector<std::string> skin_folders;
   // The folder of "result.21" and "save.21", ending with "/"; it may not exist yet.
   std::string data_folder;
+  // The folder of the game's cues, ending with "/": "sounds/" beside the program, or beside the
+  // shared skins when installed. Empty: the game has no sounds.
+  std::string sound_folder;
 };
 
 // A variable of the environment; nullptr when it is not set.

@@ -414,6 +414,11 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <comment>Help menu</comment>
         <translation>&amp;About Vimbo 21...</translation>
     </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>S&amp;ound</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>

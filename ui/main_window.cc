@@ -1,6 +1,7 @@
 // The main window: the menus, and the display the rules engine draws on.
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
@@ -24,6 +25,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/radio_items.h"
 #include "ui/menus/skin_menu.h"
+#include "ui/sound/sound_player.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/move_narration.h"
 #include "ui/speech/spoken_texts.h"
@@ -82,9 +84,14 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::speedChosen, this, &MainWindow::SetSpeed);
   connect(menu_, &MainMenu::levelTimeChosen, this, &MainWindow::SetLevelTime);
   connect(menu_, &MainMenu::offerLowResultsToggled, this, &MainWindow::ToggleLowResults);
+  connect(menu_, &MainMenu::soundToggled, this, &MainWindow::ToggleSound);
   connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
   connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
+  sound_ = new sound::SoundPlayer(QString::fromStdString(locations_.sound_folder), this);
+  // Sound is on by default for a player who hears the board rather than sees it.
+  menu_->sound().setChecked(QAccessible::isActive());
+  sound_->SetOn(SoundOn());
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -203,8 +210,10 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
   if (outcome->wait_ms > 0) {
     // The completed column stays in view; the move is told once it is emptied.
     wait_timer_->start(outcome->wait_ms);
+    sound_->After(*outcome);
     return outcome;
   }
+  sound_->After(*outcome);
   board_->announcer().Announce(MoveNarration::After(*outcome, windowTitle()));
   return outcome;
 }
@@ -220,14 +229,20 @@ void MainWindow::FollowClock() {
 }
 
 void MainWindow::ColumnClick(int column) {
-  if (Busy()) return;
+  if (Busy()) {
+    sound_->Nothing();
+    return;
+  }
   // A column that takes no card says why, to a screen reader alone.
   if (clock_->paused()) {  // the board is covered: nothing is placed blind
+    sound_->Nothing();
     board_->announcer().Announce(PausedKeyText());
     return;
   }
   const std::optional<engine::Outcome> outcome = Play([&] { return game_->PlaceCard(column); });
-  if (outcome) board_->announcer().Announce(RefusalText(outcome->refusal, column));
+  if (!outcome) return;
+  sound_->Refused(outcome->refusal, column);
+  board_->announcer().Announce(RefusalText(outcome->refusal, column));
 }
 
 void MainWindow::OnClockTick() {
@@ -259,6 +274,7 @@ bool MainWindow::Away() const { return !isActiveWindow() || isMinimized() || !is
 
 void MainWindow::TogglePause() {
   if (Busy() || !clock_->TogglePlayersPause()) return;
+  sound_->Paused(clock_->players_pause());
   board_->announcer().Announce(clock_->players_pause() ? tr("Пауза") : tr("Игра продолжается"));
 }
 
@@ -297,6 +313,13 @@ void MainWindow::ToggleLowResults() {
   menu_->offer_low_results().setChecked(!menu_->offer_low_results().isChecked());
   game_->set_offer_results_below_15000(OffersResultsBelow15000());
 }
+
+void MainWindow::ToggleSound() {
+  menu_->sound().setChecked(!menu_->sound().isChecked());
+  sound_->SetOn(SoundOn());
+}
+
+bool MainWindow::SoundOn() const { return menu_->sound().isChecked(); }
 
 bool MainWindow::OffersResultsBelow15000() const { return menu_->offer_low_results().isChecked(); }
 
@@ -361,6 +384,7 @@ void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgre
 void MainWindow::Repaint() { repaint(); }
 
 void MainWindow::BeforeBox(const engine::Outcome& so_far) {
+  sound_->BeforeBox(so_far);
   board_->announcer().Announce(MoveNarration::BeforeBox(so_far));
 }
 

@@ -115,6 +115,8 @@ MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : 
       tr("&Заносить в таблицу результаты меньше 15000", "Settings menu"),
       [this] { emit offerLowResultsToggled(); }, true);
   offer_low_results_->setChecked(true);
+  sound_ = AddItem(
+      settings, "sound", tr("Зв&ук", "Settings menu"), [this] { emit soundToggled(); }, true);
 
   QMenu* help = submenu(bar->addMenu(tr("&Справка", "menu bar")), "helpMenu");
   AddItem(help, "showRules", tr("&Правила игры...", "Help menu"), [this] {

@@ -1,0 +1,56 @@
+// The cues heard through the desktop's sound server (Qt Multimedia's sound effects). Nothing of
+// Qt Multimedia is made until sound is first wanted; with no sound server or no output device
+// the game plays on silent, and says so once on stderr.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "engine/outcome.h"
+#include "ui/sound/cue_choice.h"
+
+class QSoundEffect;
+
+namespace ui::sound {
+
+class SoundPlayer : public QObject {
+  Q_OBJECT
+
+ public:
+  // folder: where the cues' files are (storage::Locations::sound_folder), ending with "/".
+  SoundPlayer(QString folder, QObject* parent);
+  ~SoundPlayer() override;
+
+  bool on() const { return on_; }
+  // Sound on loads the cues at the next turn of the event loop, unless they are loaded.
+  void SetOn(bool on);
+
+  // An outcome of the rules, before a box it shows and then whole (CueChoice).
+  void BeforeBox(const engine::Outcome& so_far);
+  void After(const engine::Outcome& outcome);
+  // A key on column 1..4 (0: none) the rules refused, or one dropped by the window.
+  void Refused(engine::Refusal refusal, int column);
+  void Nothing();
+  // The player's pause began or ended.
+  void Paused(bool paused);
+
+ private:
+  // Starts the first cue at once and each next one as the one before it ends.
+  void Play(const std::vector<CueAt>& cues);
+  void Start(const CueAt& cue);
+  // Makes the sound effects; false (said once) when there is no output device.
+  bool Load();
+  void GoSilent(const QString& why);
+
+  QString folder_;
+  bool on_ = false;
+  bool loaded_ = false;
+  bool silent_ = false;  // no sound server or no device: never tried again
+  CueChoice choice_;
+  // By cue and column (index 0 for the middle ones).
+  std::array<std::array<QSoundEffect*, kColumns + 1>, kCueCount> effects_{};
+};
+
+}  // namespace ui::sound
