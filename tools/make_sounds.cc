@@ -17,6 +17,9 @@ using ui::sound::Cue;
 
 constexpr int kRate = 44100;
 constexpr double kLevel = 0.25;  // of full scale: under a screen reader's speech, not over it
+// Silence after each cue: Qt 6.4's sound effect stops its stream as the file ends, and the
+// sound server drops what it has not yet played.
+constexpr double kSilenceMs = 250;
 
 // A note: its start and length in milliseconds, its pitch in Hz, and whether it is buzzy
 // (odd harmonics, for a refusal) rather than pure.
@@ -69,7 +72,7 @@ std::vector<Note> NotesOf(Cue cue) {
 std::vector<double> Render(const std::vector<Note>& notes) {
   double end_ms = 0;
   for (const Note& note : notes) end_ms = std::max(end_ms, note.start_ms + note.length_ms);
-  std::vector<double> samples(static_cast<std::size_t>(end_ms * kRate / 1000), 0.0);
+  std::vector<double> samples(static_cast<std::size_t>((end_ms + kSilenceMs) * kRate / 1000), 0.0);
   for (const Note& note : notes) {
     const auto first = static_cast<std::size_t>(note.start_ms * kRate / 1000);
     const auto count = static_cast<std::size_t>(note.length_ms * kRate / 1000);

@@ -16,6 +16,15 @@ namespace {
 // The gap between two cues of one outcome: the first one's length, or about.
 constexpr int kGapMs = 150;
 
+// Qt's sound server client warns on its own as it fails to connect; the player says it once, in
+// its own words.
+QtMessageHandler previous_handler = nullptr;
+void WithoutServerWarnings(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (message.startsWith("PulseAudioService:")) return;
+  if (previous_handler != nullptr) previous_handler(type, context, message);
+}
+
 }  // namespace
 
 SoundPlayer::SoundPlayer(QString folder, QObject* parent)
@@ -30,7 +39,9 @@ void SoundPlayer::SetOn(bool on) {
 
 bool SoundPlayer::Load() {
   if (loaded_ || silent_) return loaded_;
+  previous_handler = qInstallMessageHandler(WithoutServerWarnings);
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+  qInstallMessageHandler(previous_handler);
   if (device.isNull()) {
     GoSilent("no sound server or no output device");
     return false;
