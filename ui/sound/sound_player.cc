@@ -1,11 +1,8 @@
-// The cues through Qt Multimedia.
+// The cues of the board, chosen by CueChoice and played by the sound module.
 #include "ui/sound/sound_player.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
+#include <QLibrary>
 #include <QTimer>
-#include <QUrl>
 #include <cstdio>
 #include <utility>
 
@@ -16,19 +13,10 @@ namespace {
 // The gap between two cues of one outcome: the first one's length, or about.
 constexpr int kGapMs = 150;
 
-// Qt's sound server client warns on its own as it fails to connect; the player says it once, in
-// its own words.
-QtMessageHandler previous_handler = nullptr;
-void WithoutServerWarnings(QtMsgType type, const QMessageLogContext& context,
-                           const QString& message) {
-  if (message.startsWith("PulseAudioService:")) return;
-  if (previous_handler != nullptr) previous_handler(type, context, message);
-}
-
 }  // namespace
 
-SoundPlayer::SoundPlayer(QString folder, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)) {}
+SoundPlayer::SoundPlayer(QString folder, QString module, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), module_(std::move(module)) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -39,24 +27,16 @@ void SoundPlayer::SetOn(bool on) {
 
 bool SoundPlayer::Load() {
   if (loaded_ || silent_) return loaded_;
-  previous_handler = qInstallMessageHandler(WithoutServerWarnings);
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  qInstallMessageHandler(previous_handler);
-  if (device.isNull()) {
-    GoSilent("no sound server or no output device");
+  library_ = std::make_unique<QLibrary>(module_);
+  const auto make = reinterpret_cast<MakeCueOutput>(library_->resolve(kMakeCueOutput));
+  if (make == nullptr) {
+    GoSilent("no sound module (" + library_->errorString() + ")");
     return false;
   }
-  for (int index = 0; index < kCueCount; ++index) {
-    const auto cue = static_cast<Cue>(index);
-    for (int column = OfColumn(cue) ? 1 : 0; column <= (OfColumn(cue) ? kColumns : 0); ++column) {
-      auto* effect = new QSoundEffect(device, this);
-      const QString path = folder_ + QString::fromStdString(CueFileName(cue, column));
-      connect(effect, &QSoundEffect::statusChanged, this, [this, effect, path] {
-        if (effect->status() == QSoundEffect::Error) GoSilent("cannot play " + path);
-      });
-      effect->setSource(QUrl::fromLocalFile(path));
-      effects_[static_cast<std::size_t>(index)][static_cast<std::size_t>(column)] = effect;
-    }
+  output_.reset(make(folder_.toUtf8().constData()));
+  if (output_ == nullptr) {
+    GoSilent("no sound server or no output device");
+    return false;
   }
   loaded_ = true;
   return true;
@@ -91,10 +71,10 @@ void SoundPlayer::Play(const std::vector<CueAt>& cues) {
 }
 
 void SoundPlayer::Start(const CueAt& cue) {
-  if (silent_) return;
-  QSoundEffect* effect =
-      effects_[static_cast<std::size_t>(cue.cue)][static_cast<std::size_t>(cue.column)];
-  if (effect != nullptr) effect->play();
+  if (silent_ || output_ == nullptr) return;
+  if (!output_->Start(cue.cue, cue.column)) {
+    GoSilent("cannot play " + folder_ + QString::fromStdString(CueFileName(cue.cue, cue.column)));
+  }
 }
 
 }  // namespace ui::sound

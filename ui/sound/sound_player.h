@@ -1,17 +1,18 @@
-// The cues heard through the desktop's sound server (Qt Multimedia's sound effects). Nothing of
-// Qt Multimedia is made until sound is first wanted; with no sound server or no output device
-// the game plays on silent, and says so once on stderr.
+// The cues heard through the desktop's sound server. Its module (cue_output.h), and Qt Multimedia
+// with it, is loaded only when sound is first wanted; with no module, no sound server or no
+// output device the game plays on silent, and says so once on stderr.
 #pragma once
 
 #include <QObject>
 #include <QString>
-#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/outcome.h"
 #include "ui/sound/cue_choice.h"
+#include "ui/sound/cue_output.h"
 
-class QSoundEffect;
+class QLibrary;
 
 namespace ui::sound {
 
@@ -19,8 +20,9 @@ class SoundPlayer : public QObject {
   Q_OBJECT
 
  public:
-  // folder: where the cues' files are (storage::Locations::sound_folder), ending with "/".
-  SoundPlayer(QString folder, QObject* parent);
+  // folder: where the cues' files are, ending with "/"; module: the file of the sound server's
+  // module (storage::Locations::sound_folder and sound_module).
+  SoundPlayer(QString folder, QString module, QObject* parent);
   ~SoundPlayer() override;
 
   bool on() const { return on_; }
@@ -40,17 +42,18 @@ class SoundPlayer : public QObject {
   // Starts the first cue at once and each next one as the one before it ends.
   void Play(const std::vector<CueAt>& cues);
   void Start(const CueAt& cue);
-  // Makes the sound effects; false (said once) when there is no output device.
+  // Loads the module and the cues; false (said once) when there is no module or no device.
   bool Load();
   void GoSilent(const QString& why);
 
   QString folder_;
+  QString module_;
   bool on_ = false;
   bool loaded_ = false;
   bool silent_ = false;  // no sound server or no device: never tried again
   CueChoice choice_;
-  // By cue and column (index 0 for the middle ones).
-  std::array<std::array<QSoundEffect*, kColumns + 1>, kCueCount> effects_{};
+  std::unique_ptr<QLibrary> library_;
+  std::unique_ptr<CueOutput> output_;
 };
 
 }  // namespace ui::sound
