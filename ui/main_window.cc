@@ -88,11 +88,10 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
   connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
-  sound_ = new sound::SoundPlayer(QString::fromStdString(locations_.sound_folder),
-                                  QString::fromStdString(locations_.sound_module), this);
   // Sound is on by default for a player who hears the board rather than sees it.
   menu_->sound().setChecked(QAccessible::isActive());
-  sound_->SetOn(SoundOn());
+  sound_ = new sound::SoundPlayer(QString::fromStdString(locations_.sound_folder),
+                                  QString::fromStdString(locations_.sound_module), SoundOn(), this);
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 

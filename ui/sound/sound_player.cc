@@ -15,8 +15,8 @@ constexpr int kGapMs = 150;
 
 }  // namespace
 
-SoundPlayer::SoundPlayer(QString folder, QString module, QObject* parent)
-    : QObject(parent), folder_(std::move(folder)), module_(std::move(module)) {}
+SoundPlayer::SoundPlayer(QString folder, QString module, bool on, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)), module_(std::move(module)), on_(on) {}
 
 SoundPlayer::~SoundPlayer() = default;
 
@@ -61,7 +61,9 @@ void SoundPlayer::Nothing() { Play({{Cue::kNothing}}); }
 void SoundPlayer::Paused(bool paused) { Play({{paused ? Cue::kPause : Cue::kResume}}); }
 
 void SoundPlayer::Play(const std::vector<CueAt>& cues) {
-  if (!on_ || cues.empty() || !Load()) return;
+  // The first outcome heard with sound on loads the cues, those of the first game's start among
+  // them, which has none.
+  if (!on_ || !Load() || cues.empty()) return;
   Start(cues.front());
   for (std::size_t i = 1; i < cues.size(); ++i) {
     QTimer::singleShot(static_cast<int>(i) * kGapMs, this, [this, cue = cues[i]] {

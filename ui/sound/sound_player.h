@@ -22,11 +22,12 @@ class SoundPlayer : public QObject {
  public:
   // folder: where the cues' files are, ending with "/"; module: the file of the sound server's
   // module (storage::Locations::sound_folder and sound_module).
-  SoundPlayer(QString folder, QString module, QObject* parent);
+  // on: sound is on from the start, loaded by the first outcome, not by start-up.
+  SoundPlayer(QString folder, QString module, bool on, QObject* parent);
   ~SoundPlayer() override;
 
   bool on() const { return on_; }
-  // Sound on loads the cues at the next turn of the event loop, unless they are loaded.
+  // Sound turned on loads the cues at the next turn of the event loop, unless they are loaded.
   void SetOn(bool on);
 
   // An outcome of the rules, before a box it shows and then whole (CueChoice).
