@@ -139,8 +139,10 @@ done
 programs=(games/vimbo21 games/vimbo21-skincheck)
 elf_files=$(cd "$root" && find . -type f -exec file {} + |
   sed -n 's/^\.\/\([^:]*\): *ELF.*/\1/p' | LC_ALL=C sort)
-check "the programs are the package's only ELF files ($(echo $elf_files))" \
-  test "$(echo $elf_files)" = "usr/${programs[0]} usr/${programs[1]}"
+sound_module=lib/games/vimbo21/vimbo21-sound.so
+check "the programs and the sound module are the package's only ELF files ($(echo $elf_files))" \
+  test "$(echo $elf_files)" = "usr/${programs[0]} usr/${programs[1]} usr/$sound_module"
+check "the sound module is stripped" grep -q 'ELF.*, stripped' <<< "$(file -b "$usr/$sound_module")"
 
 echo "--- hardening"
 # The linker marks a program as protected against control-flow hijacking (IBT, SHSTK) only when

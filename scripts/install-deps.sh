@@ -17,17 +17,22 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libinih-dev zlib1g-dev
   libfontconfig-dev
+  # The cues: Qt 6.4's sound effects play through PulseAudio's client library (a dependency of
+  # libqt6multimedia6, which also brings the FFmpeg and GStreamer back ends), to PulseAudio or
+  # to PipeWire's PulseAudio server.
+  qt6-multimedia-dev libpulse0
   fonts-liberation2 fonts-dejavu-core
 )
 # The tests and benchmarks, the format check, the fuzz targets (clang with its libFuzzer and
 # sanitizer runtimes), the package's checks (lintian, hardening-check of devscripts, the desktop
 # validators) and the game started on a virtual screen, with a window manager and the screen
-# reader Orca.
+# reader Orca; a private sound server with a null sink, and its recorder, for the cues.
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format python3 clang libclang-rt-14-dev
   lintian devscripts desktop-file-utils appstream dpkg-dev file man-db
   xvfb xauth x11-utils xdotool imagemagick
   dbus-daemon at-spi2-core orca speech-dispatcher openbox
+  pulseaudio pulseaudio-utils
 )
 [[ $with_tests -eq 1 ]] && packages+=("${test_packages[@]}")
 

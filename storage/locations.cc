@@ -27,7 +27,12 @@ std::string ParentOf(const std::string& folder) {
 Locations LocationsFor(Layout layout, const std::string& program_folder,
                        const Environment& environment,
                        const std::function<std::string()>& home_of_user) {
-  if (layout == Layout::kPortable) return {{program_folder}, program_folder};
+  if (layout == Layout::kPortable) {
+    return {{program_folder},
+            program_folder,
+            program_folder + "sounds/",
+            program_folder + "vimbo21-sound.so"};
+  }
 
   // XDG base directories: a relative $XDG_DATA_HOME is invalid and is ignored.
   std::string data_home;
@@ -42,7 +47,10 @@ Locations LocationsFor(Layout layout, const std::string& program_folder,
   }
   const std::string player_folder = data_home + "vimbo21/";
   const std::string shared_skins = ParentOf(program_folder) + "share/games/vimbo21/";
-  return {{shared_skins, player_folder}, player_folder};
+  return {{shared_skins, player_folder},
+          player_folder,
+          shared_skins + "sounds/",
+          ParentOf(program_folder) + "lib/games/vimbo21/vimbo21-sound.so"};
 }
 
 std::string TranslationFolder(Layout layout, const std::string& program_folder) {

@@ -22,6 +22,12 @@ struct Locations {
   std::vector<std::string> skin_folders;
   // The folder of "result.21" and "save.21", ending with "/"; it may not exist yet.
   std::string data_folder;
+  // The folder of the game's cues, ending with "/": "sounds/" beside the program, or beside the
+  // shared skins when installed. Empty: the game has no sounds.
+  std::string sound_folder;
+  // The sound server's module the program loads when sound is first wanted: vimbo21-sound.so
+  // beside the program, or in <prefix>/lib/games/vimbo21/ when installed. Empty: none.
+  std::string sound_module;
 };
 
 // A variable of the environment; nullptr when it is not set.

@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   if (folder.back() != '/') folder += '/';
   ScriptedDeal deal;
   SilentDialogs dialogs;
-  ui::MainWindow window(storage::Locations{{folder}, folder}, dialogs, &deal);
+  ui::MainWindow window(storage::Locations{{folder}, folder, folder + "sounds/", ""}, dialogs,
+                        &deal);
   window.show();
   if (window.start_failed()) return 1;
   // The clock runs only in the active window; a window left inactive would show its pause.

@@ -419,6 +419,11 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <comment>Game menu</comment>
         <translation>Game &amp;Status</translation>
     </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>S&amp;ound</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>

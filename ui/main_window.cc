@@ -1,6 +1,7 @@
 // The main window: the menus, and the display the rules engine draws on.
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@
 #include "ui/menus/main_menu.h"
 #include "ui/menus/radio_items.h"
 #include "ui/menus/skin_menu.h"
+#include "ui/sound/sound_player.h"
 #include "ui/speech/announcer.h"
 #include "ui/speech/move_narration.h"
 #include "ui/speech/spoken_texts.h"
@@ -84,9 +86,14 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::speedChosen, this, &MainWindow::SetSpeed);
   connect(menu_, &MainMenu::levelTimeChosen, this, &MainWindow::SetLevelTime);
   connect(menu_, &MainMenu::offerLowResultsToggled, this, &MainWindow::ToggleLowResults);
+  connect(menu_, &MainMenu::soundToggled, this, &MainWindow::ToggleSound);
   connect(menu_, &MainMenu::showRules, this, &MainWindow::ShowRules);
   connect(menu_, &MainMenu::showAbout, this, &MainWindow::ShowAbout);
   connect(&menu_->skin_menu(), &SkinMenu::chosen, this, &MainWindow::ApplySkin);
+  // Sound is on by default for a player who hears the board rather than sees it.
+  menu_->sound().setChecked(QAccessible::isActive());
+  sound_ = new sound::SoundPlayer(QString::fromStdString(locations_.sound_folder),
+                                  QString::fromStdString(locations_.sound_module), SoundOn(), this);
   // The window takes exactly the size of the menu bar and the board: it cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -205,8 +212,10 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
   if (outcome->wait_ms > 0) {
     // The completed column stays in view; the move is told once it is emptied.
     wait_timer_->start(outcome->wait_ms);
+    sound_->After(*outcome);
     return outcome;
   }
+  sound_->After(*outcome);
   board_->announcer().Announce(MoveNarration::After(*outcome, windowTitle()));
   return outcome;
 }
@@ -223,14 +232,20 @@ void MainWindow::FollowClock() {
 
 void MainWindow::ColumnClick(int column) {
   // During a completed column's wait the rules refuse the press, and it is told.
-  if (engine_depth_ > 0) return;
+  if (engine_depth_ > 0) {
+    sound_->Nothing();
+    return;
+  }
   // A column that takes no card says why, to a screen reader alone.
   if (clock_->paused()) {  // the board is covered: nothing is placed blind
+    sound_->Nothing();
     board_->announcer().Announce(PausedKeyText());
     return;
   }
   const std::optional<engine::Outcome> outcome = Play([&] { return game_->PlaceCard(column); });
-  if (outcome) board_->announcer().Announce(RefusalText(outcome->refusal, column));
+  if (!outcome) return;
+  sound_->Refused(outcome->refusal, column);
+  board_->announcer().Announce(RefusalText(outcome->refusal, column));
 }
 
 void MainWindow::OnClockTick() {
@@ -265,9 +280,11 @@ void MainWindow::TogglePause() {
   if (Busy()) return;
   if (!clock_->TogglePlayersPause()) {
     // No clock to hold: said so, to a screen reader alone.
+    sound_->Nothing();
     board_->announcer().Announce(NothingToPauseText(game_->active()));
     return;
   }
+  sound_->Paused(clock_->players_pause());
   if (clock_->players_pause()) {
     board_->announcer().Announce(tr("Пауза"));
     return;
@@ -338,6 +355,13 @@ void MainWindow::ToggleLowResults() {
   game_->set_offer_results_below_15000(OffersResultsBelow15000());
 }
 
+void MainWindow::ToggleSound() {
+  menu_->sound().setChecked(!menu_->sound().isChecked());
+  sound_->SetOn(SoundOn());
+}
+
+bool MainWindow::SoundOn() const { return menu_->sound().isChecked(); }
+
 bool MainWindow::OffersResultsBelow15000() const { return menu_->offer_low_results().isChecked(); }
 
 void MainWindow::ShowResults() {
@@ -401,6 +425,7 @@ void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgre
 void MainWindow::Repaint() { repaint(); }
 
 void MainWindow::BeforeBox(const engine::Outcome& so_far) {
+  sound_->BeforeBox(so_far);
   board_->announcer().Announce(MoveNarration::BeforeBox(so_far));
 }
 

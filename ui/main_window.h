@@ -29,6 +29,9 @@ class BoardWidget;
 class LevelClock;
 class MainMenu;
 class ResultsWindow;
+namespace sound {
+class SoundPlayer;
+}
 class RulesWindow;
 class SkinMenu;
 class StatisticsWindow;
@@ -75,6 +78,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
 
   // "Заносить в таблицу результаты меньше 15000" is checked.
   bool OffersResultsBelow15000() const;
+  // "Звук" is checked: on at first while a screen reader is running.
+  bool SoundOn() const;
 
  public slots:
   // Menu commands.
@@ -89,6 +94,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   // The level time from the next game on (storage::kNoTimeLimit: none).
   void SetLevelTime(int level_time);
   void ToggleLowResults();
+  // "Звук": the board's cues on or off.
+  void ToggleSound();
   void ShowRules();
   void ShowAbout();
   // "Пауза": the player's pause, on or off; only while a level's clock runs.
@@ -140,6 +147,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   ResultsWindow* results_window_ = nullptr;
   RulesWindow* rules_window_ = nullptr;
   StatisticsWindow* statistics_window_ = nullptr;
+  sound::SoundPlayer* sound_ = nullptr;
   std::unique_ptr<engine::StatisticsLog> statistics_;  // outlives the game, which reports to it
   std::unique_ptr<engine::Game> game_;
   bool shown_ = false;

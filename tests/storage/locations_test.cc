@@ -27,35 +27,47 @@ TEST(LocationsFor, FollowTheLayoutAndTheDesktopsDataHome) {
        Layout::kPortable,
        "/opt/vimbo/",
        {{"HOME", "/home/anna"}},
-       {{"/opt/vimbo/"}, "/opt/vimbo/"}},
+       {{"/opt/vimbo/"}, "/opt/vimbo/", "/opt/vimbo/sounds/", "/opt/vimbo/vimbo21-sound.so"}},
       {"installed, XDG_DATA_HOME set",
        Layout::kInstalled,
        "/usr/games/",
        {{"HOME", "/home/anna"}, {"XDG_DATA_HOME", "/data/anna"}},
-       {{"/usr/share/games/vimbo21/", "/data/anna/vimbo21/"}, "/data/anna/vimbo21/"}},
+       {{"/usr/share/games/vimbo21/", "/data/anna/vimbo21/"},
+        "/data/anna/vimbo21/",
+        "/usr/share/games/vimbo21/sounds/",
+        "/usr/lib/games/vimbo21/vimbo21-sound.so"}},
       {"installed, only HOME",
        Layout::kInstalled,
        "/usr/games/",
        {{"HOME", "/home/anna/"}},
        {{"/usr/share/games/vimbo21/", "/home/anna/.local/share/vimbo21/"},
-        "/home/anna/.local/share/vimbo21/"}},
+        "/home/anna/.local/share/vimbo21/",
+        "/usr/share/games/vimbo21/sounds/",
+        "/usr/lib/games/vimbo21/vimbo21-sound.so"}},
       {"installed, a relative XDG_DATA_HOME is ignored",
        Layout::kInstalled,
        "/usr/games/",
        {{"HOME", "/home/anna"}, {"XDG_DATA_HOME", "data"}},
        {{"/usr/share/games/vimbo21/", "/home/anna/.local/share/vimbo21/"},
-        "/home/anna/.local/share/vimbo21/"}},
+        "/home/anna/.local/share/vimbo21/",
+        "/usr/share/games/vimbo21/sounds/",
+        "/usr/lib/games/vimbo21/vimbo21-sound.so"}},
       {"installed, no HOME: the user database's home",
        Layout::kInstalled,
        "/usr/games/",
        {},
        {{"/usr/share/games/vimbo21/", "/home/db/.local/share/vimbo21/"},
-        "/home/db/.local/share/vimbo21/"}},
+        "/home/db/.local/share/vimbo21/",
+        "/usr/share/games/vimbo21/sounds/",
+        "/usr/lib/games/vimbo21/vimbo21-sound.so"}},
       {"installed tree unpacked elsewhere",
        Layout::kInstalled,
        "/tmp/root/usr/games/",
        {{"XDG_DATA_HOME", "/x"}},
-       {{"/tmp/root/usr/share/games/vimbo21/", "/x/vimbo21/"}, "/x/vimbo21/"}},
+       {{"/tmp/root/usr/share/games/vimbo21/", "/x/vimbo21/"},
+        "/x/vimbo21/",
+        "/tmp/root/usr/share/games/vimbo21/sounds/",
+        "/tmp/root/usr/lib/games/vimbo21/vimbo21-sound.so"}},
   };
   for (const Case& c : cases) {
     const auto environment = [&c](const char* name) -> const char* {
@@ -69,6 +81,8 @@ TEST(LocationsFor, FollowTheLayoutAndTheDesktopsDataHome) {
     });
     EXPECT_EQ(got.skin_folders, c.expected.skin_folders) << c.what;
     EXPECT_EQ(got.data_folder, c.expected.data_folder) << c.what;
+    EXPECT_EQ(got.sound_folder, c.expected.sound_folder) << c.what;
+    EXPECT_EQ(got.sound_module, c.expected.sound_module) << c.what;
     // The user database is asked only when the environment names no home.
     EXPECT_EQ(asked, c.expected.data_folder.starts_with("/home/db/") ? 1 : 0) << c.what;
   }

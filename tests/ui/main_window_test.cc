@@ -504,8 +504,8 @@ class MainWindowTest : public QObject {
     dialogs_ = std::make_unique<RecordingDialogs>();
     random_ = std::make_unique<ScriptedRandom>();
     ui::VimboApplication::instance()->SetDialogs(dialogs_.get());
-    window_ = std::make_unique<ui::MainWindow>(storage::Locations{{folder_->str(), data}, data},
-                                               *dialogs_, random_.get());
+    window_ = std::make_unique<ui::MainWindow>(
+        storage::Locations{{folder_->str(), data}, data, "", ""}, *dialogs_, random_.get());
     window_->show();
     // Each name is listed once, and the player's copy is the one applied.
     QCOMPARE(W().skin_items().size(), skins::DiscoverSkins(folder_->str()).size());

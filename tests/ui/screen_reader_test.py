@@ -430,7 +430,15 @@ def play(log, pyatspi, game):
     # The results option, the last item, read as checked and then as not.
     heard_after(log, "Up", r"меньше 15000 checked", "«меньше 15000» on: says checked")
     key("Return")
-    heard_after(log, "F10 Right Up", r"меньше 15000, выключено",
+    # Each key once the one before it has been told: on a busy machine a key pressed while the
+    # menu is still opening is lost.
+    log.mark()
+    key("F10")
+    log.wait_for(r"Игра меню")
+    log.mark()
+    key("Right")
+    log.wait_for(r"Настройки меню")
+    heard_after(log, "Up", r"меньше 15000, выключено",
                 "«меньше 15000» off: says that it is off, not only its name")
     key("Return")  # on again, for the results below
     # Into the submenu «Время уровня» and back out of it with Left.

@@ -114,6 +114,9 @@ MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : 
   CheckLevelTime(storage::kStandardLevelTime);
   connect(level_times_, &RadioItems::chosen, this,
           [this](QAction* item) { emit levelTimeChosen(item->data().toInt()); });
+  sound_ = AddItem(
+      settings, "sound", tr("Зв&ук", "Settings menu"), [this] { emit soundToggled(); }, true);
+  // Last, where Up from the menu's first item finds it.
   offer_low_results_ = AddItem(
       settings, "offerLowResults",
       tr("&Заносить в таблицу результаты меньше 15000", "Settings menu"),

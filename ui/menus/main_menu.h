@@ -29,6 +29,8 @@ class MainMenu : public QObject {
   QAction& pause_item() const { return *pause_item_; }
   // "Заносить в таблицу результаты меньше 15000".
   QAction& offer_low_results() const { return *offer_low_results_; }
+  // "Звук": the board's cues are heard.
+  QAction& sound() const { return *sound_; }
   // The animation speeds 1 .. 3 (very fast, normal, slow), at index speed - 1.
   RadioItems& speeds() const { return *speeds_; }
   // "Время уровня": 3 minutes, 6 minutes, no limit. Each item's data is the level time it
@@ -40,7 +42,7 @@ class MainMenu : public QObject {
 
  signals:
   // An item was chosen. A check item's mark and a radio item's stay where they are until the
-  // receiver sets them (pause_item(), offer_low_results(), speeds(), CheckLevelTime()).
+  // receiver sets them (pause_item(), offer_low_results(), sound(), speeds(), CheckLevelTime()).
   void newGame();
   void endGame();
   void pause();
@@ -54,6 +56,7 @@ class MainMenu : public QObject {
   // The data of the "Время уровня" item chosen: its level time (storage::kNoTimeLimit: none).
   void levelTimeChosen(int level_time);
   void offerLowResultsToggled();
+  void soundToggled();
   void showRules();
   void showAbout();
 
@@ -64,6 +67,7 @@ class MainMenu : public QObject {
 
   QAction* pause_item_ = nullptr;
   QAction* offer_low_results_ = nullptr;
+  QAction* sound_ = nullptr;
   RadioItems* speeds_ = nullptr;
   RadioItems* level_times_ = nullptr;
   SkinMenu* skin_menu_ = nullptr;
