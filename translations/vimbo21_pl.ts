@@ -1,0 +1,1165 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Poziom trudności: Łatwy (32 karty)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Poziom trudności: Średni (45 kart)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Poziom trudności: Trudny (58 kart)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Poziom trudności: Bardzo trudny (58 kart)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Koniec gry. Wszystkie kolumny są zablokowane.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Czas gry minął.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Gra zakończona.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Koniec talii!<byte value="xd"/>
+Wszystkie poziomy trudności ukończone!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Koniec talii!<byte value="xd"/>
+Gra została automatycznie zapisana.<byte value="xd"/>
+Przechodzisz na następny poziom!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Brak zapisanej gry.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Twój wynik: %1!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Gra bez limitu czasu nie jest zapisywana w tabeli wyników.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Gra z limitem %n minuty na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Gra z limitem %n minuty na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Gra z limitem %n minuty na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Użycie: vimbo21 [--help] [--version] — gra karciana „Vimbo 21”; zasady w grze: F1.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: potrzebna jest sesja graficzna (X11 lub Wayland), a nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Za mało pamięci systemowej.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Ta gra nie została uwzględniona w statystykach: mieszczą już tyle gier, ile potrafią policzyć.<byte value="xd"/>
+Wyzeruj statystyki, aby dalej liczyć gry.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>Plik statystyk „%1” jest teraz używany przez inną kopię gry.<byte value="xd"/>
+Ta gra nie przepadła: zostanie zapisana w statystykach na koniec następnej gry albo przy wyjściu z gry.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>Gra nie została zapisana w statystykach: zabrakło pamięci.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>Gra nie została zapisana w statystykach z powodu nieoczekiwanego błędu.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Nie można odczytać pliku statystyk „%1”: jest uszkodzony albo nie jest plikiem.<byte value="xd"/>
+Zachowano go jako „%2”, a statystyki rozpoczęto od nowa.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Statystyki w pliku „%1” należą do nowszej wersji gry: pozostawiono je bez zmian, a ta wersja prowadzi własne statystyki w pliku „%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>za mało miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>przekroczono przydział miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>dysk jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>nie znaleziono pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>błąd wejścia/wyjścia</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>to folder, a nie plik</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>to nie zwykły plik, lecz urządzenie lub potok</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>zbyt wiele dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>plik jest używany przez inną kopię gry</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>nie można zablokować pliku</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>ścieżka prowadzi przez coś, co nie jest folderem</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>otwarto zbyt wiele plików</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>zbyt długa nazwa pliku</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>plik jest zajęty</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>plik o tej nazwie już istnieje</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>plik jest za duży</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>za mało pamięci</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>dowiązanie symboliczne należy do innego użytkownika, a nie do ciebie ani do właściciela folderu</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>to dowiązanie symboliczne, a nie zwykły plik</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>plik należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>inny program wciąż podmienia plik</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>błąd systemowy %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się odczytać pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zapisać pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się utworzyć pliku obok pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się utworzyć folderu „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się utrwalić na dysku pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zastąpić pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się usunąć pliku „%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Nie udało się zablokować pliku „%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Nieznany błąd.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, niezaznaczone</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, wyłączone</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Plansza gry</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>W talii</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Czas</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Wpisz swoje imię albo naciśnij „Anuluj”, jeśli nie chcesz zapisywać swojego wyniku w tabeli wyników:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Zakończ grę</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>Stan &amp;gry</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>Wczy&amp;taj grę</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Wyniki...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Statystyki...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>W&amp;yjdź</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animacja</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Bardzo szybko</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normalnie</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Wolno</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Motyw</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Czas na poziom</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 minuty</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 minut</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Bez limitu</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Dźwięk</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Zapisuj w tabeli wyniki poniżej 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Zasady gry...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;O grze...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>Motyw nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>Błąd w motywie.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 Zespół Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Strona: %2<byte value="xd"/>
+E-mail: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Nie znaleziono żadnego motywu!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>Gra wznowiona</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Została minuta</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Zostało 30 sekund</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Zostało 10 sekund</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, ułożona</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Wynik: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Poziom %1 z %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>W talii: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Upłynęło %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Zostało %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Kolumna %1 zablokowana</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Zablokowane kolumny %1</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Zapisano w tabeli wyników</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pauza</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Wznów: P, Pause lub kliknięcie</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>Gra zostanie wznowiona, gdy wrócisz do okna</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Wynik</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Wyczyścić tabelę wyników? Wszystkie imiona i punkty zostaną usunięte i nie będzie można ich przywrócić.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Karty są rozdawane po jednej. Bieżąca karta leży po lewej, a pod nią widać, ile kart poziomu
+zostało (razem z bieżącą). Kliknij w dowolnym miejscu kolumny, aby położyć w niej bieżącą
+kartę, albo naciśnij klawisz z numerem kolumny: 1, 2, 3 lub 4 (w głównym rzędzie lub na
+klawiaturze numerycznej). Tab przechodzi od kolumny do kolumny, a Enter lub spacja kładzie
+kartę w wybranej. Jedno naciśnięcie kładzie jedną kartę, nawet jeśli przytrzymasz klawisz.
+Nad każdą z czterech kolumn widać sumę jej punktów.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Z czytnikiem ekranu&lt;/h3&gt;
+&lt;p&gt;Czytnik ekranu może zajmować klawiaturę numeryczną (Orca używa jej do przeglądania
+ekranu): wtedy graj cyframi z głównego rzędu albo klawiszami Tab i Enter. F3 („Gra → Stan
+gry”) odczytuje, jak wygląda gra: poziom, bieżącą kartę, wynik, liczbę pozostałych kart,
+czas i zablokowane kolumny.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Ile są warte karty&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Karty od 2 do 10 — tyle, ile wynosi ich wartość.&lt;/li&gt;
+&lt;li&gt;Walet, dama i król — po 10 punktów.&lt;/li&gt;
+&lt;li&gt;As — 11 punktów, jeśli suma kolumny nie przekroczy przez to 21, w przeciwnym razie 1.
+Jeśli kolumna przekroczyła 21, a jest w niej as liczony za 11, ten as zaczyna się liczyć
+za 1.&lt;/li&gt;
+&lt;li&gt;Dżoker od razu dopełnia do 21 dowolną otwartą kolumnę, nawet pustą.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Punkty&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Za każdą położoną kartę — 50 punktów.&lt;/li&gt;
+&lt;li&gt;Kolumna, która osiągnie dokładnie 21 albo pięć kart o sumie nie większej niż 21, zostaje
+zdjęta, a za nią jest premia: 100 punktów razy numer kolumny (od lewej do prawej: 100, 200,
+300, 400).&lt;/li&gt;
+&lt;li&gt;Gdy kończy się talia poziomu albo gra, za każdą kartę, która została na stole (także
+w zablokowanych kolumnach), jest jeszcze 200 punktów.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Fura&lt;/h3&gt;
+&lt;p&gt;Kolumna, której suma przekroczyła 21 (fura), zostaje zablokowana do końca poziomu: nad nią
+pojawia się znak blokady, jej karty zakrywa kłódka i nie można już do niej nic kłaść. Gdy
+zablokowane są wszystkie cztery kolumny, gra się kończy.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Czas&lt;/h3&gt;
+&lt;p&gt;Na każdy poziom są trzy minuty. Zegar rusza z pierwszą kartą położoną na poziomie; pasek
+w lewym górnym rogu pokazuje, ile czasu upłynęło. Gdy ułożona kolumna jest zdejmowana, zegar
+stoi. Gdy czas minie, gra się kończy.&lt;/p&gt;
+&lt;p&gt;„Ustawienia → Czas na poziom” pozwala grać we własnym tempie: „6 minut” na poziom albo
+„Bez limitu”. Bez limitu zegar pokazuje, ile czasu upłynęło, pasek pozostaje pełny, a poziom
+kończy się dopiero razem z talią albo gdy zablokowane są wszystkie cztery kolumny. Wybór
+obowiązuje od następnej gry. Takie gry nie są zapisywane w tabeli wyników; zapisana gra
+zawsze jest kontynuowana z trzema minutami na poziom.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Poziomy&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Łatwy: 32 karty.&lt;/li&gt;
+&lt;li&gt;Średni: 45 kart.&lt;/li&gt;
+&lt;li&gt;Trudny: 58 kart.&lt;/li&gt;
+&lt;li&gt;Bardzo trudny: 58 kart.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;W talii każdego poziomu jest sześć dżokerów. Gdy talia poziomu się skończy, gra zostaje
+automatycznie zapisana i zaczyna się następny poziom: stół jest pusty, zegar znów pokazuje
+trzy minuty, a zdobyte punkty zostają. Gdy skończy się talia czwartego poziomu, gra jest
+ukończona.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Nowa gra i koniec gry&lt;/h3&gt;
+&lt;p&gt;„Gra → Nowa gra” (F2) zaczyna nową grę w dowolnej chwili; punkty przerwanej gry przepadają.
+„Gra → Zakończ grę” (Ctrl+E) kończy bieżącą grę i podlicza punkty.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pauza&lt;/h3&gt;
+&lt;p&gt;„Gra → Pauza” (P lub Pause) zatrzymuje zegar i zakrywa stół; P, Pause lub kliknięcie stołu
+wznawia grę. Dopóki okno gry nie jest aktywne (inny program, okno zminimalizowane, otwarte
+zasady, „O grze”, wyniki lub statystyki), gra sama się wstrzymuje i sama się wznawia, gdy
+okno znów jest aktywne.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Wyniki&lt;/h3&gt;
+&lt;p&gt;Po zakończeniu gry z wynikiem większym od zera możesz wpisać swoje imię do tabeli wyników;
+puste imię jest zapisywane jako „Unknown”, a „Anuluj” niczego nie zapisuje. Wynik poniżej
+15000 jest proponowany tylko wtedy, gdy zaznaczona jest opcja „Ustawienia → Zapisuj w tabeli
+wyniki poniżej 15000”. Tabelę pokazuje „Gra → Wyniki...”, a przycisk „Wyczyść” usuwa ją
+w całości. Wiersze są ułożone w kolejności zapisu; kliknięcie nagłówka kolumny lub spacja
+w tabeli sortuje je według tej kolumny (wyniki — od największego do najmniejszego, imiona —
+alfabetycznie), a ponowne — w odwrotnej kolejności.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statystyki&lt;/h3&gt;
+&lt;p&gt;„Gra → Statystyki...” (Ctrl+T) pokazuje, ile gier rozegrano i jak się zakończyły, najlepszy
+i średni wynik, kolumny ułożone na 21 i z pięciu kart, zablokowane kolumny, dżokery, karty
+i czas gry, to samo dla każdego poziomu oraz wykres ostatnich 50 wyników. Liczy się każda
+zakończona gra, nawet niezapisana w tabeli wyników. Gry z innym czasem na poziom są liczone
+osobno: okno pokazuje te, które rozegrano z czasem bieżącej gry (albo następnej, jeśli żadna
+gra nie trwa). „Wyzeruj” po potwierdzeniu zaczyna to liczenie od nowa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zapisana gra&lt;/h3&gt;
+&lt;p&gt;Przy każdym przejściu na następny poziom gra jest zapisywana (przechowywany jest tylko
+ostatni zapis). „Gra → Wczytaj grę” wznawia ją od początku zapisanego poziomu z zapisanym
+wynikiem; wczytać można, gdy zegar stoi, i tylko raz.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Ustawienia&lt;/h3&gt;
+&lt;p&gt;„Animacja” określa, jak długo ułożona kolumna pozostaje widoczna, zanim zostanie zdjęta:
+„Bardzo szybko” — od razu, „Normalnie” — 0,2 sekundy, „Wolno” — 0,5 sekundy. „Motyw” zmienia
+wygląd stołu i kart w dowolnej chwili. „Czas na poziom” — trzy minuty, sześć minut albo bez
+limitu (zob. „Czas”).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n punkt</numerusform>
+            <numerusform>%n punkty</numerusform>
+            <numerusform>%n punktów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karty</numerusform>
+            <numerusform>%n kart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karty</numerusform>
+            <numerusform>%n kart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n karta</numerusform>
+            <numerusform>%n karty</numerusform>
+            <numerusform>%n kart</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>dwójka</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>trójka</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>czwórka</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>piątka</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>szóstka</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>siódemka</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>ósemka</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>dziewiątka</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>dziesiątka</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>walet</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>król</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Karta: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Karta: as, 1 lub 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Karta: dżoker</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Karta: brak</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Brak gry: F2 — nowa gra</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Kolumna %1 zablokowana</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Zaczekaj</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>Pauza: P — wznów</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>Czas stoi: pauza niepotrzebna</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Kolumna %1: zablokowana, fura, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Kolumna %1: pusta</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, as za 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Kolumna %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>nie rozegrano jeszcze żadnej gry</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>ostatnia gra: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>ostatnia %n gra</numerusform>
+            <numerusform>ostatnie %n gry</numerusform>
+            <numerusform>ostatnich %n gier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>ostatnia %n gra</numerusform>
+            <numerusform>ostatnie %n gry</numerusform>
+            <numerusform>ostatnich %n gier</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>ostatnia %n gra</numerusform>
+            <numerusform>ostatnie %n gry</numerusform>
+            <numerusform>ostatnich %n gier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: od %2 do %3, średnio %4, najlepszy wynik w grze %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Wykres wyników</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Nie rozegrano jeszcze żadnej gry</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>najlepszy: %1 (gra %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>średni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd.MM.yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 godz. %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, łatwy</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, średni</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, trudny</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, bardzo trudny</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Rozegrane gry</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Czas minął</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Wszystkie kolumny zablokowane</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Ukończone wszystkie poziomy</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Zakończone przed czasem</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Średni wynik</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Kolumny ułożone na 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Kolumny ułożone z pięciu kart</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Zablokowane kolumny</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Zagrane dżokery</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Wyłożone karty</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Czas gry</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Podsumowanie gier</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Wskaźnik</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Poziomy</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Gry</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Wyniki ostatnich gier (najwyżej 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Wyzeruj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Czas na każdy poziom: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>bez limitu</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Wyzerować statystyki gier z tym czasem na poziom? Zostaną zapomniane i nie będzie można ich przywrócić.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>gry</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>czas</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Pozostały czas</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Miniony czas</translation>
+    </message>
+</context>
+</TS>

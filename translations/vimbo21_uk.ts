@@ -1,0 +1,1162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Рівень складності: Легкий (32 карти)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Рівень складності: Середній (45 карт)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Рівень складності: Складний (58 карт)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Рівень складності: Надскладний (58 карт)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Гру закінчено. Усі стовпці заблоковано.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Час гри вийшов.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Гру завершено.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Колода закінчилася!<byte value="xd"/>
+Ви пройшли всі рівні складності!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Колода закінчилася!<byte value="xd"/>
+Гру автоматично збережено.<byte value="xd"/>
+Ви переходите на наступний рівень!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Немає збереженої гри.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Ваш рахунок: %1!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Гра без обмеження часу до таблиці результатів не заноситься.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилини на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилин на рівень до таблиці результатів не заноситься.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилини на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилин на рівень до таблиці результатів не заноситься.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилини на рівень до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра по %n хвилин на рівень до таблиці результатів не заноситься.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Використання: vimbo21 [--help] [--version] — карткова гра «Vimbo 21»; правила в грі: F1.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: потрібен графічний сеанс (X11 або Wayland), але не задано ні DISPLAY, ні WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Недостатньо системної пам’яті.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Цю гру не враховано в статистиці: у ній уже стільки ігор, скільки вона може полічити.<byte value="xd"/>
+Скиньте статистику, щоб рахувати ігри далі.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>Файл статистики «%1» зараз зайнятий іншою копією гри.<byte value="xd"/>
+Цю гру не втрачено: її буде записано до статистики наприкінці наступної гри або під час виходу з гри.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>Гру не записано до статистики: забракло пам’яті.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>Гру не записано до статистики через непередбачену помилку.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Файл статистики «%1» не вдається прочитати: його пошкоджено, або це не файл.<byte value="xd"/>
+Його збережено як «%2», а статистику розпочато заново.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Статистика у файлі «%1» належить новішій версії гри: її залишено як є, а ця версія веде власну статистику у файлі «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>недостатньо місця на диску</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>перевищено дискову квоту</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>у доступі відмовлено</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>диск доступний лише для читання</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>файл або теку не знайдено</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>помилка введення-виведення</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>це тека, а не файл</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>це не звичайний файл, а пристрій або канал</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>забагато символічних посилань</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>файл зайнятий іншою копією гри</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>файл не можна заблокувати</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>шлях проходить не через теку</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>відкрито забагато файлів</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>задовга назва файлу</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>файл зайнятий</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>файл із такою назвою вже є</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>файл завеликий</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>недостатньо пам’яті</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>символічне посилання належить іншому користувачеві, а не вам і не власникові теки</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>це символічне посилання, а не звичайний файл</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>файл належить іншому користувачеві</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>інша програма весь час підмінює файл</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>системна помилка %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося прочитати файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося записати файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося створити файл поруч із файлом «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося створити теку «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося зберегти на диск файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося замінити файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося видалити файл «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Не вдалося заблокувати файл «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Невідома помилка.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, не вибрано</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, вимкнено</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Ігрове поле</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>У колоді</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Рахунок</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Введіть своє ім’я або натисніть «Скасувати», якщо не хочете заносити свої очки до результатів:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Нова гра</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Завершити</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>Стан &amp;гри</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>Заван&amp;тажити</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Результати...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Статистика...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Налаштування</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Анімація</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Дуже швидко</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Нормально</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Повільно</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Тема</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Час рівня</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 хвилини</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 хвилин</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Без обмеження</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>Зв&amp;ук</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Записувати до таблиці результати менші за 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Правила гри...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>Про &amp;гру...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>Теми не існує.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>Помилка в темі.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 Команда Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+Ел. пошта: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Не знайдено жодної теми!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>Гру продовжено</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Меню %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Лишилася хвилина</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Лишилося 30 секунд</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Лишилося 10 секунд</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, зібрано</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Рахунок: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Рівень %1 з %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>У колоді: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Минуло %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Лишилося %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Стовпець %1 заблоковано</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Заблоковано стовпці %1</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Записано до таблиці результатів</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Продовжити: P, Pause або клацання</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>Гра продовжиться, коли ви повернетеся до вікна</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Результат</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Результати</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Очистити</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Очистити таблицю результатів? Усі імена й очки буде видалено, і повернути їх не вдасться.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карти здаються по одній. Поточна карта лежить ліворуч, під нею показано, скільки карт рівня
+залишилося (разом із поточною). Клацніть мишею будь-де на стовпці, щоб покласти в нього
+поточну карту, або натисніть клавішу з номером стовпця: 1, 2, 3 або 4 (в основному ряду чи на
+цифровій клавіатурі). Tab переходить від стовпця до стовпця, Enter або пробіл кладе карту
+у вибраний. Одне натискання кладе одну карту, навіть якщо клавішу втримувати. Над кожним
+із чотирьох стовпців видно суму його очок.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;З програмою читання з екрана&lt;/h3&gt;
+&lt;p&gt;Програма читання з екрана може займати цифрову клавіатуру (в Orca вона служить для огляду
+екрана): тоді грайте цифрами основного ряду або клавішами Tab і Enter. F3 («Гра → Стан гри»)
+промовляє, як іде гра: рівень, поточну карту, рахунок, скільки карт залишилося, час і
+заблоковані стовпці.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Скільки коштують карти&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карти від 2 до 10 — за номіналом.&lt;/li&gt;
+&lt;li&gt;Валет, дама й король — по 10 очок.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очок, якщо сума стовпця при цьому не перевищить 21, інакше 1. Якщо стовпець
+перебрав, а в ньому є туз, що рахувався за 11, цей туз починає рахуватися за 1.&lt;/li&gt;
+&lt;li&gt;Джокер одразу доповнює будь-який відкритий стовпець, навіть порожній, до 21.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За кожну покладену карту — 50 очок.&lt;/li&gt;
+&lt;li&gt;Стовпець, що набрав рівно 21 або п’ять карт із сумою не більше 21, прибирається, і за нього
+дають премію: 100 очок, помножені на номер стовпця (зліва направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Коли колода рівня закінчується або гра завершується, за кожну карту, що залишилася на
+столі (і в заблокованих стовпцях), дають ще 200 очок.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Перебір&lt;/h3&gt;
+&lt;p&gt;Стовпець, сума якого перевищила 21, блокується до кінця рівня: над ним з’являється знак
+блокування, його карти закриваються замком, і класти в нього більше не можна. Коли
+заблоковано всі чотири стовпці, гру закінчено.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Час&lt;/h3&gt;
+&lt;p&gt;На кожен рівень дається три хвилини. Годинник іде з першої карти, покладеної на рівні; смуга
+ліворуч угорі показує час, що минув. Поки прибирається заповнений стовпець, годинник стоїть.
+Коли час вийшов, гру закінчено.&lt;/p&gt;
+&lt;p&gt;«Налаштування → Час рівня» дає змогу грати у своєму темпі: «6 хвилин» на рівень або «Без
+обмеження». Без обмеження годинник показує, скільки часу минуло, смуга лишається повною,
+а рівень закінчується лише разом із колодою або коли заблоковано всі чотири стовпці.
+Вибір діє з наступної гри. Такі ігри не заносяться до таблиці результатів; збережена
+гра завжди продовжується з трьома хвилинами на рівень.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Рівні&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Легкий: 32 карти.&lt;/li&gt;
+&lt;li&gt;Середній: 45 карт.&lt;/li&gt;
+&lt;li&gt;Складний: 58 карт.&lt;/li&gt;
+&lt;li&gt;Надскладний: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;У колоді кожного рівня шість джокерів. Коли колода рівня закінчилася, гра автоматично
+зберігається і починається наступний рівень: стіл порожній, на годиннику знову три хвилини,
+набрані очки залишаються. Коли закінчується колода четвертого рівня, гру пройдено.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Нова гра і кінець гри&lt;/h3&gt;
+&lt;p&gt;«Гра → Нова гра» (F2) починає нову гру будь-коли; очки перерваної гри пропадають.
+«Гра → Завершити» (Ctrl+E) завершує поточну гру з підрахунком очок.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Гра → Пауза» (P або Pause) зупиняє годинник і закриває стіл; P, Pause або клацання по столу
+продовжують гру. Поки вікно гри не активне (інша програма, вікно згорнуте, відкриті правила,
+«Про гру», результати чи статистика), гра сама стає на паузу і сама продовжується, коли вікно
+знову активне.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Результати&lt;/h3&gt;
+&lt;p&gt;Після кінця гри з ненульовим рахунком можна вписати своє ім’я до таблиці результатів; порожнє
+ім’я записується як «Unknown», а «Скасувати» нічого не записує. Рахунок, менший за 15000,
+пропонується лише тоді, коли позначено пункт «Налаштування → Записувати до таблиці результати
+менші за 15000». Таблицю показує «Гра → Результати...», кнопка «Очистити» стирає її повністю.
+Рядки йдуть у порядку запису; клацання по заголовку стовпця або пробіл у таблиці впорядковує
+їх за цим стовпцем (результати — від більшого до меншого, імена — за абеткою), ще раз —
+у зворотному порядку.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Гра → Статистика...» (Ctrl+T) показує, скільки зіграно ігор і чим вони закінчилися,
+найкращий і середній результат, стовпці, зібрані по 21 і п’ятьма картами, заблоковані стовпці,
+джокери, карти й час у грі, те саме для кожного рівня і графік останніх 50 результатів. До
+лічби йде кожна завершена гра, навіть не записана до таблиці результатів. Ігри з іншим часом
+рівня рахуються окремо: вікно показує ті, що зіграні з часом поточної гри (або наступної,
+якщо гри немає). «Скинути» після запитання починає цю лічбу заново.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Збережена гра&lt;/h3&gt;
+&lt;p&gt;Під час кожного переходу на наступний рівень гра зберігається (зберігається лише останнє
+збереження). «Гра → Завантажити» продовжує її з початку збереженого рівня зі збереженим
+рахунком; завантажити можна, поки годинник стоїть, і лише один раз.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Налаштування&lt;/h3&gt;
+&lt;p&gt;«Анімація» задає, скільки заповнений стовпець лишається на виду, перш ніж прибратися:
+«Дуже швидко» — одразу, «Нормально» — 0,2 секунди, «Повільно» — 0,5 секунди. «Тема» змінює
+оформлення столу й карт будь-коли. «Час рівня» — три хвилини, шість хвилин або без
+обмеження (див. «Час»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Правила гри</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n очко</numerusform>
+            <numerusform>%n очки</numerusform>
+            <numerusform>%n очок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n очко</numerusform>
+            <numerusform>%n очки</numerusform>
+            <numerusform>%n очок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n очко</numerusform>
+            <numerusform>%n очки</numerusform>
+            <numerusform>%n очок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карти</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карти</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n карта</numerusform>
+            <numerusform>%n карти</numerusform>
+            <numerusform>%n карт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>двійка</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>трійка</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>четвірка</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>п’ятірка</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>шістка</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>сімка</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>вісімка</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>дев’ятка</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Карта: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Карта: туз, 1 або 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Карта: джокер</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Карта: немає</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Немає гри: F2 — нова гра</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Стовпець %1 заблоковано</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Зачекайте</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>Пауза: P — продовжити</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>Час стоїть: пауза не потрібна</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Стовпець %1: заблоковано, перебір, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Стовпець %1: порожньо</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, туз за 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Стовпець %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>ігор ще не було</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>остання гра: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>остання %n гра</numerusform>
+            <numerusform>останні %n гри</numerusform>
+            <numerusform>останні %n ігор</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>остання %n гра</numerusform>
+            <numerusform>останні %n гри</numerusform>
+            <numerusform>останні %n ігор</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>остання %n гра</numerusform>
+            <numerusform>останні %n гри</numerusform>
+            <numerusform>останні %n ігор</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: від %2 до %3, у середньому %4, найкращий результат у грі %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Графік результатів</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Ігор ще не було</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>найкращий: %1 (гра %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>середній: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd.MM.yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 год %2 хв %3 с</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, легкий</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, середній</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, складний</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, надскладний</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Зіграно ігор</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Час вийшов</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Усі стовпці заблоковано</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Пройдено всі рівні</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Завершено достроково</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Найкращий результат</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Середній результат</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Стовпців зібрано по 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Стовпців зібрано з п’яти карт</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Стовпців заблоковано</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Зіграно джокерів</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Викладено карт</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Час у грі</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Підсумки ігор</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Показник</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Значення</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Рівні</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Ігор</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Найкращий рахунок</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Результати останніх ігор (не більше 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Скинути</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Час на кожен рівень: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>без обмеження</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Скинути статистику ігор із цим часом рівня? Їх буде забуто, і повернути їх не вдасться.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>ігор</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>найкращий рахунок</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>час</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Рівень %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Лишилося часу</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Минуло часу</translation>
+    </message>
+</context>
+</TS>
