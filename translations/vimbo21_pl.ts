@@ -178,7 +178,7 @@ Zachowano go jako „%2”, a statystyki rozpoczęto od nowa.</translation>
     </message>
     <message>
         <source>путь проходит не через папку</source>
-        <translation>ścieżka prowadzi przez coś, co nie jest folderem</translation>
+        <translation>część ścieżki nie jest folderem</translation>
     </message>
     <message>
         <source>открыто слишком много файлов</source>
@@ -928,7 +928,7 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
     <message>
         <source>&#xa0;</source>
         <comment>what sets a number&apos;s thousands apart: 24 550</comment>
-        <translation> </translation>
+        <translation>&#xa0;</translation>
     </message>
     <message>
         <source>игр ещё не было</source>

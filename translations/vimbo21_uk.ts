@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>путь проходит не через папку</source>
-        <translation>шлях проходить не через теку</translation>
+        <translation>частина шляху не є текою</translation>
     </message>
     <message>
         <source>открыто слишком много файлов</source>
