@@ -627,7 +627,7 @@ za 1.&lt;/li&gt;
         <translation>&lt;h3&gt;Punkty&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Za każdą położoną kartę — 50 punktów.&lt;/li&gt;
-&lt;li&gt;Kolumna, która osiągnie dokładnie 21 albo pięć kart o sumie nie większej niż 21, zostaje
+&lt;li&gt;Kolumna, która da dokładnie 21 albo zbierze pięć kart o sumie nie większej niż 21, zostaje
 zdjęta, a za nią jest premia: 100 punktów razy numer kolumny (od lewej do prawej: 100, 200,
 300, 400).&lt;/li&gt;
 &lt;li&gt;Gdy kończy się talia poziomu albo gra, za każdą kartę, która została na stole (także
@@ -655,7 +655,7 @@ zablokowane są wszystkie cztery kolumny, gra się kończy.&lt;/p&gt;</translati
 Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
 игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;Czas&lt;/h3&gt;
-&lt;p&gt;Na każdy poziom są trzy minuty. Zegar rusza z pierwszą kartą położoną na poziomie; pasek
+&lt;p&gt;Na każdy poziom masz trzy minuty. Zegar rusza z pierwszą kartą położoną na poziomie; pasek
 w lewym górnym rogu pokazuje, ile czasu upłynęło. Gdy ułożona kolumna jest zdejmowana, zegar
 stoi. Gdy czas minie, gra się kończy.&lt;/p&gt;
 &lt;p&gt;„Ustawienia → Czas na poziom” pozwala grać we własnym tempie: „6 minut” na poziom albo
