@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Игра отменена.</source>
-        <translation>Gra zakończona.</translation>
+        <translation>Zakończono grę.</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
-        <translation>Koniec talii!<byte value="xd"/>
+        <translation>Ostatni poziom ukończony!<byte value="xd"/>
 Wszystkie poziomy trudności ukończone!</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
-        <translation>Koniec talii!<byte value="xd"/>
+        <translation>Poziom ukończony!<byte value="xd"/>
 Gra została automatycznie zapisana.<byte value="xd"/>
 Przechodzisz na następny poziom!</translation>
     </message>
@@ -1104,11 +1104,11 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Лучший счёт</source>
-        <translation>Najlepszy wynik</translation>
+        <translation>Najlepszy wynik poziomu</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation>Czas</translation>
+        <translation>Czas gry</translation>
     </message>
     <message>
         <source>Результаты последних игр (не больше 50)</source>
@@ -1140,11 +1140,11 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>лучший счёт</source>
-        <translation>najlepszy wynik</translation>
+        <translation>najlepszy wynik poziomu</translation>
     </message>
     <message>
         <source>время</source>
-        <translation>czas</translation>
+        <translation>czas gry</translation>
     </message>
     <message>
         <source>Уровень %1</source>

@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Игра отменена.</source>
-        <translation>Гру завершено.</translation>
+        <translation>Ви завершили гру.</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
-        <translation>Колода закінчилася!<byte value="xd"/>
+        <translation>Останній рівень пройдено!<byte value="xd"/>
 Ви пройшли всі рівні складності!</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
-        <translation>Колода закінчилася!<byte value="xd"/>
+        <translation>Рівень пройдено!<byte value="xd"/>
 Гру автоматично збережено.<byte value="xd"/>
 Ви переходите на наступний рівень!</translation>
     </message>
@@ -1101,11 +1101,11 @@ E-mail: %3</source>
     </message>
     <message>
         <source>Лучший счёт</source>
-        <translation>Найкращий рахунок</translation>
+        <translation>Найкращий рахунок рівня</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation>Час</translation>
+        <translation>Час у грі</translation>
     </message>
     <message>
         <source>Результаты последних игр (не больше 50)</source>
@@ -1137,11 +1137,11 @@ E-mail: %3</source>
     </message>
     <message>
         <source>лучший счёт</source>
-        <translation>найкращий рахунок</translation>
+        <translation>найкращий рахунок рівня</translation>
     </message>
     <message>
         <source>время</source>
-        <translation>час</translation>
+        <translation>час у грі</translation>
     </message>
     <message>
         <source>Уровень %1</source>
