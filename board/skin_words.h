@@ -10,10 +10,10 @@ namespace board {
 inline constexpr char kSkinWordsContext[] = "SkinWords";
 
 struct SkinWords {
-  const char* score;       // on the background, over the score
-  const char* card;        // on the background, under the dealt card
-  const char* deck;        // on the background, over the count of cards left
-  const char* jack;        // the court cards' and the ace's letters
+  const char* score;  // on the background, over the score
+  const char* card;   // on the background, under the dealt card
+  const char* deck;   // on the background, over the count of cards left
+  const char* jack;   // the court cards' and the ace's letters
   const char* queen;
   const char* king;
   const char* ace;
