@@ -48,12 +48,13 @@ struct Language {
 
 std::vector<Language> LoadLanguages(int count, char** paths) {
   std::vector<Language> languages;
-  static const QRegularExpression kName(QStringLiteral("^vimbo21_([A-Za-z]+(_[A-Za-z]+)?)\\.qm$"));
+  static const QRegularExpression kName(QStringLiteral("^vimbo21_(.+)\\.qm$"));
   for (int n = 0; n < count; ++n) {
     const QString path = QFile::decodeName(paths[n]);
     const QRegularExpressionMatch name = kName.match(QFileInfo(path).fileName());
     auto translator = std::make_unique<QTranslator>();
-    if (!name.hasMatch() || !translator->load(path)) {
+    if (!name.hasMatch() || !skins::IsLanguageCode(name.captured(1).toStdString()) ||
+        !translator->load(path)) {
       std::fprintf(stderr, "cannot read the translation %s\n", qPrintable(path));
       continue;
     }
@@ -70,7 +71,7 @@ void RemoveLanguagePictures(const QString& folder, const std::vector<std::string
     const QString name = QString::fromStdString(plain);
     const qsizetype dot = name.lastIndexOf('.');
     const QRegularExpression companion("^" + QRegularExpression::escape(name.left(dot)) +
-                                       "\\.[A-Za-z]+(_[A-Za-z]+)?(@2x)?" +
+                                       "\\.[a-z]+(_[A-Z0-9]+)?(@2x)?" +
                                        QRegularExpression::escape(name.mid(dot)) + "$");
     for (const QString& entry : dir.entryList(QDir::Files)) {
       if (companion.match(entry).hasMatch()) dir.remove(entry);
