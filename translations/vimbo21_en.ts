@@ -4,40 +4,49 @@
 <context>
     <name>Game</name>
     <message>
+        <location filename="../engine/game.cc" line="+17"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
         <translation>Vimbo 21. Difficulty: Easy (32 cards)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
         <translation>Vimbo 21. Difficulty: Medium (45 cards)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
         <translation>Vimbo 21. Difficulty: Hard (58 cards)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
         <translation>Vimbo 21. Difficulty: Very Hard (58 cards)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игра закончена. Все столбцы заблокированны.</source>
         <translation>Game over. All columns are locked.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время игры вышло.</source>
         <translation>Time is up.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Игра отменена.</source>
         <translation>Game canceled.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
         <translation>Out of cards!<byte value="xd"/>
 You have completed every difficulty level!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
@@ -46,18 +55,22 @@ The game has been saved automatically.<byte value="xd"/>
 On to the next level!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Нет сохраненной игры.</source>
         <translation>There is no saved game.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Вам удалось набрать %1 очков!</source>
         <translation>Your score: %1.</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
         <translation>A game without a time limit is not recorded in the results.</translation>
     </message>
     <message numerus="yes">
+        <location line="+12"/>
         <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
@@ -65,6 +78,7 @@ On to the next level!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="-8"/>
         <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
@@ -72,6 +86,7 @@ On to the next level!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>A game of %n minute per level is not recorded in the results.</numerusform>
@@ -82,14 +97,17 @@ On to the next level!</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../ui/program.cc" line="+40"/>
         <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
         <translation>Usage: vimbo21 [--help] [--version] — the card game “Vimbo 21”; in the game, F1 shows the rules.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
         <translation>vimbo21: a graphical session (X11 or Wayland) is needed, but neither DISPLAY nor WAYLAND_DISPLAY is set.</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Недостаточно системной памяти.</source>
         <translation>Not enough system memory.</translation>
     </message>
@@ -97,32 +115,38 @@ On to the next level!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
+        <location filename="../engine/statistics_log.cc" line="+53"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>This game is not counted in the statistics: they already hold as many games as they can count.<byte value="xd"/>
 Reset the statistics to go on counting games.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
 Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
         <translation>The statistics file &quot;%1&quot; is in use by another copy of the game just now.<byte value="xd"/>
 This game is not lost: it will be written to the statistics at the end of the next game or when you quit the game.</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Игра не записана в статистику: не хватило памяти.</source>
         <translation>The game was not written to the statistics: there was not enough memory.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
         <translation>The game was not written to the statistics because of an unexpected error.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>The statistics file &quot;%1&quot; cannot be read: it is damaged or is not a file.<byte value="xd"/>
 It has been kept as &quot;%2&quot;, and the statistics start afresh.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
         <translation>The statistics in the file &quot;%1&quot; belong to a newer version of the game: they are left as they are, and this version keeps its own statistics in the file &quot;%2&quot;.</translation>
     </message>
@@ -130,126 +154,157 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>StoredFile</name>
     <message>
+        <location filename="../storage/file_error.cc" line="+56"/>
         <source>недостаточно места на диске</source>
         <translation>not enough disk space</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>превышена дисковая квота</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>отказано в доступе</source>
         <translation>permission denied</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>диск доступен только для чтения</source>
         <translation>the disk is read-only</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл или папка не найдены</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>ошибка ввода-вывода</source>
         <translation>input/output error</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>это папка, а не файл</source>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>это не обычный файл, а устройство или канал</source>
         <translation>it is a device or a pipe, not a regular file</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>слишком много символических ссылок</source>
         <translation>too many symbolic links</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл занят другой копией игры</source>
         <translation>the file is in use by another copy of the game</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл нельзя заблокировать</source>
         <translation>the file cannot be locked</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>путь проходит не через папку</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>открыто слишком много файлов</source>
         <translation>too many open files</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>слишком длинное имя файла</source>
         <translation>file name too long</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл занят</source>
         <translation>the file is busy</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл с таким именем уже есть</source>
         <translation>a file with that name already exists</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл слишком велик</source>
         <translation>the file is too large</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>недостаточно памяти</source>
         <translation>not enough memory</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
         <translation>the symbolic link belongs to another user, neither you nor the folder’s owner</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>это символическая ссылка, а не обычный файл</source>
         <translation>it is a symbolic link, not a regular file</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>файл принадлежит другому пользователю</source>
         <translation>the file belongs to another user</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>другая программа всё время подменяет файл</source>
         <translation>another program keeps replacing the file</translation>
     </message>
     <message>
+        <location line="+48"/>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
         <translation>Could not read the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
         <translation>Could not write the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
         <translation>Could not create a file beside the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
         <translation>Could not create the folder &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
         <translation>Could not save the file &quot;%1&quot; to disk: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
         <translation>Could not replace the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
         <translation>Could not delete the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
         <translation>Could not lock the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
+        <location line="-32"/>
         <source>системная ошибка %1 (%2)</source>
         <translation>system error %1 (%2)</translation>
     </message>
@@ -257,6 +312,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>VimboApplication</name>
     <message>
+        <location filename="../ui/frame/vimbo_application.cc" line="+52"/>
         <source>Неизвестная ошибка.</source>
         <translation>Unknown error.</translation>
     </message>
@@ -264,10 +320,12 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::AccessibleCheckItem</name>
     <message>
+        <location filename="../ui/menus/menu_accessibility.cc" line="+100"/>
         <source>, не выбрано</source>
         <translation>, not selected</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>, выключено</source>
         <translation>, off</translation>
     </message>
@@ -275,18 +333,22 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::BoardWidget</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="+34"/>
         <source>Игровое поле</source>
         <translation>Game board</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>В колоде</source>
         <translation>In the deck</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Счёт</source>
         <translation>Score</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Время</source>
         <translation>Time</translation>
     </message>
@@ -294,10 +356,12 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::Dialogs</name>
     <message>
+        <location filename="../ui/frame/dialogs.cc" line="+50"/>
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../ui/frame/dialogs.h" line="+37"/>
         <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
         <translation>Enter your name, or press Cancel if you do not want your score in the results:</translation>
     </message>
@@ -305,121 +369,145 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::MainMenu</name>
     <message>
+        <location filename="../ui/menus/main_menu.cc" line="+52"/>
         <source>&amp;Игра</source>
         <comment>menu bar</comment>
         <translation>&amp;Game</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Новая</source>
         <comment>Game menu</comment>
         <translation>&amp;New Game</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Закончить</source>
         <comment>Game menu</comment>
         <translation>&amp;End Game</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Пауза</source>
         <comment>Game menu</comment>
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Load Game</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Результаты...</source>
         <comment>Game menu</comment>
         <translation>&amp;Results...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Статистика...</source>
         <comment>Game menu</comment>
         <translation>S&amp;tatistics...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Выход</source>
         <comment>Game menu</comment>
         <translation>E&amp;xit</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Настройки</source>
         <comment>menu bar</comment>
         <translation>&amp;Settings</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Анимация</source>
         <comment>Settings menu</comment>
         <translation>&amp;Animation</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Очень быстро</source>
         <comment>Animation menu</comment>
         <translation>&amp;Very Fast</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Нормально</source>
         <comment>Animation menu</comment>
         <translation>&amp;Normal</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Медленно</source>
         <comment>Animation menu</comment>
         <translation>&amp;Slow</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Скин</source>
         <comment>Settings menu</comment>
         <translation>S&amp;kin</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Время уровня</source>
         <comment>Settings menu</comment>
         <translation>&amp;Level Time</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;3 минуты</source>
         <comment>Level time menu</comment>
         <translation>&amp;3 Minutes</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;6 минут</source>
         <comment>Level time menu</comment>
         <translation>&amp;6 Minutes</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Без ограничения</source>
         <comment>Level time menu</comment>
         <translation>&amp;No Limit</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>&amp;Заносить в таблицу результаты меньше 15000</source>
         <comment>Settings menu</comment>
         <translation>&amp;Record Scores Below 15000</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Справка</source>
         <comment>menu bar</comment>
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Правила игры...</source>
         <comment>Help menu</comment>
         <translation>Game &amp;Rules...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Об игре...</source>
         <comment>Help menu</comment>
         <translation>&amp;About Vimbo 21...</translation>
     </message>
     <message>
+        <location line="-67"/>
         <source>Сост&amp;ояние игры</source>
         <comment>Game menu</comment>
         <translation>Game &amp;Status</translation>
     </message>
     <message>
+        <location line="+54"/>
         <source>Зв&amp;ук</source>
         <comment>Settings menu</comment>
         <translation>S&amp;ound</translation>
@@ -428,30 +516,37 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::MainWindow</name>
     <message>
+        <location filename="../ui/frame/about.cc" line="+12"/>
         <source>© 2025–2026 Команда Vimbo 21</source>
         <translation>© 2025–2026 The Vimbo 21 Team</translation>
     </message>
     <message>
+        <location filename="../ui/main_window.cc" line="+155"/>
         <source>Ни одного скина не найдено!</source>
         <translation>No skins found!</translation>
     </message>
     <message>
+        <location filename="../ui/board/skin_loading.cc" line="+18"/>
         <source>Скина не существует.</source>
         <translation>The skin does not exist.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ошибка в скине.</source>
         <translation>The skin has an error.</translation>
     </message>
     <message>
+        <location filename="../ui/main_window.cc" line="+134"/>
         <source>Пауза</source>
         <translation>Paused</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Игра продолжается</source>
         <translation>Game resumed</translation>
     </message>
     <message>
+        <location filename="../ui/frame/about.cc" line="+11"/>
         <source>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 E-mail: %3</source>
@@ -463,6 +558,7 @@ E-mail: %3</translation>
 <context>
     <name>ui::MenuKeyboard</name>
     <message>
+        <location filename="../ui/menus/menu_keyboard.cc" line="+18"/>
         <source>%1 меню</source>
         <translation>%1 menu</translation>
     </message>
@@ -470,50 +566,62 @@ E-mail: %3</translation>
 <context>
     <name>ui::MoveNarration</name>
     <message>
+        <location filename="../ui/speech/move_narration.cc" line="+20"/>
         <source>Осталась минута</source>
         <translation>One minute left</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 30 секунд</source>
         <translation>30 seconds left</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 10 секунд</source>
         <translation>10 seconds left</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>%1, собран</source>
         <translation>%1, completed</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Счёт: %1</source>
         <translation>Score: %1</translation>
     </message>
     <message>
+        <location line="+60"/>
         <source>Записано в таблицу результатов</source>
         <translation>Recorded in the results table</translation>
     </message>
     <message>
+        <location line="-46"/>
         <source>Уровень %1 из %2: %3</source>
         <translation>Level %1 of %2: %3</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>В колоде: %1</source>
         <translation>In the deck: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Сыграно %1</source>
         <translation>Played %1</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Осталось %1</source>
         <translation>Time left %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Столбец %1 закрыт</source>
         <translation>Column %1 is locked</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Закрыты столбцы %1</source>
         <translation>Columns %1 are locked</translation>
     </message>
@@ -521,14 +629,18 @@ E-mail: %3</translation>
 <context>
     <name>ui::PauseCover</name>
     <message>
+        <location filename="../ui/board/pause_cover.cc" line="+22"/>
+        <location line="+40"/>
         <source>Пауза</source>
         <translation>Paused</translation>
     </message>
     <message>
+        <location line="-18"/>
         <source>Продолжить: P, Pause или щелчок</source>
         <translation>Continue: P, Pause or a click</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Игра продолжится, когда вы вернётесь к окну</source>
         <translation>The game goes on when you come back to the window</translation>
     </message>
@@ -536,10 +648,12 @@ E-mail: %3</translation>
 <context>
     <name>ui::ResultsModel</name>
     <message>
+        <location filename="../ui/windows/results_model.cc" line="+106"/>
         <source>Имя</source>
         <translation>Name</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Результат</source>
         <translation>Score</translation>
     </message>
@@ -547,18 +661,24 @@ E-mail: %3</translation>
 <context>
     <name>ui::ResultsWindow</name>
     <message>
+        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location line="+8"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <location line="+65"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
+        <location line="-58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the table of results? All names and points will be deleted for good.</translation>
     </message>
@@ -566,6 +686,7 @@ E-mail: %3</translation>
 <context>
     <name>ui::RulesWindow</name>
     <message>
+        <location filename="../ui/windows/rules_window.cc" line="+20"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -582,6 +703,7 @@ one. One press plays one card, even if you hold the key down. Each of the four c
 total above it.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
@@ -600,6 +722,7 @@ total above it.&lt;/p&gt;</translation>
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Очки&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
@@ -618,6 +741,7 @@ columns included) scores another 200 points.&lt;/li&gt;
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Перебор&lt;/h3&gt;
 &lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
 блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
@@ -628,6 +752,7 @@ above it, its cards are covered with a padlock, and no more cards can go into it
 columns are locked, the game is over.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Время&lt;/h3&gt;
 &lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
 слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
@@ -648,6 +773,7 @@ Such games are not entered in the results table, and a saved game always resumes
 minutes per level.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&lt;h3&gt;Уровни&lt;/h3&gt;
 &lt;ol&gt;
 &lt;li&gt;Простой: 32 карты.&lt;/li&gt;
@@ -671,6 +797,7 @@ minutes, and you keep your score. When the fourth level&apos;s deck runs out, yo
 game.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
 &lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
 «Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
@@ -679,6 +806,7 @@ game.&lt;/p&gt;</translation>
 “Game → End Game” (Ctrl+E) ends the current game and tallies its score.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -691,6 +819,7 @@ window is minimized, or the rules, “About Vimbo 21”, the results or the stat
 pauses by itself, and resumes by itself when the window is active again.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Результаты&lt;/h3&gt;
 &lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
 имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
@@ -709,6 +838,7 @@ recorded; clicking a column heading, or pressing Space in the table, sorts them 
 order.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Статистика&lt;/h3&gt;
 &lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
 лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
@@ -726,6 +856,7 @@ the current game (or of the next one, if no game is under way). “Reset” asks
 the count afresh.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
 &lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
 сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
@@ -736,6 +867,7 @@ the count afresh.&lt;/p&gt;</translation>
 load it only while the clock is stopped, and only once.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Настройки&lt;/h3&gt;
 &lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
 «Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
@@ -748,14 +880,18 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
 (see “Time”).&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <location line="+7"/>
         <source>Правила игры</source>
         <translation>Rules</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
+        <location line="-104"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -771,6 +907,7 @@ time and the locked columns.&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
+        <location filename="../ui/language/counts.cc" line="+13"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -778,6 +915,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очка</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -785,6 +923,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очков</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -792,6 +931,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../ui/speech/spoken_texts.cc" line="+18"/>
         <source>%n карта</source>
         <translation>
             <numerusform>%n card</numerusform>
@@ -799,6 +939,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карты</source>
         <translation>
             <numerusform>%n card</numerusform>
@@ -806,6 +947,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карт</source>
         <translation>
             <numerusform>%n card</numerusform>
@@ -813,102 +955,127 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>двойка</source>
         <translation>two</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>тройка</source>
         <translation>three</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>четвёрка</source>
         <translation>four</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>пятёрка</source>
         <translation>five</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>шестёрка</source>
         <translation>six</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>семёрка</source>
         <translation>seven</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>восьмёрка</source>
         <translation>eight</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>девятка</source>
         <translation>nine</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>десятка</source>
         <translation>ten</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>валет</source>
         <translation>jack</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>дама</source>
         <translation>queen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>король</source>
         <translation>king</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Карта: %1, %2</source>
         <translation>Card: %1, %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Карта: туз, 1 или 11</source>
         <translation>Card: ace, 1 or 11</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: джокер</source>
         <translation>Card: joker</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: нет</source>
         <translation>Card: none</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Нет игры: F2 — новая игра</source>
         <translation>No game: F2 for a new game</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Столбец %1 закрыт</source>
         <translation>Column %1 is locked</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Пауза: P — продолжить</source>
         <translation>Paused: P to continue</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
         <translation>Column %1: locked, bust, %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1: пусто</source>
         <translation>Column %1: empty</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1, туз за 11</source>
         <translation>%1, ace as 11</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1: %2</source>
         <translation>Column %1: %2</translation>
     </message>
     <message>
+        <location line="-35"/>
         <source>Подождите</source>
         <translation>Wait</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>The clock is not running: no pause needed</translation>
     </message>
@@ -916,19 +1083,23 @@ time and the locked columns.&lt;/p&gt;</translation>
 <context>
     <name>ui::StatisticsChart</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+16"/>
         <source>&#xa0;</source>
         <comment>what sets a number&apos;s thousands apart: 24 550</comment>
         <translation>,</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_chart.cc" line="+43"/>
         <source>игр ещё не было</source>
         <translation>no games yet</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>последняя игра: %1</source>
         <translation>last game: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>последняя %n игра</source>
         <translation>
             <numerusform>last %n game</numerusform>
@@ -936,6 +1107,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игры</source>
         <translation>
             <numerusform>last %n game</numerusform>
@@ -943,6 +1115,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игр</source>
         <translation>
             <numerusform>last %n game</numerusform>
@@ -950,22 +1123,27 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
         <translation>%1: from %2 to %3, average %4, best in game %5</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>График результатов</source>
         <translation>Chart of totals</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>Игр ещё не было</source>
         <translation>No games yet</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>лучший: %1 (игра %2)</source>
         <translation>best: %1 (game %2)</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>средний: %1</source>
         <translation>average: %1</translation>
     </message>
@@ -973,167 +1151,209 @@ time and the locked columns.&lt;/p&gt;</translation>
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+29"/>
         <source>%1 (%2&#xa0;%)</source>
         <translation>%1 (%2%)</translation>
     </message>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+11"/>
         <source>dd.MM.yyyy, HH:mm</source>
         <comment>the format of a date and time</comment>
         <translation>d MMM yyyy, HH:mm</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+47"/>
         <source>1, простой</source>
         <translation>1, easy</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>2, средний</source>
         <translation>2, medium</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>3, сложный</source>
         <translation>3, hard</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>4, сверхсложный</source>
         <translation>4, very hard</translation>
     </message>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+8"/>
         <source>%1 ч %2 мин %3 с</source>
         <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 мин %2 с</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+12"/>
         <source>Сыграно игр</source>
         <translation>Games played</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время вышло</source>
         <translation>Time ran out</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Все столбцы заблокированы</source>
         <translation>All columns locked</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Пройдены все уровни</source>
         <translation>All levels cleared</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Закончены досрочно</source>
         <translation>Ended early</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Лучший результат</source>
         <translation>Best total</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Средний результат</source>
         <translation>Average total</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Столбцов собрано по 21</source>
         <translation>Columns made with 21</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов собрано из пяти карт</source>
         <translation>Columns made with five cards</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов заблокировано</source>
         <translation>Columns locked</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Сыграно джокеров</source>
         <translation>Jokers played</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Выложено карт</source>
         <translation>Cards placed</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время в игре</source>
         <translation>Time played</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Статистика</source>
         <translation>Statistics</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Итоги игр</source>
         <translation>Game figures</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Показатель</source>
         <translation>Statistic</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Значение</source>
         <translation>Value</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Уровни</source>
         <translation>Levels</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Уровень</source>
         <translation>Level</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Игр</source>
         <translation>Games</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Лучший счёт</source>
         <translation>Best score</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Время</source>
         <translation>Time</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Результаты последних игр (не больше 50)</source>
         <translation>Totals of the last games (up to 50)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+63"/>
         <source>Сбросить</source>
         <translation>Reset</translation>
     </message>
     <message>
+        <location line="-59"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>Время на каждый уровень: %1</source>
         <translation>Time per level: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>без ограничения</source>
         <translation>no limit</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>игр</source>
         <translation>games</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>лучший счёт</source>
         <translation>best score</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>время</source>
         <translation>time</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
     </message>
@@ -1141,10 +1361,13 @@ time and the locked columns.&lt;/p&gt;</translation>
 <context>
     <name>ui::TimeBar</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="-13"/>
+        <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Time left</translation>
     </message>
     <message>
+        <location filename="../ui/board/time_bar.cc" line="+0"/>
         <source>Прошло времени</source>
         <translation>Time played</translation>
     </message>
