@@ -343,10 +343,11 @@ void Game::FinishGame(const char* message) {
   if (message == nullptr || *message == '\0') return;
   // A game's end, where its result would be offered: one not played at the standard level time
   // is not, and the box says so.
-  ShowResultBox(message,
-                state_.level_time == storage::kStandardLevelTime
-                    ? std::string()
-                    : Translate(NotEnteredText(state_.level_time), state_.level_time / 60));
+  // The text without a time limit has no count: looked up with one, no translation would match.
+  const int minutes = state_.level_time == storage::kNoTimeLimit ? -1 : state_.level_time / 60;
+  ShowResultBox(message, state_.level_time == storage::kStandardLevelTime
+                             ? std::string()
+                             : Translate(NotEnteredText(state_.level_time), minutes));
 }
 
 std::string Game::Translate(const char* text, int count) const {

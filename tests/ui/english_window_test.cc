@@ -137,6 +137,27 @@ class EnglishWindowTest : public QObject {
     QVERIFY(lines[2].startsWith("E-mail: "));
   }
 
+  // A game not played at three minutes a level is not recorded, and its closing box says so in
+  // English too, the line without a count as well as the one with.
+  void theUnrecordedGameIsToldInEnglish() {
+    test_.Open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"levelTime0", "A game without a time limit is not recorded in the results."},
+        {"levelTime360", "A game of 6 minutes per level is not recorded in the results."},
+    };
+    for (const auto& [item, line] : cases) {
+      test_.dialogs->boxes.clear();
+      Item(item)->trigger();
+      test_.random->script = {5};
+      QTest::keyClick(&W(), Qt::Key_F2);
+      W().ColumnClick(1);
+      QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
+      QTRY_COMPARE(test_.dialogs->boxes.size(), 1);
+      const QString box = test_.dialogs->boxes[0];
+      QVERIFY2(!HasCyrillic(box) && box.endsWith(QString("\r\n") + line), qPrintable(box));
+    }
+  }
+
   // The real boxes: the name dialog's prompt, and the question's own "Cancel".
   void theRealBoxesAskInEnglish() {
     ui::QtDialogs dialogs;
