@@ -4,23 +4,27 @@
 <context>
     <name>Game</name>
     <message>
-        <location filename="../engine/game.cc" line="+17"/>
+        <location filename="../engine/game.cc" line="+19"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <extracomment>The window&apos;s caption during a level. A screen reader says the part after the last &quot;: &quot; as the level&apos;s name and deck, so keep that &quot;: &quot; before them.</extracomment>
         <translation>Vimbo 21. Difficulty: Easy (32 cards)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Difficulty: Medium (45 cards)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Difficulty: Hard (58 cards)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Difficulty: Very Hard (58 cards)</translation>
     </message>
     <message>
@@ -34,22 +38,25 @@
         <translation>Time is up.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Игра отменена.</source>
+        <extracomment>The first line of the box after «Закончить» (&quot;End Game&quot;): the player ended the game, and its score is tallied and may be recorded, as the lines after it say.</extracomment>
         <translation>Game canceled.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
+        <extracomment>The fourth level&apos;s deck has run out: the player has won the whole game.</extracomment>
         <translation>Out of cards!<byte value="xd"/>
 You have completed every difficulty level!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
+        <extracomment>A level&apos;s deck has run out: the level is won, the game saved, and the next level begins.</extracomment>
         <translation>Out of cards!<byte value="xd"/>
 The game has been saved automatically.<byte value="xd"/>
 On to the next level!</translation>
@@ -60,8 +67,9 @@ On to the next level!</translation>
         <translation>There is no saved game.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Вам удалось набрать %1 очков!</source>
+        <extracomment>The line after how a game ended: %1 is its total score.</extracomment>
         <translation>Your score: %1.</translation>
     </message>
     <message>
@@ -154,158 +162,189 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>StoredFile</name>
     <message>
-        <location filename="../storage/file_error.cc" line="+56"/>
+        <location filename="../storage/file_error.cc" line="+57"/>
         <source>недостаточно места на диске</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>not enough disk space</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>превышена дисковая квота</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>отказано в доступе</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>диск доступен только для чтения</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the disk is read-only</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл или папка не найдены</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>no such file or folder</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>ошибка ввода-вывода</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>это папка, а не файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>it is a folder, not a file</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>это не обычный файл, а устройство или канал</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>it is a device or a pipe, not a regular file</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>слишком много символических ссылок</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>too many symbolic links</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл занят другой копией игры</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the file is in use by another copy of the game</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл нельзя заблокировать</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the file cannot be locked</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>путь проходит не через папку</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>открыто слишком много файлов</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>too many open files</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>слишком длинное имя файла</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл занят</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл с таким именем уже есть</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>a file with that name already exists</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл слишком велик</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the file is too large</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>недостаточно памяти</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the symbolic link belongs to another user, neither you nor the folder’s owner</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>это символическая ссылка, а не обычный файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>it is a symbolic link, not a regular file</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>файл принадлежит другому пользователю</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>the file belongs to another user</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>другая программа всё время подменяет файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>another program keeps replacing the file</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not read the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not write the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not create a file beside the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not create the folder &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not save the file &quot;%1&quot; to disk: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not replace the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not delete the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Could not lock the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-40"/>
         <source>системная ошибка %1 (%2)</source>
+        <extracomment>A reason without words of the game&apos;s own, lower case like the others: %1 is the system&apos;s error number, %2 the system&apos;s own description of it (in English).</extracomment>
         <translation>system error %1 (%2)</translation>
     </message>
 </context>
@@ -320,13 +359,15 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::AccessibleCheckItem</name>
     <message>
-        <location filename="../ui/menus/menu_accessibility.cc" line="+100"/>
+        <location filename="../ui/menus/menu_accessibility.cc" line="+102"/>
         <source>, не выбрано</source>
+        <extracomment>Added by the screen reader after a choice of a set that is not the chosen one (&quot;Slow, not selected&quot;): starts with its comma.</extracomment>
         <translation>, not selected</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>, выключено</source>
+        <extracomment>Added after an on/off item that is off (&quot;Sound, off&quot;): starts with its comma.</extracomment>
         <translation>, off</translation>
     </message>
 </context>
@@ -345,24 +386,28 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
     <message>
         <location line="+5"/>
         <source>Счёт</source>
+        <extracomment>The board&apos;s score as a screen reader names it, before its value.</extracomment>
         <translation>Score</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Время</source>
+        <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Time</translation>
     </message>
 </context>
 <context>
     <name>ui::Dialogs</name>
     <message>
-        <location filename="../ui/frame/dialogs.cc" line="+50"/>
+        <location filename="../ui/frame/dialogs.cc" line="+52"/>
         <source>Отмена</source>
+        <extracomment>The button that keeps things as they are in a question the game asks (clearing the results): Qt&apos;s own &quot;Cancel&quot; in your language.</extracomment>
         <translation>Cancel</translation>
     </message>
     <message>
-        <location filename="../ui/frame/dialogs.h" line="+37"/>
+        <location filename="../ui/frame/dialogs.h" line="+39"/>
         <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <extracomment>The name dialog&apos;s prompt. Its &quot;Cancel&quot; is the dialog&apos;s own button, which Qt translates: write it as Qt&apos;s translation into your language does (in English, &quot;Cancel&quot;).</extracomment>
         <translation>Enter your name, or press Cancel if you do not want your score in the results:</translation>
     </message>
 </context>
@@ -536,20 +581,23 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>The skin has an error.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+134"/>
+        <location filename="../ui/main_window.cc" line="+136"/>
         <source>Пауза</source>
+        <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Paused</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Игра продолжается</source>
+        <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>Game resumed</translation>
     </message>
     <message>
-        <location filename="../ui/frame/about.cc" line="+11"/>
+        <location filename="../ui/frame/about.cc" line="+13"/>
         <source>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 E-mail: %3</source>
+        <extracomment>The About box: %1 is &quot;Vimbo 21&quot;, the version and the copyright; %2 the web address; %3 the e-mail address.</extracomment>
         <translation>%1<byte value="xd"/>
 Website: %2<byte value="xd"/>
 E-mail: %3</translation>
@@ -558,8 +606,9 @@ E-mail: %3</translation>
 <context>
     <name>ui::MenuKeyboard</name>
     <message>
-        <location filename="../ui/menus/menu_keyboard.cc" line="+18"/>
+        <location filename="../ui/menus/menu_keyboard.cc" line="+19"/>
         <source>%1 меню</source>
+        <extracomment>Said as a menu opens: %1 is the menu&apos;s title (&quot;Game&quot;, &quot;Settings&quot;).</extracomment>
         <translation>%1 menu</translation>
     </message>
 </context>
@@ -581,38 +630,44 @@ E-mail: %3</translation>
         <translation>10 seconds left</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>%1, собран</source>
+        <extracomment>Said when a column is completed: %1 is the column as it stood, &quot;Столбец %1: %2&quot; («Column 2: 21 points, 3 cards»).</extracomment>
         <translation>%1, completed</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Счёт: %1</source>
+        <extracomment>%1: the total score.</extracomment>
         <translation>Score: %1</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+69"/>
         <source>Записано в таблицу результатов</source>
         <translation>Recorded in the results table</translation>
     </message>
     <message>
-        <location line="-46"/>
+        <location line="-53"/>
         <source>Уровень %1 из %2: %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Level %1 of %2: %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>В колоде: %1</source>
+        <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>In the deck: %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Сыграно %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time played in a level without a time limit.</extracomment>
         <translation>Played %1</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+3"/>
         <source>Осталось %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time left in the level.</extracomment>
         <translation>Time left %1</translation>
     </message>
     <message>
@@ -621,22 +676,27 @@ E-mail: %3</translation>
         <translation>Column %1 is locked</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Закрыты столбцы %1</source>
+        <extracomment>%1 lists the locked columns&apos; numbers, &quot;1, 3&quot;.</extracomment>
         <translation>Columns %1 are locked</translation>
     </message>
 </context>
 <context>
     <name>ui::PauseCover</name>
     <message>
-        <location filename="../ui/board/pause_cover.cc" line="+22"/>
-        <location line="+40"/>
+        <location filename="../ui/board/pause_cover.cc" line="+24"/>
+        <location line="+42"/>
         <source>Пауза</source>
+        <extracomment>The heading on the cover that hides the board during a pause, also its name for a screen reader: a heading (&quot;Pause&quot;), where ui::MainWindow&apos;s «Пауза» is the state said aloud.
+----------
+The heading on the cover of a paused board, in large type: keep it short.</extracomment>
         <translation>Paused</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>Продолжить: P, Pause или щелчок</source>
+        <extracomment>Under the cover&apos;s heading: the keys P and Pause, or a click on the cover, resume the game.</extracomment>
         <translation>Continue: P, Pause or a click</translation>
     </message>
     <message>
@@ -955,68 +1015,81 @@ time and the locked columns.&lt;/p&gt;</translation>
         </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>двойка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>two</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>тройка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>three</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>четвёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>four</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>пятёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>five</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>шестёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>six</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>семёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>seven</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>восьмёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>eight</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>девятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>nine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>десятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>ten</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>валет</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>jack</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>дама</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>queen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>король</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>king</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Карта: %1, %2</source>
+        <extracomment>The current card: %1 is its name (lower case, from the list of names), %2 its points.</extracomment>
         <translation>Card: %1, %2</translation>
     </message>
     <message>
@@ -1040,8 +1113,9 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>No game: F2 for a new game</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Столбец %1 закрыт</source>
+        <extracomment>Said when a key tries a locked column: %1 is its number.</extracomment>
         <translation>Column %1 is locked</translation>
     </message>
     <message>
@@ -1050,8 +1124,9 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Paused: P to continue</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
+        <extracomment>A locked column: %1 is its number, %2 how many cards it holds (&quot;3 cards&quot;).</extracomment>
         <translation>Column %1: locked, bust, %2</translation>
     </message>
     <message>
@@ -1060,17 +1135,19 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Column %1: empty</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, туз за 11</source>
+        <extracomment>%1 is a column&apos;s points (&quot;16 points&quot;); an ace in it counts 11 for now.</extracomment>
         <translation>%1, ace as 11</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Столбец %1: %2</source>
+        <extracomment>%1 is the column&apos;s number, %2 its points and cards (&quot;16 points, 2 cards&quot;).</extracomment>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-38"/>
         <source>Подождите</source>
         <translation>Wait</translation>
     </message>
@@ -1151,8 +1228,9 @@ time and the locked columns.&lt;/p&gt;</translation>
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
-        <location filename="../ui/windows/statistics_window.cc" line="+29"/>
+        <location filename="../ui/windows/statistics_window.cc" line="+31"/>
         <source>%1 (%2&#xa0;%)</source>
+        <extracomment>A count and its share of all games, &quot;3 (25 %)&quot;: %1 the count, %2 the percentage; a no-break space, where your language puts one, before the per cent sign.</extracomment>
         <translation>%1 (%2%)</translation>
     </message>
     <message>
@@ -1282,49 +1360,54 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Value</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+9"/>
         <source>Уровни</source>
         <translation>Levels</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
         <source>Уровень</source>
+        <extracomment>The levels table&apos;s first column: each level.</extracomment>
         <translation>Level</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Игр</source>
+        <extracomment>The levels table: the games that reached the level, and their share of all games.</extracomment>
         <translation>Games</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Лучший счёт</source>
+        <extracomment>The levels table: the most points one game made within the level.</extracomment>
         <translation>Best score</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>Время</source>
+        <extracomment>The levels table: the level&apos;s clock time used, over all the games that reached it.</extracomment>
         <translation>Time</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Результаты последних игр (не больше 50)</source>
         <translation>Totals of the last games (up to 50)</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Сбросить</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-61"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+37"/>
         <source>Время на каждый уровень: %1</source>
+        <extracomment>%1 is the level time the figures below are for: a duration (&quot;3 min 0 s&quot;) or «без ограничения».</extracomment>
         <translation>Time per level: %1</translation>
     </message>
     <message>
@@ -1338,30 +1421,34 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>игр</source>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>games</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>лучший счёт</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the best points in the level.</extracomment>
         <translation>best score</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
         <source>время</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the level.s clock time used.</extracomment>
         <translation>time</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Уровень %1</source>
+        <extracomment>%1 is the level&apos;s number and name, &quot;1, easy&quot;.</extracomment>
         <translation>Level %1</translation>
     </message>
 </context>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-13"/>
+        <location filename="../ui/board/board_widget.cc" line="-16"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Time left</translation>
