@@ -7,25 +7,25 @@
         <location filename="../engine/game.cc" line="+19"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
         <extracomment>The window&apos;s caption during a level. A screen reader says the part after the last &quot;: &quot; as the level&apos;s name and deck, so keep that &quot;: &quot; before them.</extracomment>
-        <translation>Vimbo 21. Difficulty: Easy (32 cards)</translation>
+        <translation>Vimbo 21. Level: Easy (32 cards)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
         <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
-        <translation>Vimbo 21. Difficulty: Medium (45 cards)</translation>
+        <translation>Vimbo 21. Level: Medium (45 cards)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
         <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
-        <translation>Vimbo 21. Difficulty: Hard (58 cards)</translation>
+        <translation>Vimbo 21. Level: Hard (58 cards)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
         <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
-        <translation>Vimbo 21. Difficulty: Very Hard (58 cards)</translation>
+        <translation>Vimbo 21. Level: Very Hard (58 cards)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -41,15 +41,15 @@
         <location line="+3"/>
         <source>Игра отменена.</source>
         <extracomment>The first line of the box after «Закончить» (&quot;End Game&quot;): the player ended the game, and its score is tallied and may be recorded, as the lines after it say.</extracomment>
-        <translation>Game canceled.</translation>
+        <translation>You ended the game.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
         <extracomment>The fourth level&apos;s deck has run out: the player has won the whole game.</extracomment>
-        <translation>Out of cards!<byte value="xd"/>
-You have completed every difficulty level!</translation>
+        <translation>Last level complete!<byte value="xd"/>
+You have beaten every level!</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -57,7 +57,7 @@ You have completed every difficulty level!</translation>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
         <extracomment>A level&apos;s deck has run out: the level is won, the game saved, and the next level begins.</extracomment>
-        <translation>Out of cards!<byte value="xd"/>
+        <translation>Level complete!<byte value="xd"/>
 The game has been saved automatically.<byte value="xd"/>
 On to the next level!</translation>
     </message>
@@ -459,7 +459,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <location line="+4"/>
         <source>&amp;Выход</source>
         <comment>Game menu</comment>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -662,7 +662,7 @@ E-mail: %3</translation>
         <location line="+5"/>
         <source>Сыграно %1</source>
         <extracomment>%1 is a clock, &quot;1:05&quot;: the time played in a level without a time limit.</extracomment>
-        <translation>Played %1</translation>
+        <translation>Time played %1</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -697,12 +697,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <location line="-19"/>
         <source>Продолжить: P, Pause или щелчок</source>
         <extracomment>Under the cover&apos;s heading: the keys P and Pause, or a click on the cover, resume the game.</extracomment>
-        <translation>Continue: P, Pause or a click</translation>
+        <translation>Press P or Pause, or click, to resume</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Игра продолжится, когда вы вернётесь к окну</source>
-        <translation>The game goes on when you come back to the window</translation>
+        <translation>The game resumes when you return to its window</translation>
     </message>
 </context>
 <context>
@@ -740,7 +740,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     <message>
         <location line="+56"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
-        <translation>Clear the table of results? All names and points will be deleted for good.</translation>
+        <translation>Clear the results table? All names and scores will be deleted for good.</translation>
     </message>
 </context>
 <context>
@@ -1121,7 +1121,7 @@ time and the locked columns.&lt;/p&gt;</translation>
     <message>
         <location line="+9"/>
         <source>Пауза: P — продолжить</source>
-        <translation>Paused: P to continue</translation>
+        <translation>Paused: press P to resume</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1207,7 +1207,7 @@ time and the locked columns.&lt;/p&gt;</translation>
     <message>
         <location line="+8"/>
         <source>График результатов</source>
-        <translation>Chart of totals</translation>
+        <translation>Chart of scores</translation>
     </message>
     <message>
         <location line="+30"/>
@@ -1302,22 +1302,22 @@ time and the locked columns.&lt;/p&gt;</translation>
     <message>
         <location line="+1"/>
         <source>Лучший результат</source>
-        <translation>Best total</translation>
+        <translation>Best score</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Средний результат</source>
-        <translation>Average total</translation>
+        <translation>Average score</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Столбцов собрано по 21</source>
-        <translation>Columns made with 21</translation>
+        <translation>Columns completed at 21</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Столбцов собрано из пяти карт</source>
-        <translation>Columns made with five cards</translation>
+        <translation>Columns completed with five cards</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1380,18 +1380,18 @@ time and the locked columns.&lt;/p&gt;</translation>
         <location line="+2"/>
         <source>Лучший счёт</source>
         <extracomment>The levels table: the most points one game made within the level.</extracomment>
-        <translation>Best score</translation>
+        <translation>Best level score</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Время</source>
         <extracomment>The levels table: the level&apos;s clock time used, over all the games that reached it.</extracomment>
-        <translation>Time</translation>
+        <translation>Time played</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Результаты последних игр (не больше 50)</source>
-        <translation>Totals of the last games (up to 50)</translation>
+        <translation>Scores of the last games (up to 50)</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1430,13 +1430,13 @@ time and the locked columns.&lt;/p&gt;</translation>
         <location line="+2"/>
         <source>лучший счёт</source>
         <extracomment>A levels table cell as a screen reader names it, lower case: the best points in the level.</extracomment>
-        <translation>best score</translation>
+        <translation>best level score</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>время</source>
         <extracomment>A levels table cell as a screen reader names it, lower case: the level.s clock time used.</extracomment>
-        <translation>time</translation>
+        <translation>time played</translation>
     </message>
     <message>
         <location line="+5"/>

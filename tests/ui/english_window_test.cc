@@ -110,7 +110,7 @@ class EnglishWindowTest : public QObject {
     test_.Open();
     test_.random->script = {5};
     QTest::keyClick(&W(), Qt::Key_F2);
-    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Difficulty: Easy (32 cards)"));
+    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Level: Easy (32 cards)"));
     W().ColumnClick(1);  // the clock runs from the first card on
     QTest::keyClick(&W(), Qt::Key_P);
     QCOMPARE(Announced(), QString("Paused"));
@@ -122,7 +122,7 @@ class EnglishWindowTest : public QObject {
                  .hasMatch(),
              qPrintable(Announced()));
     QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
-    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: Game canceled.\r\nYour score: 250."});
+    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: You ended the game.\r\nYour score: 250."});
     QCOMPARE(test_.dialogs->names_asked, 1);
 
     Item("showAbout")->trigger();
