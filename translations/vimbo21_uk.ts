@@ -4,60 +4,81 @@
 <context>
     <name>Game</name>
     <message>
+        <location filename="../engine/game.cc" line="+19"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <extracomment>The window&apos;s caption during a level. A screen reader says the part after the last &quot;: &quot; as the level&apos;s name and deck, so keep that &quot;: &quot; before them.</extracomment>
         <translation>Vimbo 21. Рівень складності: Легкий (32 карти)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Рівень складності: Середній (45 карт)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Рівень складності: Складний (58 карт)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Рівень складності: Надскладний (58 карт)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игра закончена. Все столбцы заблокированны.</source>
         <translation>Гру закінчено. Усі стовпці заблоковано.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время игры вышло.</source>
         <translation>Час гри вийшов.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Игра отменена.</source>
+        <extracomment>The first line of the box after «Закончить» (&quot;End Game&quot;): the player ended the game, and its score is tallied and may be recorded, as the lines after it say.</extracomment>
         <translation>Ви завершили гру.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
+        <extracomment>The fourth level&apos;s deck has run out: the player has won the whole game.</extracomment>
         <translation>Останній рівень пройдено!<byte value="xd"/>
 Ви пройшли всі рівні складності!</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
+        <extracomment>A level&apos;s deck has run out: the level is won, the game saved, and the next level begins.</extracomment>
         <translation>Рівень пройдено!<byte value="xd"/>
 Гру автоматично збережено.<byte value="xd"/>
 Ви переходите на наступний рівень!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Нет сохраненной игры.</source>
         <translation>Немає збереженої гри.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Вам удалось набрать %1 очков!</source>
+        <extracomment>The line after how a game ended: %1 is its total score.</extracomment>
         <translation>Ваш рахунок: %1!</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
         <translation>Гра без обмеження часу до таблиці результатів не заноситься.</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
@@ -66,6 +87,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
@@ -74,6 +96,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Гра по %n хвилині на рівень до таблиці результатів не заноситься.</numerusform>
@@ -85,14 +108,17 @@
 <context>
     <name>Program</name>
     <message>
+        <location filename="../ui/program.cc" line="+40"/>
         <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
         <translation>Використання: vimbo21 [--help] [--version] — карткова гра «Vimbo 21»; правила в грі: F1.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
         <translation>vimbo21: потрібен графічний сеанс (X11 або Wayland), але не задано ні DISPLAY, ні WAYLAND_DISPLAY.</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Недостаточно системной памяти.</source>
         <translation>Недостатньо системної пам’яті.</translation>
     </message>
@@ -100,66 +126,79 @@
 <context>
     <name>SkinWords</name>
     <message>
+        <location filename="../board/skin_words.h" line="+30"/>
         <source>СЧЁТ</source>
         <extracomment>Painted on the board&apos;s background, above the score, in capitals: about 60 pixels of small bold letters (up to 9 letters).</extracomment>
         <translation>РАХУНОК</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>КАРТА</source>
         <extracomment>Painted on the board&apos;s background, under the card waiting to be placed, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>КАРТА</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>В КОЛОДЕ</source>
         <extracomment>Painted on the board&apos;s background, above the number of cards left in the level&apos;s deck, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>У КОЛОДІ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>В</source>
         <extracomment>The jack&apos;s letter in the corners of its card: one letter (English J).</extracomment>
         <translation>В</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Д</source>
         <extracomment>The queen&apos;s letter in the corners of its card: one letter (English Q).</extracomment>
         <translation>Д</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>К</source>
         <extracomment>The king&apos;s letter in the corners of its card: one letter (English K).</extracomment>
         <translation>К</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Т</source>
         <extracomment>The ace&apos;s letter in the corners of its card: one letter (English A).</extracomment>
         <translation>Т</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 или 11</source>
         <extracomment>Painted small on the ace, under its suit: the two values an ace counts, 1 or 11. About 60 pixels of tiny letters (up to 10 characters).</extracomment>
         <translation>1 або 11</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ДЖОКЕР</source>
         <extracomment>The joker&apos;s name across the top of its card, in capitals: 71 pixels of small bold letters (up to 8 letters).</extracomment>
         <translation>ДЖОКЕР</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ПЕРЕБОР</source>
         <extracomment>On the mark above a column that passed 21 and is locked for the rest of the level, under a padlock, in capitals: 89 pixels of small bold letters (up to 10 letters).</extracomment>
         <translation>ПЕРЕБІР</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ЗАКРЫТ</source>
         <extracomment>Across the top of each card of a locked column, beside a small padlock, in capitals: 49 pixels of small bold letters (up to 7 letters).</extracomment>
         <translation>ЗАКРИТО</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Классика</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: green felt and cards with pips.</extracomment>
         <translation>Класика</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Полночь</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: a starry night-blue table and cards with one large rank.</extracomment>
         <translation>Північ</translation>
@@ -168,32 +207,38 @@
 <context>
     <name>StatisticsLog</name>
     <message>
+        <location filename="../engine/statistics_log.cc" line="+53"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Цю гру не враховано в статистиці: у ній уже стільки ігор, скільки вона може полічити.<byte value="xd"/>
 Скиньте статистику, щоб рахувати ігри далі.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
 Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
         <translation>Файл статистики «%1» зараз зайнятий іншою копією гри.<byte value="xd"/>
 Цю гру не втрачено: її буде записано до статистики наприкінці наступної гри або під час виходу з гри.</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Игра не записана в статистику: не хватило памяти.</source>
         <translation>Гру не записано до статистики: забракло пам’яті.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
         <translation>Гру не записано до статистики через непередбачену помилку.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Файл статистики «%1» не вдається прочитати: його пошкоджено, або це не файл.<byte value="xd"/>
 Його збережено як «%2», а статистику розпочато заново.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
         <translation>Статистика у файлі «%1» належить новішій версії гри: її залишено як є, а ця версія веде власну статистику у файлі «%2».</translation>
     </message>
@@ -201,133 +246,196 @@
 <context>
     <name>StoredFile</name>
     <message>
+        <location filename="../storage/file_error.cc" line="+57"/>
         <source>недостаточно места на диске</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>недостатньо місця на диску</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>превышена дисковая квота</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>перевищено дискову квоту</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>отказано в доступе</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>у доступі відмовлено</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>диск доступен только для чтения</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>диск доступний лише для читання</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл или папка не найдены</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл або теку не знайдено</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ошибка ввода-вывода</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>помилка введення-виведення</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это папка, а не файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>це тека, а не файл</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это не обычный файл, а устройство или канал</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>це не звичайний файл, а пристрій або канал</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком много символических ссылок</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>забагато символічних посилань</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят другой копией игры</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл зайнятий іншою копією гри</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл нельзя заблокировать</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл не можна заблокувати</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>путь проходит не через папку</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>частина шляху не є текою</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>открыто слишком много файлов</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>відкрито забагато файлів</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком длинное имя файла</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>задовга назва файлу</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл зайнятий</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл с таким именем уже есть</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл із такою назвою вже є</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл слишком велик</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл завеликий</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>недостаточно памяти</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>недостатньо пам’яті</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>символічне посилання належить іншому користувачеві, а не вам і не власникові теки</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>это символическая ссылка, а не обычный файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>це символічне посилання, а не звичайний файл</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл принадлежит другому пользователю</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>файл належить іншому користувачеві</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>другая программа всё время подменяет файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>інша програма весь час підмінює файл</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>системная ошибка %1 (%2)</source>
+        <extracomment>A reason without words of the game&apos;s own, lower case like the others: %1 is the system&apos;s error number, %2 the system&apos;s own description of it (in English).</extracomment>
         <translation>системна помилка %1 (%2)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося прочитати файл «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося записати файл «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося створити файл поруч із файлом «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося створити теку «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося зберегти на диск файл «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося замінити файл «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося видалити файл «%1»: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Не вдалося заблокувати файл «%1»: %2.</translation>
     </message>
 </context>
 <context>
     <name>VimboApplication</name>
     <message>
+        <location filename="../ui/frame/vimbo_application.cc" line="+52"/>
         <source>Неизвестная ошибка.</source>
         <translation>Невідома помилка.</translation>
     </message>
@@ -335,162 +443,200 @@
 <context>
     <name>ui::AccessibleCheckItem</name>
     <message>
+        <location filename="../ui/menus/menu_accessibility.cc" line="+102"/>
         <source>, не выбрано</source>
+        <extracomment>Added by the screen reader after a choice of a set that is not the chosen one (&quot;Slow, not selected&quot;): starts with its comma.</extracomment>
         <translation>, не вибрано</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>, выключено</source>
+        <extracomment>Added after an on/off item that is off (&quot;Sound, off&quot;): starts with its comma.</extracomment>
         <translation>, вимкнено</translation>
     </message>
 </context>
 <context>
     <name>ui::BoardWidget</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="+34"/>
         <source>Игровое поле</source>
         <translation>Ігрове поле</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>В колоде</source>
         <translation>У колоді</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Счёт</source>
+        <extracomment>The board&apos;s score as a screen reader names it, before its value.</extracomment>
         <translation>Рахунок</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Время</source>
+        <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Час</translation>
     </message>
 </context>
 <context>
     <name>ui::Dialogs</name>
     <message>
+        <location filename="../ui/frame/dialogs.cc" line="+52"/>
         <source>Отмена</source>
+        <extracomment>The button that keeps things as they are in a question the game asks (clearing the results): Qt&apos;s own &quot;Cancel&quot; in your language.</extracomment>
         <translation>Скасувати</translation>
     </message>
     <message>
+        <location filename="../ui/frame/dialogs.h" line="+39"/>
         <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <extracomment>The name dialog&apos;s prompt. Its &quot;Cancel&quot; is the dialog&apos;s own button, which Qt translates: write it as Qt&apos;s translation into your language does (in English, &quot;Cancel&quot;).</extracomment>
         <translation>Введіть своє ім’я або натисніть «Скасувати», якщо не хочете заносити свої очки до результатів:</translation>
     </message>
 </context>
 <context>
     <name>ui::MainMenu</name>
     <message>
+        <location filename="../ui/menus/main_menu.cc" line="+52"/>
         <source>&amp;Игра</source>
         <comment>menu bar</comment>
         <translation>&amp;Гра</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Новая</source>
         <comment>Game menu</comment>
         <translation>&amp;Нова гра</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Закончить</source>
         <comment>Game menu</comment>
         <translation>&amp;Завершити гру</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Пауза</source>
         <comment>Game menu</comment>
         <translation>&amp;Пауза</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Сост&amp;ояние игры</source>
         <comment>Game menu</comment>
         <translation>Стан &amp;гри</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>Заван&amp;тажити гру</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Результаты...</source>
         <comment>Game menu</comment>
         <translation>&amp;Результати...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Статистика...</source>
         <comment>Game menu</comment>
         <translation>&amp;Статистика...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Выход</source>
         <comment>Game menu</comment>
         <translation>&amp;Вийти</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Настройки</source>
         <comment>menu bar</comment>
         <translation>&amp;Налаштування</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Анимация</source>
         <comment>Settings menu</comment>
         <translation>&amp;Анімація</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Очень быстро</source>
         <comment>Animation menu</comment>
         <translation>&amp;Дуже швидко</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Нормально</source>
         <comment>Animation menu</comment>
         <translation>&amp;Нормально</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Медленно</source>
         <comment>Animation menu</comment>
         <translation>&amp;Повільно</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Скин</source>
         <comment>Settings menu</comment>
         <translation>&amp;Тема</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Время уровня</source>
         <comment>Settings menu</comment>
         <translation>&amp;Час рівня</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;3 минуты</source>
         <comment>Level time menu</comment>
         <translation>&amp;3 хвилини</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;6 минут</source>
         <comment>Level time menu</comment>
         <translation>&amp;6 хвилин</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Без ограничения</source>
         <comment>Level time menu</comment>
         <translation>&amp;Без обмеження</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Зв&amp;ук</source>
         <comment>Settings menu</comment>
         <translation>Зв&amp;ук</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Заносить в таблицу результаты меньше 15000</source>
         <comment>Settings menu</comment>
         <translation>&amp;Записувати до таблиці результати, менші за 15000</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Справка</source>
         <comment>menu bar</comment>
         <translation>&amp;Довідка</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Правила игры...</source>
         <comment>Help menu</comment>
         <translation>&amp;Правила гри...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Об игре...</source>
         <comment>Help menu</comment>
         <translation>Про &amp;гру...</translation>
@@ -499,92 +645,123 @@
 <context>
     <name>ui::MainWindow</name>
     <message>
+        <location filename="../ui/board/skin_loading.cc" line="+18"/>
         <source>Скина не существует.</source>
         <translation>Теми не існує.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ошибка в скине.</source>
         <translation>Помилка в темі.</translation>
     </message>
     <message>
+        <location filename="../ui/frame/about.cc" line="+12"/>
         <source>© 2025–2026 Команда Vimbo 21</source>
         <translation>© 2025–2026 Команда Vimbo 21</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 E-mail: %3</source>
+        <extracomment>The About box: %1 is &quot;Vimbo 21&quot;, the version and the copyright; %2 the web address; %3 the e-mail address.</extracomment>
         <translation>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 Ел. пошта: %3</translation>
     </message>
     <message>
+        <location filename="../ui/main_window.cc" line="+155"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Не знайдено жодної теми!</translation>
     </message>
     <message>
+        <location line="+137"/>
         <source>Пауза</source>
+        <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра продолжается</source>
+        <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>Гру продовжено</translation>
     </message>
 </context>
 <context>
     <name>ui::MenuKeyboard</name>
     <message>
+        <location filename="../ui/menus/menu_keyboard.cc" line="+19"/>
         <source>%1 меню</source>
+        <extracomment>Said as a menu opens: %1 is the menu&apos;s title (&quot;Game&quot;, &quot;Settings&quot;).</extracomment>
         <translation>Меню %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MoveNarration</name>
     <message>
+        <location filename="../ui/speech/move_narration.cc" line="+20"/>
         <source>Осталась минута</source>
         <translation>Лишилася хвилина</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 30 секунд</source>
         <translation>Лишилося 30 секунд</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 10 секунд</source>
         <translation>Лишилося 10 секунд</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>%1, собран</source>
+        <extracomment>Said when a column is completed: %1 is the column as it stood, &quot;Столбец %1: %2&quot; («Column 2: 21 points, 3 cards»).</extracomment>
         <translation>%1, зібрано</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Счёт: %1</source>
+        <extracomment>%1: the total score.</extracomment>
         <translation>Рахунок: %1</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Уровень %1 из %2: %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Рівень %1 з %2: %3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>В колоде: %1</source>
+        <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>У колоді: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Сыграно %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time played in a level without a time limit.</extracomment>
         <translation>Минуло %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Осталось %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time left in the level.</extracomment>
         <translation>Лишилося %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Столбец %1 закрыт</source>
         <translation>Стовпець %1 заблоковано</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Закрыты столбцы %1</source>
+        <extracomment>%1 lists the locked columns&apos; numbers, &quot;1, 3&quot;.</extracomment>
         <translation>Заблоковано стовпці %1</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Записано в таблицу результатов</source>
         <translation>Записано до таблиці результатів</translation>
     </message>
@@ -592,14 +769,22 @@ E-mail: %3</source>
 <context>
     <name>ui::PauseCover</name>
     <message>
+        <location filename="../ui/board/pause_cover.cc" line="+24"/>
+        <location line="+42"/>
         <source>Пауза</source>
+        <extracomment>The heading on the cover that hides the board during a pause, also its name for a screen reader: a heading (&quot;Pause&quot;), where ui::MainWindow&apos;s «Пауза» is the state said aloud.
+----------
+The heading on the cover of a paused board, in large type: keep it short.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Продолжить: P, Pause или щелчок</source>
+        <extracomment>Under the cover&apos;s heading: the keys P and Pause, or a click on the cover, resume the game.</extracomment>
         <translation>Продовжити: P, Pause або клацання</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Игра продолжится, когда вы вернётесь к окну</source>
         <translation>Гра продовжиться, коли ви повернетеся до вікна</translation>
     </message>
@@ -607,10 +792,12 @@ E-mail: %3</source>
 <context>
     <name>ui::ResultsModel</name>
     <message>
+        <location filename="../ui/windows/results_model.cc" line="+106"/>
         <source>Имя</source>
         <translation>Ім’я</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Результат</source>
         <translation>Результат</translation>
     </message>
@@ -618,18 +805,24 @@ E-mail: %3</source>
 <context>
     <name>ui::ResultsWindow</name>
     <message>
+        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location line="+8"/>
         <source>Результаты</source>
         <translation>Результати</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <location line="+65"/>
         <source>Очистить</source>
         <translation>Очистити</translation>
     </message>
     <message>
+        <location line="-58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Очистити таблицю результатів? Усі імена й очки буде видалено, і повернути їх не вдасться.</translation>
     </message>
@@ -637,6 +830,7 @@ E-mail: %3</source>
 <context>
     <name>ui::RulesWindow</name>
     <message>
+        <location filename="../ui/windows/rules_window.cc" line="+20"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -653,6 +847,7 @@ E-mail: %3</source>
 із чотирьох стовпців видно суму його очок.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -665,6 +860,7 @@ E-mail: %3</source>
 заблоковані стовпці.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
@@ -683,6 +879,7 @@ E-mail: %3</source>
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Очки&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
@@ -701,6 +898,7 @@ E-mail: %3</source>
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Перебор&lt;/h3&gt;
 &lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
 блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
@@ -711,6 +909,7 @@ E-mail: %3</source>
 заблоковано всі чотири стовпці, гру закінчено.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Время&lt;/h3&gt;
 &lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
 слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
@@ -731,6 +930,7 @@ E-mail: %3</source>
 гра завжди продовжується з трьома хвилинами на рівень.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&lt;h3&gt;Уровни&lt;/h3&gt;
 &lt;ol&gt;
 &lt;li&gt;Простой: 32 карты.&lt;/li&gt;
@@ -753,6 +953,7 @@ E-mail: %3</source>
 набрані очки залишаються. Коли закінчується колода четвертого рівня, гру пройдено.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
 &lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
 «Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
@@ -761,6 +962,7 @@ E-mail: %3</source>
 «Гра → Завершити гру» (Ctrl+E) завершує поточну гру з підрахунком очок.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -773,6 +975,7 @@ E-mail: %3</source>
 знову активне.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Результаты&lt;/h3&gt;
 &lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
 имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
@@ -791,6 +994,7 @@ E-mail: %3</source>
 у зворотному порядку.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Статистика&lt;/h3&gt;
 &lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
 лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
@@ -807,6 +1011,7 @@ E-mail: %3</source>
 якщо гри немає). «Скинути» після запитання починає цю лічбу заново.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
 &lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
 сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
@@ -817,6 +1022,7 @@ E-mail: %3</source>
 рахунком; завантажити можна, поки годинник стоїть, і лише один раз.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Настройки&lt;/h3&gt;
 &lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
 «Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
@@ -829,10 +1035,13 @@ E-mail: %3</source>
 обмеження (див. «Час»).&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <location line="+7"/>
         <source>Правила игры</source>
         <translation>Правила гри</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Закрыть</source>
         <translation>Закрити</translation>
     </message>
@@ -840,6 +1049,7 @@ E-mail: %3</source>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
+        <location filename="../ui/language/counts.cc" line="+13"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n очко</numerusform>
@@ -848,6 +1058,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очка</source>
         <translation>
             <numerusform>%n очко</numerusform>
@@ -856,6 +1067,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очков</source>
         <translation>
             <numerusform>%n очко</numerusform>
@@ -864,6 +1076,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../ui/speech/spoken_texts.cc" line="+18"/>
         <source>%n карта</source>
         <translation>
             <numerusform>%n карта</numerusform>
@@ -872,6 +1085,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карты</source>
         <translation>
             <numerusform>%n карта</numerusform>
@@ -880,6 +1094,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карт</source>
         <translation>
             <numerusform>%n карта</numerusform>
@@ -888,122 +1103,168 @@ E-mail: %3</source>
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>двойка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>двійка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>тройка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>трійка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>четвёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>четвірка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>пятёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>п’ятірка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>шестёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>шістка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>семёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>сімка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>восьмёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>вісімка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>девятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>дев’ятка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>десятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>десятка</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>валет</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>валет</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>дама</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>дама</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>король</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>король</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карта: %1, %2</source>
+        <extracomment>The current card: %1 is its name (lower case, from the list of names), %2 its points.</extracomment>
         <translation>Карта: %1, %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Карта: туз, 1 или 11</source>
         <translation>Карта: туз, 1 або 11</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: джокер</source>
         <translation>Карта: джокер</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: нет</source>
         <translation>Карта: немає</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Нет игры: F2 — новая игра</source>
         <translation>Немає гри: F2 — нова гра</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1 закрыт</source>
+        <extracomment>Said when a key tries a locked column: %1 is its number.</extracomment>
         <translation>Стовпець %1 заблоковано</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Подождите</source>
         <translation>Зачекайте</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Пауза: P — продолжить</source>
         <translation>Пауза: P — продовжити</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>Час стоїть: пауза не потрібна</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
+        <extracomment>A locked column: %1 is its number, %2 how many cards it holds (&quot;3 cards&quot;).</extracomment>
         <translation>Стовпець %1: заблоковано, перебір, %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1: пусто</source>
         <translation>Стовпець %1: порожньо</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, туз за 11</source>
+        <extracomment>%1 is a column&apos;s points (&quot;16 points&quot;); an ace in it counts 11 for now.</extracomment>
         <translation>%1, туз за 11</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Столбец %1: %2</source>
+        <extracomment>%1 is the column&apos;s number, %2 its points and cards (&quot;16 points, 2 cards&quot;).</extracomment>
         <translation>Стовпець %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::StatisticsChart</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+16"/>
         <source>&#xa0;</source>
         <comment>what sets a number&apos;s thousands apart: 24 550</comment>
         <translation>&#xa0;</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_chart.cc" line="+43"/>
         <source>игр ещё не было</source>
         <translation>ігор ще не було</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>последняя игра: %1</source>
         <translation>остання гра: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>последняя %n игра</source>
         <translation>
             <numerusform>остання %n гра</numerusform>
@@ -1012,6 +1273,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игры</source>
         <translation>
             <numerusform>остання %n гра</numerusform>
@@ -1020,6 +1282,7 @@ E-mail: %3</source>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игр</source>
         <translation>
             <numerusform>остання %n гра</numerusform>
@@ -1028,22 +1291,27 @@ E-mail: %3</source>
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
         <translation>%1: від %2 до %3, у середньому %4, найкращий результат у грі %5</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>График результатов</source>
         <translation>Графік результатів</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>Игр ещё не было</source>
         <translation>Ігор ще не було</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>лучший: %1 (игра %2)</source>
         <translation>найкращий: %1 (гра %2)</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>средний: %1</source>
         <translation>середній: %1</translation>
     </message>
@@ -1051,178 +1319,233 @@ E-mail: %3</source>
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+11"/>
         <source>dd.MM.yyyy, HH:mm</source>
         <comment>the format of a date and time</comment>
         <translation>dd.MM.yyyy, HH:mm</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>%1 ч %2 мин %3 с</source>
         <translation>%1 год %2 хв %3 с</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 мин %2 с</source>
         <translation>%1 хв %2 с</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 с</source>
         <translation>%1 с</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+31"/>
         <source>%1 (%2&#xa0;%)</source>
+        <extracomment>A count and its share of all games, &quot;3 (25 %)&quot;: %1 the count, %2 the percentage; a no-break space, where your language puts one, before the per cent sign.</extracomment>
         <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
+        <location line="+47"/>
         <source>1, простой</source>
         <translation>1, легкий</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>2, средний</source>
         <translation>2, середній</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>3, сложный</source>
         <translation>3, складний</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>4, сверхсложный</source>
         <translation>4, надскладний</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Сыграно игр</source>
         <translation>Зіграно ігор</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время вышло</source>
         <translation>Час вийшов</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Все столбцы заблокированы</source>
         <translation>Усі стовпці заблоковано</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Пройдены все уровни</source>
         <translation>Пройдено всі рівні</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Закончены досрочно</source>
         <translation>Завершено достроково</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Лучший результат</source>
         <translation>Найкращий результат</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Средний результат</source>
         <translation>Середній результат</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Столбцов собрано по 21</source>
         <translation>Стовпців зібрано по 21</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов собрано из пяти карт</source>
         <translation>Стовпців зібрано з п’яти карт</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов заблокировано</source>
         <translation>Стовпців заблоковано</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Сыграно джокеров</source>
         <translation>Зіграно джокерів</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Выложено карт</source>
         <translation>Викладено карт</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время в игре</source>
         <translation>Час у грі</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Статистика</source>
         <translation>Статистика</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Итоги игр</source>
         <translation>Підсумки ігор</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Показатель</source>
         <translation>Показник</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Значение</source>
         <translation>Значення</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Уровни</source>
         <translation>Рівні</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Уровень</source>
+        <extracomment>The levels table&apos;s first column: each level.</extracomment>
         <translation>Рівень</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игр</source>
+        <extracomment>The levels table: the games that reached the level, and their share of all games.</extracomment>
         <translation>Ігор</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Лучший счёт</source>
+        <extracomment>The levels table: the most points one game made within the level.</extracomment>
         <translation>Найкращий рахунок рівня</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Время</source>
+        <extracomment>The levels table: the level&apos;s clock time used, over all the games that reached it.</extracomment>
         <translation>Час у грі</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Результаты последних игр (не больше 50)</source>
         <translation>Результати останніх ігор (не більше 50)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+65"/>
         <source>Сбросить</source>
         <translation>Скинути</translation>
     </message>
     <message>
+        <location line="-61"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Время на каждый уровень: %1</source>
+        <extracomment>%1 is the level time the figures below are for: a duration (&quot;3 min 0 s&quot;) or «без ограничения».</extracomment>
         <translation>Час на кожен рівень: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>без ограничения</source>
         <translation>без обмеження</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Скинути статистику ігор із цим часом рівня? Їх буде забуто, і повернути їх не вдасться.</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>игр</source>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>ігор</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>лучший счёт</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the best points in the level.</extracomment>
         <translation>найкращий рахунок рівня</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>время</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the level.s clock time used.</extracomment>
         <translation>час у грі</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Уровень %1</source>
+        <extracomment>%1 is the level&apos;s number and name, &quot;1, easy&quot;.</extracomment>
         <translation>Рівень %1</translation>
     </message>
 </context>
 <context>
     <name>ui::TimeBar</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Лишилося часу</translation>
     </message>
     <message>
+        <location filename="../ui/board/time_bar.cc" line="+0"/>
         <source>Прошло времени</source>
         <translation>Минуло часу</translation>
     </message>
