@@ -78,6 +78,24 @@ On to the next level!</translation>
             <numerusform>A game of %n minutes per level is not recorded in the results.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>The demonstration played in this game: it is recorded neither in the results nor in the statistics.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game with %n hint is not recorded in the results.</numerusform>
+            <numerusform>A game with %n hints is not recorded in the results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game with %n hint is not recorded in the results.</numerusform>
+            <numerusform>A game with %n hints is not recorded in the results.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -290,6 +308,12 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <source>Время</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>Демонстрация
+любая клавиша — стоп</source>
+        <translation>Demo
+any key stops it</translation>
+    </message>
 </context>
 <context>
     <name>ui::Dialogs</name>
@@ -424,6 +448,21 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <comment>Settings menu</comment>
         <translation>S&amp;ound</translation>
     </message>
+    <message>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Game Review...</translation>
+    </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
@@ -458,6 +497,18 @@ E-mail: %3</source>
         <translation>%1<byte value="xd"/>
 Website: %2<byte value="xd"/>
 E-mail: %3</translation>
+    </message>
+    <message>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demo: any key stops it</translation>
+    </message>
+    <message>
+        <source>Демонстрация остановлена</source>
+        <translation>Demo stopped</translation>
+    </message>
+    <message>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>The game review is shown once a game has ended.</translation>
     </message>
 </context>
 <context>
@@ -561,6 +612,110 @@ E-mail: %3</translation>
     <message>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the table of results? All names and points will be deleted for good.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <source>Ход %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <source>карта: %1</source>
+        <translation>card: %1</translation>
+    </message>
+    <message>
+        <source>положена в столбец %1</source>
+        <translation>placed in column %1</translation>
+    </message>
+    <message>
+        <source>совет: столбец %1</source>
+        <translation>advised: column %1</translation>
+    </message>
+    <message>
+        <source>потеря: %1</source>
+        <translation>lost: %1</translation>
+    </message>
+    <message>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <source>Столбец</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Совет</source>
+        <translation>Advised</translation>
+    </message>
+    <message>
+        <source>Потеря</source>
+        <translation>Lost</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <source>туз</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <source>джокер</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <source>Разбор игры</source>
+        <translation>Game Review</translation>
+    </message>
+    <message>
+        <source>Ходы, стоившие очков</source>
+        <translation>Moves that cost points</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Moves as the advisor's: %1 of %2. Expected loss: %3.</translation>
     </message>
 </context>
 <context>
@@ -767,6 +922,32 @@ screen): then play with the digits on the main keys, or with Tab and Enter. F3 (
 Status”) says how the game stands: the level, the current card, the score, the cards left, the
 time and the locked columns.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Hint, demo and game review&lt;/h3&gt;
+&lt;p&gt;“Game → Hint” (H) marks on the table the column the program advises, and says why; again for
+the same card, the next best column. The mark goes when the next card comes. A game with a hint
+is not recorded in the results and is counted apart in the statistics.&lt;/p&gt;
+&lt;p&gt;“Game → Demo” (D) plays by itself, about a card a second (faster with the animation “Very
+Fast”), and starts a new game when none is under way. Any key or click stops the demo and hands
+the game back to you. A game in which the demo played is recorded neither in the results nor in
+the statistics.&lt;/p&gt;
+&lt;p&gt;“Game → Game Review...”, after a game has ended, shows the moves that cost points: the
+move&apos;s number, the level, the card, the column it went to, the program&apos;s advice and the
+expected loss, and at the top how many moves matched the advice and how many points were lost in
+all.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ui::SpokenTexts</name>
@@ -911,6 +1092,30 @@ time and the locked columns.&lt;/p&gt;</translation>
     <message>
         <source>Время стоит: пауза не нужна</source>
         <translation>The clock is not running: no pause needed</translation>
+    </message>
+    <message>
+        <source>станет 21, +%1</source>
+        <translation>makes 21, +%1</translation>
+    </message>
+    <message>
+        <source>пять карт, +%1</source>
+        <translation>five cards, +%1</translation>
+    </message>
+    <message>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>locks: %1, +%2 at the level's end</translation>
+    </message>
+    <message>
+        <source>станет %1, без риска</source>
+        <translation>makes %1, no risk</translation>
+    </message>
+    <message>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>makes %1, %2 % risk of passing 21</translation>
+    </message>
+    <message>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Hint: column %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1136,6 +1341,18 @@ time and the locked columns.&lt;/p&gt;</translation>
     <message>
         <source>Уровень %1</source>
         <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>Игр с подсказками</source>
+        <translation>Games with hints</translation>
+    </message>
+    <message>
+        <source>Лучший результат с подсказками</source>
+        <translation>Best total with hints</translation>
+    </message>
+    <message>
+        <source>Средний результат с подсказками</source>
+        <translation>Average total with hints</translation>
     </message>
 </context>
 <context>

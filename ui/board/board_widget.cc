@@ -2,6 +2,7 @@
 #include "ui/board/board_widget.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <stdexcept>
 
@@ -101,6 +102,18 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
     connect(item, &ColumnItem::activated, this, [this, column] { emit columnActivated(column); });
     column_items_.push_back(item);
   }
+  // Between the current card and the deck, where no picture of the board lies.
+  demonstration_ = new QLabel(tr("Демонстрация\nлюбая клавиша — стоп"), this);
+  demonstration_->setObjectName("demonstrationMark");
+  demonstration_->setAlignment(Qt::AlignCenter);
+  demonstration_->setGeometry(2, 172, 108, 54);
+  demonstration_->setAutoFillBackground(true);
+  demonstration_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont mark_font = demonstration_->font();
+  mark_font.setPixelSize(12);
+  mark_font.setBold(true);
+  demonstration_->setFont(mark_font);
+  demonstration_->hide();
   // Over the columns too while the game is paused.
   pause_cover_ = new PauseCover(this);
   announcer_ = new Announcer(this);
@@ -175,7 +188,26 @@ void BoardWidget::ShowSkin(const skins::SkinColors& colors) {
   time_bar_->SetBackColor(ColorFromNumber(colors.progress_back));
   time_bar_->SetForeColor(ColorFromNumber(colors.progress_front));
   pause_cover_->SetColors(ColorFromNumber(colors.progress_back), ColorFromNumber(colors.point));
+  // The advisor's marks in the colours the skin gives its score and its time bar.
+  hint_outline_ = ColorFromNumber(colors.progress_back);
+  hint_line_ = ColorFromNumber(colors.point);
+  ShowHint(hint_);
+  QPalette mark = demonstration_->palette();
+  mark.setColor(QPalette::Window, ColorFromNumber(colors.progress_back));
+  mark.setColor(QPalette::WindowText, ColorFromNumber(colors.point));
+  demonstration_->setPalette(mark);
 }
+
+void BoardWidget::ShowHint(int column) {
+  hint_ = column;
+  for (ColumnItem* item : column_items_) {
+    item->ShowHint(item->column() == column, hint_outline_, hint_line_);
+  }
+}
+
+void BoardWidget::ShowDemonstration(bool shown) { demonstration_->setVisible(shown); }
+
+bool BoardWidget::demonstration_shown() const { return demonstration_->isVisibleTo(this); }
 
 void BoardWidget::SetCurrentCard(int kind) {
   Picture(board::kCurrentCard).setAccessibleName(CurrentCardText(kind));
