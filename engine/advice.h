@@ -61,6 +61,6 @@ struct GameReview {
 // answer does not depend on the number). Empty once cancel is set.
 GameReview ReviewGame(const std::vector<PlayedMove>& moves,
                       const std::atomic<bool>* cancel = nullptr,
-                      std::int64_t placement_budget = 20'000, int threads = 4);
+                      std::int64_t placement_budget = 50'000, int threads = 4);
 
 }  // namespace engine

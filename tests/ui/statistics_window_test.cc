@@ -127,9 +127,9 @@ class StatisticsWindowTest : public QObject {
     window.show();
     const QStringList figures = ui_testing::Rows(window.figures());
     QCOMPARE(figures.size(), 16);
-    QCOMPARE(figures.mid(13), QStringList({Nb("Игр с подсказками | 1"),
-                                           Nb("Лучший результат с подсказками | 250"),
-                                           Nb("Средний результат с подсказками | 250")}));
+    QCOMPARE(figures.mid(13),
+             QStringList({Nb("Игр с подсказками | 1"), Nb("Лучший результат с подсказками | 250"),
+                          Nb("Средний результат с подсказками | 250")}));
     QCOMPARE(figures[0], QString::fromUtf8("Сыграно игр | 2"));
     QCOMPARE(figures[1], Nb("Время вышло | 1 (50~%)"));
     QCOMPARE(figures[2], Nb("Все столбцы заблокированы | 1 (50~%)"));
