@@ -102,18 +102,6 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
     connect(item, &ColumnItem::activated, this, [this, column] { emit columnActivated(column); });
     column_items_.push_back(item);
   }
-  // Between the current card and the deck, where no picture of the board lies.
-  demonstration_ = new QLabel(tr("Демонстрация\nлюбая клавиша — стоп"), this);
-  demonstration_->setObjectName("demonstrationMark");
-  demonstration_->setAlignment(Qt::AlignCenter);
-  demonstration_->setGeometry(2, 172, 108, 54);
-  demonstration_->setAutoFillBackground(true);
-  demonstration_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  QFont mark_font = demonstration_->font();
-  mark_font.setPixelSize(12);
-  mark_font.setBold(true);
-  demonstration_->setFont(mark_font);
-  demonstration_->hide();
   // Over the columns too while the game is paused.
   pause_cover_ = new PauseCover(this);
   announcer_ = new Announcer(this);
@@ -192,9 +180,13 @@ void BoardWidget::ShowSkin(const skins::SkinColors& colors) {
   hint_outline_ = ColorFromNumber(colors.progress_back);
   hint_line_ = ColorFromNumber(colors.point);
   ShowHint(hint_);
+  if (demonstration_ != nullptr) ColorDemonstration();
+}
+
+void BoardWidget::ColorDemonstration() {
   QPalette mark = demonstration_->palette();
-  mark.setColor(QPalette::Window, ColorFromNumber(colors.progress_back));
-  mark.setColor(QPalette::WindowText, ColorFromNumber(colors.point));
+  mark.setColor(QPalette::Window, hint_outline_);
+  mark.setColor(QPalette::WindowText, hint_line_);
   demonstration_->setPalette(mark);
 }
 
@@ -205,9 +197,36 @@ void BoardWidget::ShowHint(int column) {
   }
 }
 
-void BoardWidget::ShowDemonstration(bool shown) { demonstration_->setVisible(shown); }
+void BoardWidget::ShowDemonstration(bool shown) {
+  if (demonstration_ == nullptr) {
+    if (!shown) return;
+    // Made when first wanted: most games are played without it.
+    // Under the columns' last card slots, where no picture of the board lies.
+    demonstration_ = new QLabel(tr("Демонстрация: любая клавиша или щелчок — стоп"), this);
+    demonstration_->setObjectName("demonstrationMark");
+    demonstration_->setAlignment(Qt::AlignCenter);
+    const board::Box last_slot = board::CardSlot(1, board::kCardsPerColumn);
+    const int below = last_slot.top + last_slot.height;
+    demonstration_->setGeometry(
+        last_slot.left, below + 1,
+        board::ColumnLeft(board::kColumns) + last_slot.width - last_slot.left,
+        board::kHeight - below - 2);
+    demonstration_->setAutoFillBackground(true);
+    demonstration_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont mark_font = demonstration_->font();
+    mark_font.setPixelSize(11);
+    mark_font.setBold(true);
+    demonstration_->setFont(mark_font);
+    ColorDemonstration();
+    demonstration_->raise();
+    pause_cover_->raise();
+  }
+  demonstration_->setVisible(shown);
+}
 
-bool BoardWidget::demonstration_shown() const { return demonstration_->isVisibleTo(this); }
+bool BoardWidget::demonstration_shown() const {
+  return demonstration_ != nullptr && demonstration_->isVisibleTo(this);
+}
 
 void BoardWidget::SetCurrentCard(int kind) {
   Picture(board::kCurrentCard).setAccessibleName(CurrentCardText(kind));

@@ -83,6 +83,9 @@ class BoardWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The demonstration's mark in the colours of the hint's.
+  void ColorDemonstration();
+
   const imaging::PictureBank& bank_;
   std::map<std::string, PictureElement*, std::less<>> pictures_;
   // The bank picture each picture element shows; an element showing nothing has none.
