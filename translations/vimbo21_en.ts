@@ -309,10 +309,8 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>Time</translation>
     </message>
     <message>
-        <source>Демонстрация
-любая клавиша — стоп</source>
-        <translation>Demo
-any key stops it</translation>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demo: any key or click stops it</translation>
     </message>
 </context>
 <context>
@@ -715,7 +713,7 @@ E-mail: %3</translation>
     </message>
     <message>
         <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
-        <translation>Moves as the advisor's: %1 of %2. Expected loss: %3.</translation>
+        <translation>Moves as the advisor&apos;s: %1 of %2. Expected loss: %3.</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1101,7 @@ all.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>закроется: %1, +%2 в конце уровня</source>
-        <translation>locks: %1, +%2 at the level's end</translation>
+        <translation>locks: %1, +%2 at the level&apos;s end</translation>
     </message>
     <message>
         <source>станет %1, без риска</source>
