@@ -344,6 +344,21 @@ int main(int argc, char** argv) {
                 100.0 * ended_early / games);
     // Of those, the games whose four locks came before the last level and lost the levels after.
     std::printf("advisor game: ended before the last level %.1f %%\n", 100.0 * before_last / games);
+    // The greedy rule's games on the same seeds, the floor.
+    std::vector<double> greedy_totals(games);
+    std::vector<char> greedy_early(games);
+    RunEverywhere(games, [&](int n) {
+      ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
+      const engine::GameResult game = engine::PlayGame(random, engine::GreedyColumn, deal);
+      greedy_totals[n] = game.total;
+      greedy_early[n] = game.ended_early;
+    });
+    double greedy_sum = 0;
+    int greedy_ended_early = 0;
+    for (int n = 0; n < games; ++n)
+      greedy_sum += greedy_totals[n], greedy_ended_early += greedy_early[n];
+    std::printf("greedy game: mean %.0f over %d games, ended early %.1f %%\n", greedy_sum / games,
+                games, 100.0 * greedy_ended_early / games);
   }
 
   // The time of a decision, on one thread with the machine otherwise left to it: the decisions of
