@@ -104,6 +104,29 @@ Przechodzisz na następny poziom!</translation>
             <numerusform>Gra z limitem %n minut na poziom nie jest zapisywana w tabeli wyników.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>W tej grze grała demonstracja: nie trafia ona ani do tabeli wyników, ani do statystyk.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Gra z %n podpowiedzią nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z %n podpowiedziami nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z %n podpowiedziami nie jest zapisywana w tabeli wyników.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Gra z %n podpowiedzią nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z %n podpowiedziami nie jest zapisywana w tabeli wyników.</numerusform>
+            <numerusform>Gra z %n podpowiedziami nie jest zapisywana w tabeli wyników.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -207,7 +230,7 @@ Przechodzisz na następny poziom!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Ta gra nie została uwzględniona w statystykach: mieszczą już tyle gier, ile potrafią policzyć.<byte value="xd"/>
@@ -231,7 +254,7 @@ Ta gra nie przepadła: zostanie zapisana w statystykach na koniec następnej gry
         <translation>Gra nie została zapisana w statystykach z powodu nieoczekiwanego błędu.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Nie można odczytać pliku statystyk „%1”: jest uszkodzony albo nie jest plikiem.<byte value="xd"/>
@@ -458,7 +481,7 @@ Zachowano go jako „%2”, a statystyki rozpoczęto od nowa.</translation>
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Plansza gry</translation>
     </message>
@@ -478,6 +501,11 @@ Zachowano go jako „%2”, a statystyki rozpoczęto od nowa.</translation>
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Czas</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demonstracja: dowolny klawisz lub kliknięcie — stop</translation>
     </message>
 </context>
 <context>
@@ -528,7 +556,25 @@ Zachowano go jako „%2”, a statystyki rozpoczęto od nowa.</translation>
         <translation>Stan &amp;gry</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>Podp&amp;owiedź</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Demonstracja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Analiza gry...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>Wczy&amp;taj grę</translation>
@@ -670,12 +716,27 @@ Strona: %2<byte value="xd"/>
 E-mail: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Nie znaleziono żadnego motywu!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demonstracja: dowolny klawisz — stop</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Demonstracja zatrzymana</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>Analiza gry pojawi się po zakończeniu gry.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Pauza</translation>
@@ -828,6 +889,136 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Ruch %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>poziom %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>karta: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>położona w kolumnie %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>rada: kolumna %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>strata: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Ruch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Poziom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Karta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Kolumna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Rada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Strata</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n ruchu</numerusform>
+            <numerusform>%n ruchów</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n ruchu</numerusform>
+            <numerusform>%n ruchów</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>walet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>król</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>dżoker</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Zgodne z radami: %1 z %2. Oczekiwana strata: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Analiza gry</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Ruchy, które kosztowały punkty</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -966,6 +1157,33 @@ ukończona.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Podpowiedź, demonstracja i analiza&lt;/h3&gt;
+&lt;p&gt;„Gra → Podpowiedź” (H) zaznacza na stole kolumnę, którą radzi program, i mówi dlaczego;
+ponownie dla tej samej karty — następną w kolejności kolumnę. Znacznik znika wraz z nową kartą.
+Gra, w której była podpowiedź, nie jest zapisywana w tabeli wyników i jest liczona
+w statystykach osobno.&lt;/p&gt;
+&lt;p&gt;„Gra → Demonstracja” (D) gra sama, mniej więcej jedną kartę na sekundę (przy animacji
+„Bardzo szybko” — szybciej), i zaczyna nową grę, jeśli żadna nie trwa. Dowolny klawisz lub
+kliknięcie zatrzymuje demonstrację i oddaje ci grę. Gra, w której grała demonstracja, nie
+trafia ani do tabeli wyników, ani do statystyk.&lt;/p&gt;
+&lt;p&gt;„Gra → Analiza gry...” po zakończeniu gry pokazuje ruchy, które kosztowały punkty: numer
+ruchu, poziom, kartę, kolumnę, do której trafiła, radę programu i oczekiwaną stratę, a u góry —
+ile ruchów zgadzało się z radą i ile punktów stracono w sumie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1223,6 +1441,36 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>Czas stoi: pauza niepotrzebna</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>będzie 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>pięć kart, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>zablokuje się: %1, +%2 na koniec poziomu</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>będzie %1, bez ryzyka</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>będzie %1, ryzyko fury %2%</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Podpowiedź: kolumna %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1489,12 +1737,12 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Wyzeruj</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1510,12 +1758,27 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
         <translation>bez limitu</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Wyzerować statystyki gier z tym czasem na poziom? Zostaną zapomniane i nie będzie można ich przywrócić.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Gry z podpowiedziami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Najlepszy wynik z podpowiedziami</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Średni wynik z podpowiedziami</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>gry</translation>
@@ -1542,7 +1805,7 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Pozostały czas</translation>

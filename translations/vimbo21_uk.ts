@@ -104,6 +104,29 @@
             <numerusform>Гра по %n хвилин на рівень до таблиці результатів не заноситься.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>У цій грі грала демонстрація, тож її не заносять ні до таблиці результатів, ні до статистики.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Гра з %n підказкою до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра з %n підказками до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра з %n підказками до таблиці результатів не заноситься.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Гра з %n підказкою до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра з %n підказками до таблиці результатів не заноситься.</numerusform>
+            <numerusform>Гра з %n підказками до таблиці результатів не заноситься.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -207,7 +230,7 @@
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Цю гру не враховано в статистиці: у ній уже стільки ігор, скільки вона може полічити.<byte value="xd"/>
@@ -231,7 +254,7 @@
         <translation>Гру не записано до статистики через непередбачену помилку.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Файл статистики «%1» не вдається прочитати: його пошкоджено, або це не файл.<byte value="xd"/>
@@ -458,7 +481,7 @@
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Ігрове поле</translation>
     </message>
@@ -478,6 +501,11 @@
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Час</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Демонстрація: будь-яка клавіша або клацання — стоп</translation>
     </message>
 </context>
 <context>
@@ -528,7 +556,25 @@
         <translation>Стан &amp;гри</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>Під&amp;казка</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Демонстрація</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>Роз&amp;бір гри...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>Заван&amp;тажити гру</translation>
@@ -670,12 +716,27 @@ E-mail: %3</source>
 Ел. пошта: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Не знайдено жодної теми!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Демонстрація: будь-яка клавіша — стоп</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Демонстрацію зупинено</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>Розбір гри з’явиться, коли гру буде закінчено.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Пауза</translation>
@@ -828,6 +889,136 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Хід %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>рівень %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>карта: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>покладено в стовпець %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>порада: стовпець %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>втрата: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Рівень</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Карта</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Стовпець</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Порада</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Втрата</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n ходу</numerusform>
+            <numerusform>%n ходів</numerusform>
+            <numerusform>%n ходів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n ходу</numerusform>
+            <numerusform>%n ходів</numerusform>
+            <numerusform>%n ходів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>джокер</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Збіглося з порадами: %1 з %2. Очікувана втрата: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Розбір гри</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Ходи, що коштували очок</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -963,6 +1154,32 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Підказка, демонстрація і розбір&lt;/h3&gt;
+&lt;p&gt;«Гра → Підказка» (H) позначає на столі стовпець, який радить програма, і каже чому; ще раз
+для тієї самої карти — наступний за силою стовпець. Позначка зникає з новою картою. Гра, у якій
+була підказка, не заноситься до таблиці результатів і рахується в статистиці окремо.&lt;/p&gt;
+&lt;p&gt;«Гра → Демонстрація» (D) грає сама, приблизно карта за секунду (з анімацією «Дуже швидко» —
+швидше), і починає нову гру, якщо її немає. Будь-яка клавіша або клацання зупиняє демонстрацію
+і повертає гру вам. Гра, у якій грала демонстрація, не заноситься ні до таблиці результатів,
+ні до статистики.&lt;/p&gt;
+&lt;p&gt;«Гра → Розбір гри...» після кінця гри показує ходи, які коштували очок: номер ходу, рівень,
+карту, стовпець, куди вона лягла, пораду програми й очікувану втрату, а вгорі — скільки ходів
+збіглося з порадою і скільки очок утрачено загалом.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1220,6 +1437,36 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>Час стоїть: пауза не потрібна</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>буде 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>п’ять карт, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>заблокується: %1, +%2 наприкінці рівня</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>буде %1, без ризику</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>буде %1, ризик перебору %2&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Підказка: стовпець %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1486,12 +1733,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Скинути</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1507,12 +1754,27 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>без обмеження</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Скинути статистику ігор із цим часом рівня? Їх буде забуто, і повернути їх не вдасться.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Ігор із підказками</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Найкращий результат із підказками</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Середній результат із підказками</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>ігор</translation>
@@ -1539,7 +1801,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Лишилося часу</translation>
