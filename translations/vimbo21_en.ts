@@ -517,6 +517,39 @@ E-mail: %3</translation>
         <source>Закрыты столбцы %1</source>
         <translation>Columns %1 are locked</translation>
     </message>
+    <message numerus="yes">
+        <source>%n минута</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n минуты</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n минут</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Загружено</source>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Время уровня: без ограничения</source>
+        <translation>Level time: no limit</translation>
+    </message>
+    <message>
+        <source>Время уровня: %1</source>
+        <translation>Level time: %1</translation>
+    </message>
 </context>
 <context>
     <name>ui::PauseCover</name>

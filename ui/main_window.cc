@@ -38,6 +38,9 @@ namespace ui {
 
 namespace {
 
+// «З», the letter of the P key under a Russian layout, as a key code.
+constexpr int kCyrillicZe = 0x0417;
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -216,7 +219,10 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
     return outcome;
   }
   sound_->After(*outcome);
-  board_->announcer().Announce(MoveNarration::After(*outcome, windowTitle()));
+  board_->announcer().Announce(
+      outcome->loaded ? MoveNarration::Loaded(*outcome, windowTitle(), game_->level_time_in_play(),
+                                              game_->next_level_time())
+                      : MoveNarration::After(*outcome, windowTitle()));
   return outcome;
 }
 
@@ -286,7 +292,8 @@ void MainWindow::TogglePause() {
   }
   sound_->Paused(clock_->players_pause());
   if (clock_->players_pause()) {
-    board_->announcer().Announce(tr("Пауза"));
+    // The cover that takes a column's focus says it itself, as what now has the focus.
+    if (focusWidget() != &board_->pause_cover()) board_->announcer().Announce(tr("Пауза"));
     return;
   }
   board_->announcer().Announce(tr("Игра продолжается") + QLatin1String(". ") + StandingText());
@@ -317,8 +324,10 @@ void MainWindow::ShowPause() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // The pause item is disabled while no clock runs, so its keys come here instead: P still
   // says why nothing paused.
-  if (event->modifiers() == Qt::NoModifier &&
-      (event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+  // Under a Russian layout the P key types «з»: it pauses all the same.
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier && !event->isAutoRepeat() &&
+      (key == Qt::Key_P || key == Qt::Key_Pause || key == kCyrillicZe)) {
     TogglePause();
     return;
   }

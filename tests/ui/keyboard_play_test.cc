@@ -15,6 +15,7 @@
 
 #include "board/board.h"
 #include "storage/keys.h"
+#include "storage/level_time.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
@@ -431,7 +432,7 @@ class KeyboardPlayTest : public QObject {
   }
 
   // The move that ends a level or the game is told before its box, the box's text unchanged; a
-  // loaded game is told with its level, score and card.
+  // loaded game is told as loaded, with its level, score, card and time.
   void theLastMoveIsToldBeforeTheBox() {
     test_.Open();
     // Three cards bust each column: 10 + 10 + 9 or 8.
@@ -448,10 +449,12 @@ class KeyboardPlayTest : public QObject {
     QCOMPARE(told_at_box, QStringList{QString::fromUtf8("Столбец 4: закрыт, перебор, 3 карты")});
 
     storage::SavedGameFile(test_.folder->str(), std::string(storage::kSaveKey)).Write(12000, 2);
+    // A player who chose no limit is told that the loaded level has one.
+    W().SetLevelTime(storage::kNoTimeLimit);
     random_->script = {7};
     W().LoadGame();
-    QCOMPARE(Told(), QString::fromUtf8("Уровень сложности: Средний (45 карт). Счёт: 12000. "
-                                       "Карта: семёрка, 7"));
+    QCOMPARE(Told(), QString::fromUtf8("Загружено. Уровень 2 из 4: Средний (45 карт). "
+                                       "Счёт: 12000. Карта: семёрка, 7. Время уровня: 3 минуты"));
   }
 };
 
