@@ -219,10 +219,10 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
     return outcome;
   }
   sound_->After(*outcome);
-  board_->announcer().Announce(
-      outcome->loaded ? MoveNarration::Loaded(*outcome, windowTitle(), game_->level_time_in_play(),
-                                              game_->next_level_time())
-                      : MoveNarration::After(*outcome, windowTitle()));
+  board_->announcer().Announce(outcome->loaded ? MoveNarration::Loaded(*outcome, windowTitle(),
+                                                                       game_->level_time_in_play(),
+                                                                       game_->next_level_time())
+                                               : MoveNarration::After(*outcome, windowTitle()));
   return outcome;
 }
 

@@ -149,8 +149,7 @@ class SpeechTest : public QObject {
         << "Карта: четвёрка, 4";
     QTest::newRow("the last card completes its column")
         << last_completes << "Столбец 1: 21 очко, 2 карты, собран"
-        << ThenNextLevel(last_completes, 9)
-        << "Карта: девятка, 9";
+        << ThenNextLevel(last_completes, 9) << "Карта: девятка, 9";
     QTest::newRow("the fourth column locks, the game ends and asks a name")
         << fourth_lock << "Столбец 4: закрыт, перебор, 3 карты" << game_over << "";
     QTest::newRow("a box with no move before it: time up, or no saved game")
@@ -173,8 +172,8 @@ class SpeechTest : public QObject {
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("told");
     const QString start = "Загружено. Уровень 2 из 4: Средний (45 карт). Счёт: 12000";
-    QTest::newRow("the time chosen") << 7 << storage::kStandardLevelTime
-                                     << start + ". Карта: семёрка, 7";
+    QTest::newRow("the time chosen")
+        << 7 << storage::kStandardLevelTime << start + ". Карта: семёрка, 7";
     QTest::newRow("six minutes chosen")
         << 7 << 360 << start + ". Карта: семёрка, 7. Время уровня: 3 минуты";
     QTest::newRow("no limit chosen, no card dealt")
@@ -191,10 +190,10 @@ class SpeechTest : public QObject {
     QCOMPARE(ui::MoveNarration::Loaded(loaded, QString::fromUtf8(kMedium),
                                        storage::kStandardLevelTime, chosen),
              told);
-    QCOMPARE(ui::MoveNarration::Loaded(loaded, QString::fromUtf8(kMedium), storage::kNoTimeLimit,
-                                       360)
-                 .section(". ", -1),
-             QString::fromUtf8("Время уровня: без ограничения"));
+    QCOMPARE(
+        ui::MoveNarration::Loaded(loaded, QString::fromUtf8(kMedium), storage::kNoTimeLimit, 360)
+            .section(". ", -1),
+        QString::fromUtf8("Время уровня: без ограничения"));
   }
 
   // The game as it stands, asked for: every part the board shows, in one line.
