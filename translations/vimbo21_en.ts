@@ -595,6 +595,18 @@ E-mail: %3</translation>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the table of results? All names and points will be deleted for good.</translation>
     </message>
+    <message>
+        <source>По столбцу «%1», %2</source>
+        <translation>By “%1”, %2</translation>
+    </message>
+    <message>
+        <source>по возрастанию</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <source>по убыванию</source>
+        <translation>descending</translation>
+    </message>
 </context>
 <context>
     <name>ui::RulesWindow</name>

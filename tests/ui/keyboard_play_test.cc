@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <memory>
 #include <utility>
@@ -309,7 +311,13 @@ class KeyboardPlayTest : public QObject {
     const int line = text.textCursor().position();
     QVERIFY(line > 0 && line < 200);
     QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(text.textCursor().position(), text.document()->characterCount() - 1);
+    // Ctrl+End: at the start of the last line, which a screen reader then reads.
+    QTextCursor last(text.document());
+    last.movePosition(QTextCursor::End);
+    QTextCursor line_end = text.textCursor();
+    line_end.movePosition(QTextCursor::EndOfLine);
+    QVERIFY(text.textCursor().position() < last.position());
+    QCOMPARE(line_end.position(), last.position());
     QCOMPARE(text.toPlainText(), rules.text());  // nothing typed changes it
     QTest::keyClick(&text, Qt::Key_Tab);
     auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -319,6 +327,12 @@ class KeyboardPlayTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &text);
     QTest::keyClick(&text, Qt::Key_Escape);
     QVERIFY(!rules.isVisible());
+    // Opened again, it starts at its top.
+    W().findChild<QAction*>("showRules")->trigger();
+    QTRY_COMPARE(QApplication::focusWidget(), &text);
+    QCOMPARE(text.textCursor().position(), 0);
+    QCOMPARE(text.verticalScrollBar()->value(), 0);
+    QTest::keyClick(&text, Qt::Key_Escape);
   }
 
   // The table opens in file order, its keyboard at the first row, or at the row just entered;
@@ -352,18 +366,26 @@ class KeyboardPlayTest : public QObject {
     QHeaderView* header = table.horizontalHeader();
     const QPoint points_title(header->sectionViewportPosition(1) + 20, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, points_title);
+    // A screen reader is told the column and the way the rows now run.
+    auto sort_told = [&] {
+      return results.findChild<ui::Announcer*>("announcer")->accessibleName();
+    };
     QCOMPARE(column(1), QString("15200 12000 9000 700 700 500"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Результат», по убыванию"));
     QCOMPARE(column(0), QString::fromUtf8("анна Bob Борис Ёж Елена Жанна"));  // ties: file order
     QCOMPARE(table.currentIndex(), table.model()->index(0, 1));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, points_title);
     QCOMPARE(column(1), QString("500 700 700 9000 12000 15200"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Результат», по возрастанию"));
     // Names from the keyboard: A to Я whatever the case, ё beside е.
     table.setFocus(Qt::TabFocusReason);
     table.setCurrentIndex(table.model()->index(2, 0));
     QTest::keyClick(&table, Qt::Key_Space);
     QCOMPARE(column(0), QString::fromUtf8("Bob анна Борис Ёж Елена Жанна"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Имя», по возрастанию"));
     QTest::keyClick(&table, Qt::Key_Space);
     QCOMPARE(column(0), QString::fromUtf8("Жанна Елена Ёж Борис анна Bob"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Имя», по убыванию"));
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QFile f(test_.folder->File("result.21"));

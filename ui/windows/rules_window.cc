@@ -3,8 +3,10 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -126,6 +128,7 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text_->setTabChangesFocus(true);
+  text_->installEventFilter(this);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
@@ -135,6 +138,18 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addWidget(buttons);
+}
+
+bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != text_ || event->type() != QEvent::KeyPress)
+    return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_End || key->modifiers() != Qt::ControlModifier) return false;
+  // At the start of the last line rather than after its last letter, where a screen reader
+  // finds no line to read ("blank").
+  text_->moveCursor(QTextCursor::End);
+  text_->moveCursor(QTextCursor::StartOfLine);
+  return true;
 }
 
 QString RulesWindow::text() const { return text_->toPlainText(); }
@@ -153,6 +168,9 @@ void RulesWindow::showEvent(QShowEvent* event) {
          free.y() + (free.height() - size.height()) / 2);
   }
   QDialog::showEvent(event);
+  // Each time at its top, wherever it was left.
+  text_->moveCursor(QTextCursor::Start);
+  text_->verticalScrollBar()->setValue(0);
   text_->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -207,19 +207,18 @@ void StatisticsWindow::ResetStatistics() {
 void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
   const storage::Tally& tally = outcome.statistics.Of(level_time_);
   std::vector<std::vector<std::pair<QString, QString>>> rows;
-  for (const FigureRow& row : FigureRows(tally)) {
-    rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
-  }
+  // A screen reader reads a whole row: its label, then its value, each once.
+  for (const FigureRow& row : FigureRows(tally)) rows.push_back({{row.label, {}}, {row.value, {}}});
   Fill(figures_, rows);
   rows.clear();
-  // How each cell reads: "Уровень 1, простой, игр: 3 (25 %)".
+  // How a row reads, the level named once: "Уровень 1, простой", "игр: 3 (25 %)",
+  // "лучший счёт: 900", "время: 1:23".
   const QString headers[] = {{}, tr("игр"), tr("лучший счёт"), tr("время")};
   for (int level = 1; level <= storage::kLevelCount; ++level) {
     const std::vector<QString> cells = LevelRow(tally, level);
-    const QString name = tr("Уровень %1").arg(cells[0]);
-    rows.push_back({{cells[0], name}});
+    rows.push_back({{cells[0], tr("Уровень %1").arg(cells[0])}});
     for (int column = 1; column < 4; ++column) {
-      rows.back().push_back({cells[column], name + ", " + headers[column] + ": " + cells[column]});
+      rows.back().push_back({cells[column], headers[column] + ": " + cells[column]});
     }
   }
   Fill(levels_, rows);
