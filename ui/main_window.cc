@@ -434,6 +434,9 @@ void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgre
 void MainWindow::Repaint() { repaint(); }
 
 void MainWindow::BeforeBox(const engine::Outcome& so_far) {
+  // The card just placed is no longer the one to place, though no other has come: the card's
+  // element is not read as it while the box is open.
+  if (so_far.placed() && so_far.dealt == 0) board_->SetCurrentCard(0);
   sound_->BeforeBox(so_far);
   board_->announcer().Announce(MoveNarration::BeforeBox(so_far));
 }

@@ -460,7 +460,11 @@ class KeyboardPlayTest : public QObject {
     // Three cards bust each column: 10 + 10 + 9 or 8.
     random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
     QStringList told_at_box;
-    dialogs_->on_box = [&] { told_at_box << Told(); };
+    QStringList card_at_box;
+    dialogs_->on_box = [&] {
+      told_at_box << Told();
+      card_at_box << W().findChild<QWidget*>("currentCard")->accessibleName();
+    };
     W().NewGame();
     for (int column = 1; column <= 4; ++column) {
       for (int card = 0; card < 3; ++card) W().ColumnClick(column);
@@ -469,6 +473,8 @@ class KeyboardPlayTest : public QObject {
              QStringList{QString::fromUtf8("info: Игра закончена. Все столбцы заблокированны.\r\n"
                                            "Вам удалось набрать 3000 очков!")});
     QCOMPARE(told_at_box, QStringList{QString::fromUtf8("Столбец 4: закрыт, перебор, 3 карты")});
+    // The card placed last is not read as the current one while the box is open.
+    QCOMPARE(card_at_box, QStringList{QString::fromUtf8("Карта: нет")});
 
     storage::SavedGameFile(test_.folder->str(), std::string(storage::kSaveKey)).Write(12000, 2);
     // A player who chose no limit is told that the loaded level has one.
