@@ -318,6 +318,12 @@ class KeyboardPlayTest : public QObject {
     line_end.movePosition(QTextCursor::EndOfLine);
     QVERIFY(text.textCursor().position() < last.position());
     QCOMPARE(line_end.position(), last.position());
+    // Each said as a line, the screen reader's own reading of the keys being the letter.
+    auto told = [&] { return rules.findChild<ui::Announcer*>("announcer")->accessibleName(); };
+    QVERIFY(told().endsWith(QString::fromUtf8("(см. «Время»).")));
+    QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(text.textCursor().position(), 0);
+    QCOMPARE(told(), QString("Vimbo 21"));
     QCOMPARE(text.toPlainText(), rules.text());  // nothing typed changes it
     QTest::keyClick(&text, Qt::Key_Tab);
     auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/speech/announcer.h"
+
 namespace ui {
 
 namespace {
@@ -129,6 +131,7 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text_->setTabChangesFocus(true);
   text_->installEventFilter(this);
+  announcer_ = new Announcer(this);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
@@ -141,14 +144,23 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
 }
 
 bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != text_ || event->type() != QEvent::KeyPress)
+  if (watched != text_ || event->type() != QEvent::KeyPress) {
     return QDialog::eventFilter(watched, event);
+  }
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_End || key->modifiers() != Qt::ControlModifier) return false;
-  // At the start of the last line rather than after its last letter, where a screen reader
-  // finds no line to read ("blank").
-  text_->moveCursor(QTextCursor::End);
+  if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+      key->modifiers() != Qt::ControlModifier) {
+    return false;
+  }
+  // The end is the start of the last line rather than the place after its last letter, where a
+  // screen reader finds no line to read ("blank").
+  text_->moveCursor(key->key() == Qt::Key_Home ? QTextCursor::Start : QTextCursor::End);
   text_->moveCursor(QTextCursor::StartOfLine);
+  // A screen reader reads a line only when the arrows move the caret, and the key's Ctrl is
+  // often up by the time it looks: the line is said.
+  QTextCursor line = text_->textCursor();
+  line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+  announcer_->Announce(line.selectedText().trimmed());
   return true;
 }
 

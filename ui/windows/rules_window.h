@@ -10,6 +10,8 @@ class QTextEdit;
 
 namespace ui {
 
+class Announcer;
+
 // The rules as the window shows them (HTML), in the language of the application's translations.
 QString RulesHtml();
 
@@ -30,6 +32,7 @@ class RulesWindow : public QDialog {
  private:
   bool placed_ = false;
   QTextEdit* text_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui
