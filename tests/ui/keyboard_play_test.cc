@@ -129,11 +129,19 @@ class KeyboardPlayTest : public QObject {
     Hold(&W(), Qt::Key_3, 1000);
     QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
     QCOMPARE(told, 1);
-    // P and Ctrl+E with no game, and P before the first move, when no clock runs yet.
+    // P and Ctrl+E with no game, and P before the first move, when no clock runs yet. Under a
+    // Russian layout the P key gives «з».
+    const Qt::Key cyrillic_p = Qt::Key(0x0417);
+    auto press = [&](Qt::KeyboardModifier modifier, Qt::Key key) {
+      if (key != cyrillic_p) return QTest::keyClick(&W(), key, modifier);
+      Send(&W(), QEvent::KeyPress, key, 1);  // a letter the test's own keyboard lacks
+      Send(&W(), QEvent::KeyRelease, key, 2);
+    };
     for (const auto& [modifier, key] :
-         {std::pair{Qt::NoModifier, Qt::Key_P}, std::pair{Qt::ControlModifier, Qt::Key_E}}) {
+         {std::pair{Qt::NoModifier, Qt::Key_P}, std::pair{Qt::NoModifier, cyrillic_p},
+          std::pair{Qt::ControlModifier, Qt::Key_E}}) {
       told = 0;
-      QTest::keyClick(&W(), key, modifier);
+      press(modifier, key);
       QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
       QCOMPARE(told, 1);
     }
@@ -142,6 +150,11 @@ class KeyboardPlayTest : public QObject {
     QTest::keyClick(&W(), Qt::Key_P);
     QVERIFY(!W().paused());
     QCOMPARE(Told(), QString::fromUtf8("Время стоит: пауза не нужна"));
+    W().ColumnClick(1);
+    press(Qt::NoModifier, cyrillic_p);
+    QVERIFY(W().players_pause());
+    press(Qt::NoModifier, cyrillic_p);
+    QVERIFY(!W().paused());
     W().EndGame();
 
     // Three cards bust column 1; its key, held, is then told once that it is locked.
