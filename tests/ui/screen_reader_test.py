@@ -446,7 +446,7 @@ def key_to_speech(path):
         if re.search(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '[1-4]'", line):
             at = re.match(stamp, lines[n + 1]) if n + 1 < len(lines) else None
             pressed = seconds(at) if at else None
-        elif pressed is not None and "SPEECH OUTPUT: 'Столбец" in line:
+        elif pressed is not None and re.search(r"SPEECH OUTPUT: '(notification )?Столбец", line):
             at = re.match(stamp, line)
             if at and re.search(r"очк.*Карта: ", line) and "собран" not in line:
                 delays.append((seconds(at) - pressed) * 1000)
