@@ -162,7 +162,7 @@ void MainWindow::FirstShow() {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  menu_->skin_menu().Fill(std::move(skins));
+  menu_->skin_menu().Fill(std::move(skins), InstalledLanguage());
   ApplySkin(menu_->skin_menu().items().front());
 
   for (int column = 1; column <= board::kColumns; ++column) {
@@ -187,7 +187,8 @@ void MainWindow::ApplySkin(QAction* item) {
   CatchForDispatch([&] {
     const skins::FoundSkin* skin = menu_->skin_menu().SkinOf(item);
     if (skin == nullptr) return;
-    const QString refusal = LoadSkin(*skin, *bank_, *board_, devicePixelRatioF());
+    const QString refusal =
+        LoadSkin(*skin, *bank_, *board_, devicePixelRatioF(), InstalledLanguage());
     if (!refusal.isEmpty()) {
       dialogs_.Error(this, refusal);
       return;
@@ -293,9 +294,14 @@ void MainWindow::TogglePause() {
   sound_->Paused(clock_->players_pause());
   if (clock_->players_pause()) {
     // The cover that takes a column's focus says it itself, as what now has the focus.
-    if (focusWidget() != &board_->pause_cover()) board_->announcer().Announce(tr("Пауза"));
+    if (focusWidget() != &board_->pause_cover()) {
+      //: Said by the screen reader as the player pauses the game: the state ("Paused"), where
+      //: ui::PauseCover's «Пауза» is the heading on the board.
+      board_->announcer().Announce(tr("Пауза"));
+    }
     return;
   }
+  //: Said as a pause ends, before where the game stands.
   board_->announcer().Announce(tr("Игра продолжается") + QLatin1String(". ") + StandingText());
 }
 

@@ -53,14 +53,14 @@ class EnglishWindowTest : public QObject {
   QString Announced() { return W().findChild<QWidget*>("announcer")->accessibleName(); }
 
   // Every item of menu, and of its submenus, checked for English captions and access keys of
-  // their own; the skin menu's captions are the skins' names, whatever language they are in.
-  void CheckMenu(const QList<QAction*>& items, const QString& where, bool skins) {
+  // their own, the default skins' names included.
+  void CheckMenu(const QList<QAction*>& items, const QString& where) {
     QString keys_taken;
     for (QAction* item : items) {
       if (item->isSeparator()) continue;
       const QString caption = item->text();
       const QString what = where + " / " + caption;
-      if (!skins) QVERIFY2(!HasCyrillic(caption), qPrintable(what));
+      QVERIFY2(!HasCyrillic(caption), qPrintable(what));
       const QString keys = AccessKeys(caption);
       QVERIFY2(keys.size() == 1, qPrintable(what));
       QVERIFY2(!keys_taken.contains(keys), qPrintable(what + " shares its access key"));
@@ -68,7 +68,7 @@ class EnglishWindowTest : public QObject {
       if (QMenu* submenu = item->menu()) {
         QCOMPARE(ui::SpokenMenuTitle(*submenu),
                  ui_testing::WithoutAccessKey(caption) + QString(" menu"));
-        CheckMenu(submenu->actions(), what, submenu->objectName() == "skinMenu");
+        CheckMenu(submenu->actions(), what);
       }
     }
   }
@@ -86,7 +86,16 @@ class EnglishWindowTest : public QObject {
   void theMenusAreEnglishWithAKeyOfTheirOwnEach() {
     test_.Open();
     QVERIFY(!W().skin_items().empty());
-    CheckMenu(W().menuBar()->actions(), "menu bar", false);
+    CheckMenu(W().menuBar()->actions(), "menu bar");
+    // The default skins by their English names, each still applied from its own descriptor.
+    QStringList skins;
+    for (QAction* item : W().skin_items()) {
+      skins << ui_testing::WithoutAccessKey(item->text());
+      item->trigger();
+      QVERIFY2(item->isChecked(), qPrintable(item->text()));
+    }
+    skins.sort();
+    QCOMPARE(skins, QStringList({"Classic", "Midnight"}));
     // Check and radio items read to a screen reader as on or off, chosen or not.
     const std::pair<const char*, const char*> spoken[] = {
         {"speedSlow", "Slow, not selected"},
@@ -110,7 +119,7 @@ class EnglishWindowTest : public QObject {
     test_.Open();
     test_.random->script = {5};
     QTest::keyClick(&W(), Qt::Key_F2);
-    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Difficulty: Easy (32 cards)"));
+    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Level: Easy (32 cards)"));
     W().ColumnClick(1);  // the clock runs from the first card on
     QTest::keyClick(&W(), Qt::Key_P);
     // Said by the cover, which takes the focus of the column played.
@@ -124,7 +133,7 @@ class EnglishWindowTest : public QObject {
                  .hasMatch(),
              qPrintable(Announced()));
     QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
-    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: Game canceled.\r\nYour score: 250."});
+    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: You ended the game.\r\nYour score: 250."});
     QCOMPARE(test_.dialogs->names_asked, 1);
 
     Item("showAbout")->trigger();
@@ -137,6 +146,27 @@ class EnglishWindowTest : public QObject {
     QVERIFY(lines[0].startsWith("Vimbo 21 " VIMBO21_VERSION " "));
     QVERIFY(lines[1].startsWith("Website: "));
     QVERIFY(lines[2].startsWith("E-mail: "));
+  }
+
+  // A game not played at three minutes a level is not recorded, and its closing box says so in
+  // English too, the line without a count as well as the one with.
+  void theUnrecordedGameIsToldInEnglish() {
+    test_.Open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"levelTime0", "A game without a time limit is not recorded in the results."},
+        {"levelTime360", "A game of 6 minutes per level is not recorded in the results."},
+    };
+    for (const auto& [item, line] : cases) {
+      test_.dialogs->boxes.clear();
+      Item(item)->trigger();
+      test_.random->script = {5};
+      QTest::keyClick(&W(), Qt::Key_F2);
+      W().ColumnClick(1);
+      QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
+      QTRY_COMPARE(test_.dialogs->boxes.size(), 1);
+      const QString box = test_.dialogs->boxes[0];
+      QVERIFY2(!HasCyrillic(box) && box.endsWith(QString("\r\n") + line), qPrintable(box));
+    }
   }
 
   // The real boxes: the name dialog's prompt, and the question's own "Cancel".

@@ -31,8 +31,9 @@ inline constexpr char kFallbackLanguage[] = "en";
 QString ChooseLanguage(const QStringList& ui_languages,
                        const std::function<bool(const QString&)>& has);
 
-// The translation of the player's language, loaded once at start. Empty (no file read) in
-// Russian, or when the file cannot be loaded: then every text is the game's own.
+// The translation of the player's language, loaded once at start, with the English one beneath
+// it for the texts it lacks. Empty (no file read) in Russian, or when the file cannot be loaded:
+// then every text is the game's own.
 class Language {
  public:
   // Chooses from the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and loads the game's
@@ -48,9 +49,17 @@ class Language {
   void Install(QCoreApplication& app);
 
  private:
+  QString code_;  // the translation's language, as its file is named
   std::unique_ptr<QTranslator> game_;
+  std::unique_ptr<QTranslator> english_;  // beneath another language's
   std::unique_ptr<QTranslator> toolkit_;
 };
+
+// The language of the translation put in place ("en", "pt_BR"), in which skins show their
+// pictures and names where they have them; empty in the game's own language. Language::Install
+// sets it; whoever installs a translation of the game's otherwise sets it with the translation.
+QString InstalledLanguage();
+void SetInstalledLanguage(const QString& language);
 
 // A text marked with VIMBO21_TEXT(_N) by the Qt-free libraries, in the player's language: what
 // the application's translations give, or as written.

@@ -38,11 +38,14 @@ QString LevelText(const QString& caption) {
 QString ColumnPlayed(const engine::Outcome& outcome) {
   const engine::Placement& placement = outcome.placement;
   if (placement.completed()) {
+    //: Said when a column is completed: %1 is the column as it stood, "Столбец %1: %2" («Column 2:
+    //: 21 points, 3 cards»).
     return MoveNarration::tr("%1, собран").arg(ColumnText(outcome.column, placement.filled));
   }
   return ColumnText(outcome.column, placement.after);
 }
 
+//: %1: the total score.
 QString TotalText(std::int32_t total) { return MoveNarration::tr("Счёт: %1").arg(total); }
 QString TotalText(const engine::Outcome& outcome) { return TotalText(outcome.total); }
 
@@ -54,6 +57,8 @@ QString LevelName(const QString& caption) {
 
 // "Уровень 2 из 4: Средний (45 карт)".
 QString NumberedLevel(int level, const QString& caption) {
+  //: %1 is the level's number, %2 the number of levels, %3 the level's name and deck as the
+  //: window's caption gives them ("Easy (32 cards)").
   return MoveNarration::tr("Уровень %1 из %2: %3")
       .arg(level)
       .arg(engine::kLevels)
@@ -69,11 +74,14 @@ const CountTexts kMinutes{"ui::MoveNarration",
 
 QString MoveNarration::Loaded(const engine::Outcome& outcome, const QString& caption,
                               int level_time, int chosen_level_time) {
+  //: Said as a saved game has been loaded, before its level, score and card.
   QStringList parts{tr("Загружено"), NumberedLevel(outcome.level, caption), TotalText(outcome)};
   if (outcome.dealt != 0) parts << CurrentCardText(outcome.dealt);
   if (level_time != chosen_level_time) {
     parts << (level_time == storage::kNoTimeLimit
                   ? tr("Время уровня: без ограничения")
+                  //: %1: the loaded level's time in minutes ("3 минуты"), said when the player
+                  //: chose another for new games.
                   : tr("Время уровня: %1").arg(Counted(level_time / 60, kMinutes)));
   }
   return parts.join(QLatin1String(". "));
@@ -84,16 +92,23 @@ QString MoveNarration::Standing(const engine::Standing& standing, const QString&
   QStringList parts;
   parts << NumberedLevel(standing.level, caption);
   if (standing.current_kind != 0) parts << CurrentCardText(standing.current_kind);
+  //: %1: the cards left in the level, the current one included.
   parts << TotalText(standing.total) << tr("В колоде: %1").arg(standing.cards_left);
   const QString clock =
       QString::fromStdString(engine::ClockText(standing.clock_seconds, standing.level_time));
-  parts << (standing.level_time == storage::kNoTimeLimit ? tr("Сыграно %1") : tr("Осталось %1"))
-               .arg(clock);
+  if (standing.level_time == storage::kNoTimeLimit) {
+    //: %1 is a clock, "1:05": the time played in a level without a time limit.
+    parts << tr("Сыграно %1").arg(clock);
+  } else {
+    //: %1 is a clock, "1:05": the time left in the level.
+    parts << tr("Осталось %1").arg(clock);
+  }
   QStringList locked;
   for (int column = 1; column <= board::kColumns; ++column) {
     if (standing.locked[column]) locked << QString::number(column);
   }
   if (locked.size() == 1) parts << tr("Столбец %1 закрыт").arg(locked.front());
+  //: %1 lists the locked columns' numbers, "1, 3".
   if (locked.size() > 1) parts << tr("Закрыты столбцы %1").arg(locked.join(QLatin1String(", ")));
   return parts.join(QLatin1String(". "));
 }

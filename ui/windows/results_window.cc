@@ -131,6 +131,8 @@ void ResultsWindow::SortBy(int column) {
   header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
   announcer_->Announce(
+      //: Said by the screen reader as the rows are sorted: %1 is the column's title, %2 the way
+      //: the rows now run ("по возрастанию" or "по убыванию").
       tr("По столбцу «%1», %2")
           .arg(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
                ascending ? tr("по возрастанию") : tr("по убыванию")));
