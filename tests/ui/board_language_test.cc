@@ -188,8 +188,10 @@ class BoardLanguageTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Statistics"));
     QCOMPARE(window.findChild<QLabel*>("levelTime")->text(), QString("Time per level: 3 min 00 s"));
     const QStringList figures = ui_testing::Rows(window.figures());
-    QCOMPARE(figures.size(), 13);
+    QCOMPARE(figures.size(), 16);
     QCOMPARE(figures[0], QString("Games played | 2"));
+    QCOMPARE(figures.mid(13), QStringList({"Games with hints | 0", "Best total with hints | —",
+                                           "Average total with hints | —"}));
     QCOMPARE(figures[1], QString("Time ran out | 1 (50%)"));
     // The day as English readers write it, the month by name: "7 Mar 2026, 14:05".
     static const QRegularExpression best(

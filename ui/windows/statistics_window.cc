@@ -202,7 +202,12 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 
 void StatisticsWindow::Reload() {
   Show({});
-  CatchForDispatch([this] { Show(file_.Read()); });
+  CatchForDispatch([this] {
+    storage::StatisticsFile::Outcome outcome = file_.Read();
+    storage::Statistics hinted;
+    if (hinted_ != nullptr) hinted = hinted_->Read().statistics;
+    Show(outcome, hinted);
+  });
 }
 
 void StatisticsWindow::ResetStatistics() {
@@ -215,11 +220,25 @@ void StatisticsWindow::ResetStatistics() {
   CatchForDispatch([this] { Show(file_.Reset(level_time_)); });
 }
 
-void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
+void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,
+                            const storage::Statistics& hinted) {
   const storage::Tally& tally = outcome.statistics.Of(level_time_);
   std::vector<std::vector<std::pair<QString, QString>>> rows;
   // A screen reader reads a whole row: its label, then its value, each once.
-  for (const FigureRow& row : FigureRows(tally)) rows.push_back({{row.label, {}}, {row.value, {}}});
+  for (const FigureRow& row : FigureRows(tally)) {
+    rows.push_back({{row.label, {}}, {row.value, {}}});
+  }
+  // The games played with hints, apart from the figures above, which count none of them.
+  const storage::Tally& helped = hinted.Of(level_time_);
+  const QString none = QString::fromUtf8("—");
+  const FigureRow helped_rows[] = {
+      {tr("Игр с подсказками"), Grouped(helped.games)},
+      {tr("Лучший результат с подсказками"), helped.games == 0 ? none : Grouped(helped.best_total)},
+      {tr("Средний результат с подсказками"),
+       helped.games == 0 ? none : Grouped(helped.AverageTotal())}};
+  for (const FigureRow& row : helped_rows) {
+    rows.push_back({{row.label, {}}, {row.value, {}}});
+  }
   Fill(figures_, rows);
   rows.clear();
   // How a row reads, the level named once: "Уровень 1, простой", "игр: 3 (25 %)",
