@@ -716,12 +716,12 @@ E-mail: %3</source>
 Ел. пошта: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+185"/>
+        <location filename="../ui/main_window.cc" line="+188"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Не знайдено жодної теми!</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Демонстрация: любая клавиша — стоп</source>
         <translation>Демонстрація: будь-яка клавіша — стоп</translation>
     </message>
@@ -736,13 +736,13 @@ E-mail: %3</source>
         <translation>Розбір гри з’явиться, коли гру буде закінчено.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Пауза</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Игра продолжается</source>
         <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>Гру продовжено</translation>
@@ -760,7 +760,7 @@ E-mail: %3</source>
 <context>
     <name>ui::MoveNarration</name>
     <message>
-        <location filename="../ui/speech/move_narration.cc" line="+20"/>
+        <location filename="../ui/speech/move_narration.cc" line="+21"/>
         <source>Осталась минута</source>
         <translation>Лишилася хвилина</translation>
     </message>
@@ -787,13 +787,56 @@ E-mail: %3</source>
         <translation>Рахунок: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Уровень %1 из %2: %3</source>
         <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Рівень %1 з %2: %3</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n минута</source>
+        <translation>
+            <numerusform>%n хвилина</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минуты</source>
+        <translation>
+            <numerusform>%n хвилина</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минут</source>
+        <translation>
+            <numerusform>%n хвилина</numerusform>
+            <numerusform>%n хвилини</numerusform>
+            <numerusform>%n хвилин</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Загружено</source>
+        <extracomment>Said as a saved game has been loaded, before its level, score and card.</extracomment>
+        <translation>Завантажено</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Время уровня: без ограничения</source>
+        <translation>Час рівня: без обмеження</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Время уровня: %1</source>
+        <translation>Час рівня: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>В колоде: %1</source>
         <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>У колоді: %1</translation>
@@ -822,7 +865,7 @@ E-mail: %3</source>
         <translation>Заблоковано стовпці %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Записано в таблицу результатов</source>
         <translation>Записано до таблиці результатів</translation>
     </message>
@@ -866,24 +909,40 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ResultsWindow</name>
     <message>
-        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location filename="../ui/windows/results_window.cc" line="+44"/>
         <location line="+8"/>
         <source>Результаты</source>
         <translation>Результати</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+65"/>
+        <location line="+72"/>
         <source>Очистить</source>
         <translation>Очистити</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-65"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+50"/>
+        <source>По столбцу «%1», %2</source>
+        <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
+        <translation>За стовпцем «%1», %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>по возрастанию</source>
+        <translation>за зростанням</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по убыванию</source>
+        <translation>за спаданням</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Очистити таблицю результатів? Усі імена й очки буде видалено, і повернути їх не вдасться.</translation>
     </message>
@@ -1021,7 +1080,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::RulesWindow</name>
     <message>
-        <location filename="../ui/windows/rules_window.cc" line="+20"/>
+        <location filename="../ui/windows/rules_window.cc" line="+24"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -1258,7 +1317,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Правила гри</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Закрыть</source>
         <translation>Закрити</translation>
     </message>
@@ -1759,7 +1818,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Скинути статистику ігор із цим часом рівня? Їх буде забуто, і повернути їх не вдасться.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Игр с подсказками</source>
         <translation>Ігор із підказками</translation>
     </message>
@@ -1774,9 +1833,9 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Середній результат із підказками</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>игр</source>
-        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>ігор</translation>
     </message>
     <message>
