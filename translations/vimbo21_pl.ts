@@ -916,23 +916,23 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+42"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>Według kolumny „%1”, %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>по возрастанию</source>
         <translation>rosnąco</translation>
     </message>
@@ -942,7 +942,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>malejąco</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+23"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Wyczyścić tabelę wyników? Wszystkie imiona i punkty zostaną usunięte i nie będzie można ich przywrócić.</translation>
     </message>
@@ -950,7 +950,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ReviewModel</name>
     <message>
-        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <location filename="../ui/windows/review_window.cc" line="+114"/>
         <source>Ход %1</source>
         <translation>Ruch %1</translation>
     </message>
@@ -1072,7 +1072,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Ruchy, które kosztowały punkty</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
