@@ -908,28 +908,28 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the results table? All names and scores will be deleted for good.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>By “%1”, %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>по возрастанию</source>
         <translation>ascending</translation>
     </message>
@@ -1318,7 +1318,7 @@ all.&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -1802,7 +1802,7 @@ all.&lt;/p&gt;</translation>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>games</translation>
