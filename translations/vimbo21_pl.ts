@@ -1329,7 +1329,7 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n punkt</numerusform>
@@ -1822,7 +1822,7 @@ limitu (zob. „Czas”).&lt;/p&gt;</translation>
         <translation>Wyzerować statystyki gier z tym czasem na poziom? Zostaną zapomniane i nie będzie można ich przywrócić.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Gry z podpowiedziami</translation>
     </message>

@@ -1325,7 +1325,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n очко</numerusform>
@@ -1818,7 +1818,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Скинути статистику ігор із цим часом рівня? Їх буде забуто, і повернути їх не вдасться.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Ігор із підказками</translation>
     </message>
