@@ -1,0 +1,1154 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Level: Leicht (32 Karten)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Level: Mittel (45 Karten)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Level: Schwer (58 Karten)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Level: Sehr schwer (58 Karten)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Spiel vorbei. Alle Spalten sind gesperrt.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Die Zeit ist um.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Stapel durchgespielt!<byte value="xd"/>
+Sie haben alle Level geschafft!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Stapel durchgespielt!<byte value="xd"/>
+Das Spiel wurde automatisch gespeichert.<byte value="xd"/>
+Weiter geht es mit dem nächsten Level!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Es gibt kein gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Sie haben %1 Punkte erreicht!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Ein Spiel ohne Zeitlimit kommt nicht in die Bestenliste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Ein Spiel mit %n Minute pro Level kommt nicht in die Bestenliste.</numerusform>
+            <numerusform>Ein Spiel mit %n Minuten pro Level kommt nicht in die Bestenliste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Ein Spiel mit %n Minute pro Level kommt nicht in die Bestenliste.</numerusform>
+            <numerusform>Ein Spiel mit %n Minuten pro Level kommt nicht in die Bestenliste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Ein Spiel mit %n Minute pro Level kommt nicht in die Bestenliste.</numerusform>
+            <numerusform>Ein Spiel mit %n Minuten pro Level kommt nicht in die Bestenliste.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Aufruf: vimbo21 [--help] [--version] – das Kartenspiel „Vimbo 21“; im Spiel zeigt F1 die Regeln.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: Eine grafische Sitzung (X11 oder Wayland) wird benötigt, aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Nicht genügend Systemspeicher.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Dieses Spiel wird in der Statistik nicht gezählt: Sie enthält bereits so viele Spiele, wie sie zählen kann.<byte value="xd"/>
+Setzen Sie die Statistik zurück, um weiter Spiele zu zählen.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>Die Statistikdatei „%1“ wird gerade von einer anderen Kopie des Spiels benutzt.<byte value="xd"/>
+Dieses Spiel geht nicht verloren: Es wird am Ende des nächsten Spiels oder beim Beenden in die Statistik geschrieben.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>Das Spiel wurde nicht in die Statistik geschrieben: Der Speicher reichte nicht aus.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>Das Spiel wurde wegen eines unerwarteten Fehlers nicht in die Statistik geschrieben.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Die Statistikdatei „%1“ kann nicht gelesen werden: Sie ist beschädigt oder keine Datei.<byte value="xd"/>
+Sie wurde als „%2“ aufbewahrt, und die Statistik beginnt von vorn.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Die Statistik in der Datei „%1“ stammt von einer neueren Version des Spiels: Sie bleibt unverändert, und diese Version führt ihre eigene Statistik in der Datei „%2“.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>nicht genügend Platz auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>Datei oder Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>das ist ein Gerät oder eine Pipe, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>die Datei wird von einer anderen Kopie des Spiels benutzt</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>die Datei kann nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>die Datei ist belegt</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>eine Datei mit diesem Namen gibt es schon</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>die Datei ist zu groß</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>die symbolische Verknüpfung gehört einem anderen Benutzer, weder Ihnen noch dem Besitzer des Ordners</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>das ist eine symbolische Verknüpfung, keine normale Datei</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>die Datei gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>ein anderes Programm ersetzt die Datei ständig</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>Systemfehler %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Neben der Datei „%1“ konnte keine Datei angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Der Ordner „%1“ konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht auf den Datenträger gebracht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht gelöscht werden: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht gesperrt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Unbekannter Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, aus</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>Im Stapel</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Zeit</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Geben Sie Ihren Namen ein, oder drücken Sie „Abbrechen“, wenn Ihre Punkte nicht in die Bestenliste sollen:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>Spiel &amp;abschließen</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>Spiel&amp;status</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>Spiel &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Bestenliste...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>S&amp;tatistik...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Sehr schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Design</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Zeit pro Level</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Ton</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Ergebnisse unter 15000 eintragen</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>Spiel&amp;regeln...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>Ü&amp;ber Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>Das Design gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>Das Design ist fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 Das Vimbo-21-Team</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Website: %2<byte value="xd"/>
+E-Mail: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Kein Design gefunden!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>Es geht weiter</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menü %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Noch eine Minute</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Noch 30 Sekunden</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Noch 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, komplett</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Level %1 von %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>Im Stapel: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Gespielt: %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Noch %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Spalte %1 gesperrt</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Spalten %1 gesperrt</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>In die Bestenliste eingetragen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Weiter: P, Pause oder ein Klick</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>Das Spiel geht weiter, sobald Sie zum Fenster zurückkehren</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Die Bestenliste leeren? Alle Namen und Punkte werden gelöscht und lassen sich nicht wiederherstellen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Die Karten werden einzeln ausgeteilt. Die aktuelle Karte liegt links, darunter steht, wie viele
+Karten das Level noch hat (die aktuelle mitgezählt). Klicken Sie irgendwo in eine Spalte, um die
+aktuelle Karte dort abzulegen, oder drücken Sie die Taste mit der Nummer der Spalte: 1, 2, 3 oder 4
+(in der Zahlenreihe oder auf dem Ziffernblock). Tab wechselt von Spalte zu Spalte, die Eingabetaste
+oder die Leertaste legt die Karte in die gewählte. Ein Tastendruck legt eine Karte ab, auch wenn Sie
+die Taste gedrückt halten. Über jeder der vier Spalten steht die Summe ihrer Punkte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mit einem Bildschirmleser&lt;/h3&gt;
+&lt;p&gt;Ein Bildschirmleser kann den Ziffernblock für sich beanspruchen (Orca nutzt ihn zum Erkunden des
+Bildschirms): Spielen Sie dann mit den Ziffern der Zahlenreihe oder mit Tab und der Eingabetaste. F3
+(„Spiel → Spielstatus“) sagt an, wie das Spiel steht: das Level, die aktuelle Karte, die Punkte, wie
+viele Karten übrig sind, die Zeit und die gesperrten Spalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Kartenwerte&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Karten von 2 bis 10 zählen ihren Nennwert.&lt;/li&gt;
+&lt;li&gt;Bube, Dame und König zählen je 10 Punkte.&lt;/li&gt;
+&lt;li&gt;Ein Ass zählt 11 Punkte, wenn die Spalte damit nicht über 21 kommt, sonst 1. Geht eine Spalte
+über 21 und liegt darin ein Ass, das als 11 zählte, so zählt dieses Ass von da an 1.&lt;/li&gt;
+&lt;li&gt;Ein Joker füllt jede offene Spalte, auch eine leere, sofort auf 21 auf.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Punkte&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Jede abgelegte Karte bringt 50 Punkte.&lt;/li&gt;
+&lt;li&gt;Eine Spalte, die genau 21 erreicht oder fünf Karten mit zusammen höchstens 21 hält, wird
+abgeräumt und bringt einen Bonus: 100 Punkte mal die Nummer der Spalte (von links nach rechts: 100,
+200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Wenn der Stapel des Levels aufgebraucht ist oder das Spiel endet, bringt jede Karte, die noch auf
+dem Tisch liegt (auch in gesperrten Spalten), weitere 200 Punkte.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Überkauft&lt;/h3&gt;
+&lt;p&gt;Eine Spalte, deren Summe 21 übersteigt, ist überkauft und wird bis zum Ende des Levels gesperrt:
+Über ihr erscheint ein Sperrzeichen, ihre Karten werden mit einem Schloss bedeckt, und es können
+keine Karten mehr hinein. Sind alle vier Spalten gesperrt, ist das Spiel vorbei.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Zeit&lt;/h3&gt;
+&lt;p&gt;Für jedes Level haben Sie drei Minuten. Die Uhr läuft ab der ersten Karte, die im Level abgelegt
+wird; der Balken oben links zeigt die verstrichene Zeit. Während eine volle Spalte abgeräumt wird,
+steht die Uhr. Ist die Zeit um, ist das Spiel vorbei.&lt;/p&gt;
+&lt;p&gt;„Einstellungen → Zeit pro Level“ lässt Sie im eigenen Tempo spielen: „6 Minuten“ pro Level oder
+„Ohne Zeitlimit“. Ohne Zeitlimit zeigt die Uhr die gespielte Zeit, der Balken bleibt voll, und ein
+Level endet erst mit seinem Stapel oder wenn alle vier Spalten gesperrt sind. Die Wahl gilt ab dem
+nächsten Spiel. Solche Spiele kommen nicht in die Bestenliste; ein gespeichertes Spiel geht immer mit
+drei Minuten pro Level weiter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Level&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Leicht: 32 Karten.&lt;/li&gt;
+&lt;li&gt;Mittel: 45 Karten.&lt;/li&gt;
+&lt;li&gt;Schwer: 58 Karten.&lt;/li&gt;
+&lt;li&gt;Sehr schwer: 58 Karten.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Im Stapel jedes Levels sind sechs Joker. Ist der Stapel eines Levels aufgebraucht, wird das Spiel
+automatisch gespeichert, und das nächste Level beginnt: Der Tisch ist leer, die Uhr steht wieder auf
+drei Minuten, und Ihre Punkte bleiben erhalten. Ist der Stapel des vierten Levels aufgebraucht, haben
+Sie das Spiel geschafft.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Neues Spiel und Spielende&lt;/h3&gt;
+&lt;p&gt;„Spiel → Neues Spiel“ (F2) beginnt jederzeit ein neues Spiel; die Punkte des abgebrochenen Spiels
+verfallen. „Spiel → Spiel abschließen“ (Strg+E) beendet das laufende Spiel und zählt seine
+Punkte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pause&lt;/h3&gt;
+&lt;p&gt;„Spiel → Pause“ (P oder Pause) hält die Uhr an und verdeckt den Tisch; P, Pause oder ein Klick auf
+den Tisch setzen das Spiel fort. Solange das Spielfenster nicht aktiv ist (ein anderes Programm, das
+Fenster ist minimiert, die Regeln, „Über Vimbo 21“, die Bestenliste oder die Statistik sind offen),
+pausiert das Spiel von selbst und geht von selbst weiter, sobald das Fenster wieder aktiv ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Bestenliste&lt;/h3&gt;
+&lt;p&gt;Endet ein Spiel mit mehr als null Punkten, können Sie Ihren Namen in die Bestenliste eintragen; ein
+leerer Name wird als „Unknown“ eingetragen, „Abbrechen“ trägt nichts ein. Ergebnisse unter 15000
+werden nur angeboten, wenn „Einstellungen → Ergebnisse unter 15000 eintragen“ angehakt ist. „Spiel →
+Bestenliste...“ zeigt die Liste, die Schaltfläche „Leeren“ löscht sie ganz. Die Zeilen stehen in der
+Reihenfolge, in der sie eingetragen wurden; ein Klick auf eine Spaltenüberschrift oder die Leertaste
+in der Tabelle sortiert sie nach dieser Spalte (Ergebnisse vom höchsten zum niedrigsten, Namen
+alphabetisch), ein zweites Mal in umgekehrter Reihenfolge.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistik&lt;/h3&gt;
+&lt;p&gt;„Spiel → Statistik...“ (Strg+T) zeigt, wie viele Spiele Sie gespielt haben und wie sie endeten,
+Ihr bestes und Ihr durchschnittliches Ergebnis, die mit 21 und mit fünf Karten kompletten Spalten,
+die gesperrten Spalten, die Joker, die Karten und die Spielzeit, dasselbe für jedes Level und ein
+Diagramm der letzten 50 Ergebnisse. Jedes beendete Spiel zählt, auch eines, das nicht in der
+Bestenliste steht. Spiele mit einer anderen Zeit pro Level werden getrennt gezählt: Das Fenster
+zeigt die, die mit der Zeit des laufenden Spiels gespielt wurden (oder des nächsten, wenn kein Spiel
+läuft). „Zurücksetzen“ fragt nach und beginnt diese Zählung dann von vorn.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Gespeichertes Spiel&lt;/h3&gt;
+&lt;p&gt;Bei jedem Wechsel ins nächste Level wird das Spiel gespeichert (nur der letzte Spielstand bleibt
+erhalten). „Spiel → Spiel laden“ setzt es am Anfang des gespeicherten Levels mit den gespeicherten
+Punkten fort; laden können Sie, solange die Uhr steht, und nur einmal.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Einstellungen&lt;/h3&gt;
+&lt;p&gt;„Animation“ legt fest, wie lange eine komplette Spalte zu sehen bleibt, bevor sie abgeräumt wird:
+„Sehr schnell“ – sofort, „Normal“ – 0,2 Sekunden, „Langsam“ – 0,5 Sekunden. „Design“ ändert
+jederzeit das Aussehen von Tisch und Karten. „Zeit pro Level“: drei Minuten, sechs Minuten oder ohne
+Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n Karte</numerusform>
+            <numerusform>%n Karten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Karte: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Karte: Ass, 1 oder 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Karte: Joker</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Karte: keine</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Kein Spiel: F2 für ein neues Spiel</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Spalte %1 gesperrt</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>Pause: P zum Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>Die Uhr steht: keine Pause nötig</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Spalte %1: gesperrt, überkauft, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Spalte %1: leer</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, Ass zählt 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>letztes Spiel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>letztes %n Spiel</numerusform>
+            <numerusform>letzte %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>letztes %n Spiel</numerusform>
+            <numerusform>letzte %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>letztes %n Spiel</numerusform>
+            <numerusform>letzte %n Spiele</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: von %2 bis %3, im Schnitt %4, bestes Ergebnis in Spiel %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Ergebnisdiagramm</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Noch keine Spiele</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>bestes: %1 (Spiel %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>Schnitt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd.MM.yyyy, HH:mm &apos;Uhr&apos;</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, leicht</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, mittel</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, schwer</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, sehr schwer</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Gespielte Spiele</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Alle Spalten gesperrt</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Alle Level geschafft</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Vorzeitig abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Bestes Ergebnis</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Durchschnittliches Ergebnis</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Spalten komplett mit 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Spalten komplett mit fünf Karten</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Gesperrte Spalten</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Gespielte Joker</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Abgelegte Karten</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Spielbilanz</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Beste Punktzahl</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Ergebnisse der letzten Spiele (höchstens 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Zeit pro Level: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>ohne Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Die Statistik der Spiele mit dieser Zeit pro Level zurücksetzen? Sie wird gelöscht und lässt sich nicht wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>beste Punktzahl</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Gespielte Zeit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1153 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Livello: Facile (32 carte)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Livello: Medio (45 carte)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Livello: Difficile (58 carte)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Livello: Difficilissimo (58 carte)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Partita finita. Tutte le colonne sono bloccate.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Tempo scaduto.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Partita terminata.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Mazzo esaurito!<byte value="xd"/>
+Hai superato tutti i livelli!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Mazzo esaurito!<byte value="xd"/>
+La partita è stata salvata automaticamente.<byte value="xd"/>
+Si passa al livello successivo!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Nessuna partita salvata.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Hai totalizzato %1 punti!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Una partita senza limite di tempo non entra in classifica.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partita da %n minuto per livello non entra in classifica.</numerusform>
+            <numerusform>Una partita da %n minuti per livello non entra in classifica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partita da %n minuto per livello non entra in classifica.</numerusform>
+            <numerusform>Una partita da %n minuti per livello non entra in classifica.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partita da %n minuto per livello non entra in classifica.</numerusform>
+            <numerusform>Una partita da %n minuti per livello non entra in classifica.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Uso: vimbo21 [--help] [--version] — il gioco di carte «Vimbo 21»; nel gioco F1 mostra le regole.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: serve una sessione grafica (X11 o Wayland), ma né DISPLAY né WAYLAND_DISPLAY sono impostate.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Memoria di sistema insufficiente.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Questa partita non è conteggiata nelle statistiche: contengono già tutte le partite che possono contare.<byte value="xd"/>
+Azzera le statistiche per continuare a contare le partite.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>Il file delle statistiche &quot;%1&quot; è in uso da parte di un&apos;altra copia del gioco.<byte value="xd"/>
+Questa partita non è persa: sarà scritta nelle statistiche alla fine della prossima partita o all&apos;uscita dal gioco.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>La partita non è stata scritta nelle statistiche: la memoria non bastava.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>La partita non è stata scritta nelle statistiche a causa di un errore imprevisto.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Il file delle statistiche &quot;%1&quot; non si può leggere: è danneggiato o non è un file.<byte value="xd"/>
+È stato conservato come &quot;%2&quot; e le statistiche ripartono da zero.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Le statistiche nel file &quot;%1&quot; appartengono a una versione più recente del gioco: restano come sono, e questa versione tiene le proprie statistiche nel file &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>spazio su disco insufficiente</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>quota del disco superata</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>il disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>file o cartella non trovati</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>errore di input/output</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>è un dispositivo o una pipe, non un file normale</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>il file è in uso da parte di un&apos;altra copia del gioco</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>il file non si può bloccare</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>nome del file troppo lungo</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>il file è occupato</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>il collegamento simbolico appartiene a un altro utente, né a te né al proprietario della cartella</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>è un collegamento simbolico, non un file normale</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>il file appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>un altro programma continua a sostituire il file</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>errore di sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile leggere il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile scrivere il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Impossibile creare un file accanto al file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile salvare su disco il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile sostituire il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile eliminare il file &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossibile bloccare il file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Errore sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, non selezionato</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, disattivato</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Tavolo da gioco</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>Nel mazzo</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Inserisci il tuo nome, oppure premi Annulla se non vuoi registrare il punteggio in classifica:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Partita</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Termina partita</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Stato della partita</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Carica partita</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>C&amp;lassifica...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>St&amp;atistiche...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animazione</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Molto veloce</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>Tempo per &amp;livello</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 minuti</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Senza limite</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Suono</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Registra punteggi sotto 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Regole del gioco...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Informazioni su Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>Il tema non esiste.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>Il tema contiene un errore.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 Il team di Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Sito web: %2<byte value="xd"/>
+E-mail: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Nessun tema trovato!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>Si riprende</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Manca un minuto</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Mancano 30 secondi</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Mancano 10 secondi</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, completata</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Punteggio: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Livello %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>Nel mazzo: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Tempo di gioco %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Mancano %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Colonna %1 bloccata</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Colonne %1 bloccate</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Registrato in classifica</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Per continuare: P, Pausa o un clic</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>La partita riprende quando torni alla finestra</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Punteggio</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Svuota</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Svuotare la classifica? Tutti i nomi e i punteggi saranno eliminati e non si potranno recuperare.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Le carte vengono distribuite una alla volta. La carta corrente è a sinistra e sotto è indicato
+quante carte restano nel livello (compresa quella corrente). Fai clic in un punto qualsiasi di una
+colonna per metterci la carta corrente, oppure premi il tasto con il numero della colonna: 1, 2, 3 o
+4 (sulla fila principale o sul tastierino numerico). Tab passa da una colonna all&apos;altra, Invio o
+Spazio mette la carta in quella selezionata. Ogni pressione mette una sola carta, anche se tieni
+premuto il tasto. Sopra ciascuna delle quattro colonne si vede la somma dei suoi punti.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Con un lettore di schermo&lt;/h3&gt;
+&lt;p&gt;Un lettore di schermo può riservarsi il tastierino numerico (Orca lo usa per esplorare lo
+schermo): in tal caso gioca con le cifre della fila principale o con Tab e Invio. F3 («Partita →
+Stato della partita») dice a che punto è la partita: il livello, la carta corrente, il punteggio,
+quante carte restano, il tempo e le colonne bloccate.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Valore delle carte&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Le carte dal 2 al 10 valgono il loro numero.&lt;/li&gt;
+&lt;li&gt;Fante, donna e re valgono 10 punti.&lt;/li&gt;
+&lt;li&gt;L&apos;asso vale 11 punti se così la colonna non supera 21, altrimenti 1. Se una colonna supera 21 e
+contiene un asso contato 11, da quel momento quell&apos;asso vale 1.&lt;/li&gt;
+&lt;li&gt;Il jolly porta subito a 21 qualsiasi colonna aperta, anche vuota.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Punteggio&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Ogni carta giocata vale 50 punti.&lt;/li&gt;
+&lt;li&gt;Una colonna che fa esattamente 21, o che ha cinque carte per un totale non superiore a 21, viene
+sgombrata e dà un premio: 100 punti per il numero della colonna (da sinistra a destra: 100, 200, 300,
+400).&lt;/li&gt;
+&lt;li&gt;Quando il mazzo del livello finisce o la partita termina, ogni carta rimasta sul tavolo (anche
+nelle colonne bloccate) vale altri 200 punti.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Sballo&lt;/h3&gt;
+&lt;p&gt;Una colonna che supera 21 sballa e resta bloccata fino alla fine del livello: sopra compare il
+segno del blocco, le sue carte vengono coperte da un lucchetto e non ci si possono più mettere carte.
+Quando tutte e quattro le colonne sono bloccate, la partita è finita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tempo&lt;/h3&gt;
+&lt;p&gt;Per ogni livello hai tre minuti. L&apos;orologio parte con la prima carta giocata nel livello; la barra
+in alto a sinistra mostra il tempo trascorso. Mentre una colonna completata viene sgombrata,
+l&apos;orologio si ferma. Quando il tempo scade, la partita è finita.&lt;/p&gt;
+&lt;p&gt;«Impostazioni → Tempo per livello» ti permette di giocare al tuo ritmo: «6 minuti» per livello o
+«Senza limite». Senza limite l&apos;orologio mostra il tempo di gioco, la barra resta piena e un livello
+finisce solo con il suo mazzo o quando tutte e quattro le colonne sono bloccate. La scelta vale dalla
+partita successiva. Queste partite non entrano in classifica; una partita salvata riprende sempre con
+tre minuti per livello.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Livelli&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Facile: 32 carte.&lt;/li&gt;
+&lt;li&gt;Medio: 45 carte.&lt;/li&gt;
+&lt;li&gt;Difficile: 58 carte.&lt;/li&gt;
+&lt;li&gt;Difficilissimo: 58 carte.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Il mazzo di ogni livello contiene sei jolly. Quando il mazzo del livello finisce, la partita viene
+salvata automaticamente e comincia il livello successivo: il tavolo è vuoto, l&apos;orologio torna a tre
+minuti e il punteggio resta. Quando finisce il mazzo del quarto livello, hai vinto la partita.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Nuova partita e fine della partita&lt;/h3&gt;
+&lt;p&gt;«Partita → Nuova partita» (F2) inizia una nuova partita in qualsiasi momento; i punti della
+partita interrotta vanno persi. «Partita → Termina partita» (Ctrl+E) chiude la partita in corso e ne
+conta i punti.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pausa&lt;/h3&gt;
+&lt;p&gt;«Partita → Pausa» (P o Pausa) ferma l&apos;orologio e copre il tavolo; P, Pausa o un clic sul tavolo
+fanno riprendere la partita. Finché la finestra del gioco non è attiva (un altro programma, la
+finestra ridotta a icona, le regole, «Informazioni su Vimbo 21», la classifica o le statistiche
+aperte), la partita va in pausa da sola e riprende da sola quando la finestra torna attiva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Classifica&lt;/h3&gt;
+&lt;p&gt;Alla fine di una partita con un punteggio diverso da zero puoi inserire il tuo nome in classifica;
+un nome vuoto viene registrato come «Unknown», mentre «Annulla» non registra nulla. Un punteggio
+inferiore a 15000 viene proposto solo se è spuntata la voce «Impostazioni → Registra punteggi sotto
+15000». «Partita → Classifica...» mostra la tabella e il pulsante «Svuota» la cancella tutta. Le
+righe sono nell&apos;ordine in cui sono state registrate; un clic sull&apos;intestazione di una colonna o
+Spazio nella tabella le ordina secondo quella colonna (punteggi dal più alto al più basso, nomi in
+ordine alfabetico), una seconda volta in ordine inverso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Statistiche&lt;/h3&gt;
+&lt;p&gt;«Partita → Statistiche...» (Ctrl+T) mostra quante partite hai giocato e come sono finite, il
+risultato migliore e quello medio, le colonne completate con 21 e con cinque carte, le colonne
+bloccate, i jolly, le carte e il tempo di gioco, gli stessi dati per ogni livello e un grafico degli
+ultimi 50 risultati. Conta ogni partita finita, anche se non è registrata in classifica. Le partite
+con un altro tempo per livello si contano a parte: la finestra mostra quelle giocate con il tempo
+della partita in corso (o della prossima, se non c&apos;è una partita in corso). «Azzera» chiede conferma
+e poi ricomincia questo conteggio da capo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Partita salvata&lt;/h3&gt;
+&lt;p&gt;A ogni passaggio al livello successivo la partita viene salvata (si tiene solo l&apos;ultimo
+salvataggio). «Partita → Carica partita» la riprende dall&apos;inizio del livello salvato con il punteggio
+salvato; si può caricare mentre l&apos;orologio è fermo, e una sola volta.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Impostazioni&lt;/h3&gt;
+&lt;p&gt;«Animazione» stabilisce quanto resta visibile una colonna completata prima di essere sgombrata:
+«Molto veloce» – subito, «Normale» – 0,2 secondi, «Lenta» – 0,5 secondi. «Tema» cambia l&apos;aspetto
+del tavolo e delle carte in qualsiasi momento. «Tempo per livello»: tre minuti, sei minuti o senza
+limite (vedi «Tempo»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regole del gioco</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n carte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n carte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n carte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>fante</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>donna</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>re</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Carta: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Carta: asso, 1 o 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Carta: jolly</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Carta: nessuna</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Nessuna partita: F2 per una nuova partita</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Colonna %1 bloccata</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Attendi</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>In pausa: P per continuare</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>Il tempo è fermo: la pausa non serve</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Colonna %1: bloccata, sballata, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Colonna %1: vuota</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, asso da 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Colonna %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>ancora nessuna partita</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>ultima partita: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>ultima %n partita</numerusform>
+            <numerusform>ultime %n partite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>ultima %n partita</numerusform>
+            <numerusform>ultime %n partite</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>ultima %n partita</numerusform>
+            <numerusform>ultime %n partite</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: da %2 a %3, media %4, risultato migliore nella partita %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Grafico dei risultati</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Ancora nessuna partita</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>migliore: %1 (partita %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>media: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd/MM/yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, facile</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, medio</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, difficile</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, difficilissimo</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Partite giocate</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Tempo scaduto</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Tutte le colonne bloccate</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Tutti i livelli superati</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Terminate in anticipo</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Risultato migliore</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Risultato medio</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Colonne completate con 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Colonne completate con cinque carte</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Colonne bloccate</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Jolly giocati</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Carte giocate</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Tempo di gioco</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Riepilogo delle partite</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Voce</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Partite</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Risultati delle ultime partite (al massimo 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Tempo per livello: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>senza limite</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Azzerare le statistiche delle partite con questo tempo per livello? Saranno cancellate e non si potranno recuperare.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>partite</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>miglior punteggio</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>tempo</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Livello %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Tempo rimasto</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+</context>
+</TS>
