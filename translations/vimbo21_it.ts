@@ -457,7 +457,7 @@ E-mail: %3</translation>
     </message>
     <message>
         <source>Игра продолжается</source>
-        <translation>Si riprende</translation>
+        <translation>Partita ripresa</translation>
     </message>
 </context>
 <context>
