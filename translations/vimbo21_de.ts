@@ -34,14 +34,14 @@
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
-        <translation>Stapel durchgespielt!<byte value="xd"/>
-Sie haben alle Level geschafft!</translation>
+        <translation>Letztes Level geschafft!<byte value="xd"/>
+Sie haben alle Level gemeistert!</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
-        <translation>Stapel durchgespielt!<byte value="xd"/>
+        <translation>Level geschafft!<byte value="xd"/>
 Das Spiel wurde automatisch gespeichert.<byte value="xd"/>
 Weiter geht es mit dem nächsten Level!</translation>
     </message>
@@ -1165,7 +1165,7 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation>Zeit</translation>
+        <translation>Spielzeit</translation>
     </message>
     <message>
         <source>Результаты последних игр (не больше 50)</source>
@@ -1201,7 +1201,7 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>время</source>
-        <translation>Zeit</translation>
+        <translation>Spielzeit</translation>
     </message>
     <message>
         <source>Уровень %1</source>

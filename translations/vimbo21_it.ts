@@ -34,14 +34,14 @@
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
-        <translation>Mazzo esaurito!<byte value="xd"/>
+        <translation>Ultimo livello completato!<byte value="xd"/>
 Hai superato tutti i livelli!</translation>
     </message>
     <message>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
-        <translation>Mazzo esaurito!<byte value="xd"/>
+        <translation>Livello completato!<byte value="xd"/>
 La partita è stata salvata automaticamente.<byte value="xd"/>
 Si passa al livello successivo!</translation>
     </message>
@@ -1164,7 +1164,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation>Tempo</translation>
+        <translation>Tempo di gioco</translation>
     </message>
     <message>
         <source>Результаты последних игр (не больше 50)</source>
@@ -1200,7 +1200,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>время</source>
-        <translation>tempo</translation>
+        <translation>tempo di gioco</translation>
     </message>
     <message>
         <source>Уровень %1</source>
