@@ -101,6 +101,27 @@ Weiter geht es mit dem nächsten Level!</translation>
             <numerusform>Ein Spiel mit %n Minuten pro Level kommt nicht in die Bestenliste.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>In diesem Spiel hat die Demo gespielt: Es kommt weder in die Bestenliste noch in die Statistik.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Ein Spiel mit %n Hinweis kommt nicht in die Bestenliste.</numerusform>
+            <numerusform>Ein Spiel mit %n Hinweisen kommt nicht in die Bestenliste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Ein Spiel mit %n Hinweis kommt nicht in die Bestenliste.</numerusform>
+            <numerusform>Ein Spiel mit %n Hinweisen kommt nicht in die Bestenliste.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -204,7 +225,7 @@ Weiter geht es mit dem nächsten Level!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Dieses Spiel wird in der Statistik nicht gezählt: Sie enthält bereits so viele Spiele, wie sie zählen kann.<byte value="xd"/>
@@ -228,7 +249,7 @@ Dieses Spiel geht nicht verloren: Es wird am Ende des nächsten Spiels oder beim
         <translation>Das Spiel wurde wegen eines unerwarteten Fehlers nicht in die Statistik geschrieben.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Die Statistikdatei „%1“ kann nicht gelesen werden: Sie ist beschädigt oder keine Datei.<byte value="xd"/>
@@ -455,7 +476,7 @@ Sie wurde als „%2“ aufbewahrt, und die Statistik beginnt von vorn.</translat
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Spielfeld</translation>
     </message>
@@ -475,6 +496,11 @@ Sie wurde als „%2“ aufbewahrt, und die Statistik beginnt von vorn.</translat
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demo: Taste oder Klick beendet sie</translation>
     </message>
 </context>
 <context>
@@ -525,7 +551,25 @@ Sie wurde als „%2“ aufbewahrt, und die Statistik beginnt von vorn.</translat
         <translation>Spiel&amp;status</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>Sp&amp;ielanalyse...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>Spiel &amp;laden</translation>
@@ -667,12 +711,27 @@ Website: %2<byte value="xd"/>
 E-Mail: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Kein Design gefunden!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demo: beliebige Taste beendet sie</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Demo beendet</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>Die Spielanalyse gibt es, sobald das Spiel zu Ende ist.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Pause</translation>
@@ -825,6 +884,134 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>Karte: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>abgelegt in Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>empfohlen: Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>Verlust: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Empfehlung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Verlust</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zügen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Zügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>Joker</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Wie empfohlen gespielt: %1 von %2. Erwarteter Verlust: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Züge, die Punkte gekostet haben</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -963,6 +1150,34 @@ Punkte.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Hinweis, Demo und Spielanalyse&lt;/h3&gt;
+&lt;p&gt;„Spiel → Hinweis“ (H) markiert auf dem Tisch die Spalte, die das Programm empfiehlt, und sagt,
+warum; noch einmal für dieselbe Karte – die nächstbeste Spalte. Die Markierung verschwindet mit der
+nächsten Karte. Ein Spiel mit Hinweis kommt nicht in die Bestenliste und wird in der Statistik
+getrennt gezählt.&lt;/p&gt;
+&lt;p&gt;„Spiel → Demo“ (D) spielt von selbst, etwa eine Karte pro Sekunde (mit der Animation „Sehr
+schnell“ schneller), und beginnt ein neues Spiel, wenn keines läuft. Jede Taste und jeder Klick
+beendet die Demo und gibt Ihnen das Spiel zurück. Ein Spiel, in dem die Demo gespielt hat, kommt
+weder in die Bestenliste noch in die Statistik.&lt;/p&gt;
+&lt;p&gt;„Spiel → Spielanalyse...“ zeigt nach dem Ende eines Spiels die Züge, die Punkte gekostet haben:
+die Nummer des Zugs, das Level, die Karte, die Spalte, in die sie kam, die Empfehlung des Programms
+und den erwarteten Verlust, und darüber, wie viele Züge der Empfehlung entsprachen und wie viele
+Punkte insgesamt verloren gingen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1215,6 +1430,36 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>Die Uhr steht: keine Pause nötig</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>ergibt 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>fünf Karten, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>wird gesperrt: %1, +%2 am Levelende</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>ergibt %1, ohne Risiko</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>ergibt %1, %2&#xa0;% Risiko, über 21 zu kommen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Hinweis: Spalte %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1478,12 +1723,12 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1499,12 +1744,27 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
         <translation>ohne Zeitlimit</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Die Statistik der Spiele mit dieser Zeit pro Level zurücksetzen? Sie wird gelöscht und lässt sich nicht wiederherstellen.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Spiele mit Hinweisen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Bestes Ergebnis mit Hinweisen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Durchschnittliches Ergebnis mit Hinweisen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>Spiele</translation>
@@ -1531,7 +1791,7 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Restzeit</translation>
