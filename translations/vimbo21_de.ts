@@ -993,7 +993,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     <message>
         <location line="+12"/>
         <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
-        <translation>Wie empfohlen gespielt: %1 von %2. Erwarteter Verlust: %3.</translation>
+        <translation>Wie empfohlen: %1 von %2. Erwarteter Verlust: %3.</translation>
     </message>
     <message>
         <location line="+105"/>
