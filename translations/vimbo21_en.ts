@@ -908,28 +908,28 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+75"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="-68"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+65"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the results table? All names and scores will be deleted for good.</translation>
     </message>
     <message>
-        <location line="-24"/>
+        <location line="-23"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>By “%1”, %2</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>по возрастанию</source>
         <translation>ascending</translation>
     </message>

@@ -711,12 +711,12 @@ Sito web: %2<byte value="xd"/>
 E-mail: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+185"/>
+        <location filename="../ui/main_window.cc" line="+188"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Nessun tema trovato!</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Демонстрация: любая клавиша — стоп</source>
         <translation>Dimostrazione: un tasto qualsiasi la ferma</translation>
     </message>
@@ -731,13 +731,13 @@ E-mail: %3</translation>
         <translation>L&apos;analisi della partita sarà disponibile a partita finita.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>In pausa</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Игра продолжается</source>
         <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>Partita ripresa</translation>
@@ -755,7 +755,7 @@ E-mail: %3</translation>
 <context>
     <name>ui::MoveNarration</name>
     <message>
-        <location filename="../ui/speech/move_narration.cc" line="+20"/>
+        <location filename="../ui/speech/move_narration.cc" line="+21"/>
         <source>Осталась минута</source>
         <translation>Manca un minuto</translation>
     </message>
@@ -782,13 +782,53 @@ E-mail: %3</translation>
         <translation>Punteggio: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Уровень %1 из %2: %3</source>
         <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Livello %1 di %2: %3</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n минута</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минуты</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минут</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Загружено</source>
+        <extracomment>Said as a saved game has been loaded, before its level, score and card.</extracomment>
+        <translation>Partita caricata</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Время уровня: без ограничения</source>
+        <translation>Tempo per livello: senza limite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Время уровня: %1</source>
+        <translation>Tempo per livello: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>В колоде: %1</source>
         <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>Nel mazzo: %1</translation>
@@ -817,7 +857,7 @@ E-mail: %3</translation>
         <translation>Colonne %1 bloccate</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Записано в таблицу результатов</source>
         <translation>Registrato in classifica</translation>
     </message>
@@ -861,24 +901,40 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ResultsWindow</name>
     <message>
-        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location filename="../ui/windows/results_window.cc" line="+44"/>
         <location line="+8"/>
         <source>Результаты</source>
         <translation>Classifica</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+65"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Svuota</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+42"/>
+        <source>По столбцу «%1», %2</source>
+        <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
+        <translation>Ordinate per «%1», %2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по возрастанию</source>
+        <translation>in ordine crescente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по убыванию</source>
+        <translation>in ordine decrescente</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Svuotare la classifica? Tutti i nomi e i punteggi saranno eliminati e non si potranno recuperare.</translation>
     </message>
@@ -886,7 +942,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ReviewModel</name>
     <message>
-        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <location filename="../ui/windows/review_window.cc" line="+114"/>
         <source>Ход %1</source>
         <translation>Mossa %1</translation>
     </message>
@@ -1006,7 +1062,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Mosse che sono costate punti</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1014,7 +1070,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::RulesWindow</name>
     <message>
-        <location filename="../ui/windows/rules_window.cc" line="+20"/>
+        <location filename="../ui/windows/rules_window.cc" line="+24"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -1256,7 +1312,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
         <translation>Regole del gioco</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Закрыть</source>
         <translation>Chiudi</translation>
     </message>
@@ -1748,7 +1804,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
         <translation>Azzerare le statistiche delle partite con questo tempo per livello? Saranno cancellate e non si potranno recuperare.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Игр с подсказками</source>
         <translation>Partite con suggerimenti</translation>
     </message>
@@ -1763,9 +1819,9 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
         <translation>Risultato medio con suggerimenti</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>игр</source>
-        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>partite</translation>
     </message>
     <message>
