@@ -1321,7 +1321,7 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n Punkt</numerusform>
@@ -1805,7 +1805,7 @@ Zeitlimit (siehe „Zeit“).&lt;/p&gt;</translation>
         <translation>Die Statistik der Spiele mit dieser Zeit pro Level zurücksetzen? Sie wird gelöscht und lässt sich nicht wiederherstellen.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Spiele mit Hinweisen</translation>
     </message>

@@ -1320,7 +1320,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n punto</numerusform>
@@ -1804,7 +1804,7 @@ limite (vedi «Tempo»).&lt;/p&gt;</translation>
         <translation>Azzerare le statistiche delle partite con questo tempo per livello? Saranno cancellate e non si potranno recuperare.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Partite con suggerimenti</translation>
     </message>
