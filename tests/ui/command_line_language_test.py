@@ -26,8 +26,8 @@ CASES = [
     ({"LANGUAGE": "en"}, "en"),
     ({"LANG": "en_US.UTF-8"}, "en"),
     ({"LC_ALL": "en_GB.UTF-8", "LANG": "ru_RU.UTF-8"}, "en"),
-    ({"LANG": "de_DE.UTF-8"}, "en"),  # a language the game lacks: English rather than Russian
-    ({"LANGUAGE": "de:ru", "LANG": "de_DE.UTF-8"}, "ru"),
+    ({"LANG": "nl_NL.UTF-8"}, "en"),  # a language the game lacks: English rather than Russian
+    ({"LANGUAGE": "nl:ru", "LANG": "nl_NL.UTF-8"}, "ru"),
     ({"LANG": "C"}, "ru"),
     ({"LANG": "C.UTF-8"}, "ru"),
     ({"LC_ALL": "POSIX"}, "ru"),
