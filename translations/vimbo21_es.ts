@@ -1,0 +1,1155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Nivel: Fácil (32 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Nivel: Medio (45 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Nivel: Difícil (58 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Nivel: Muy difícil (58 cartas)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Fin de la partida. Todas las columnas están bloqueadas.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Se acabó el tiempo.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Has terminado la partida.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>¡Último nivel superado!<byte value="xd"/>
+¡Has completado todos los niveles!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>¡Nivel superado!<byte value="xd"/>
+La partida se ha guardado automáticamente.<byte value="xd"/>
+¡Pasas al siguiente nivel!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>No hay ninguna partida guardada.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>¡Has conseguido %1 puntos!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Una partida sin límite de tiempo no se registra en los resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partida de %n minuto por nivel no se registra en los resultados.</numerusform>
+            <numerusform>Una partida de %n minutos por nivel no se registra en los resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partida de %n minuto por nivel no se registra en los resultados.</numerusform>
+            <numerusform>Una partida de %n minutos por nivel no se registra en los resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partida de %n minuto por nivel no se registra en los resultados.</numerusform>
+            <numerusform>Una partida de %n minutos por nivel no se registra en los resultados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Uso: vimbo21 [--help] [--version] — el juego de cartas «Vimbo 21»; dentro del juego, F1 muestra las reglas.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: hace falta una sesión gráfica (X11 o Wayland), pero no están definidos ni DISPLAY ni WAYLAND_DISPLAY.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>No hay suficiente memoria del sistema.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Esta partida no se cuenta en las estadísticas: ya contienen tantas partidas como pueden contar.<byte value="xd"/>
+Restablece las estadísticas para seguir contando partidas.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>El archivo de estadísticas «%1» está en uso ahora mismo por otra copia del juego.<byte value="xd"/>
+Esta partida no se pierde: se anotará en las estadísticas al final de la próxima partida o cuando salgas del juego.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>La partida no se ha anotado en las estadísticas: no había memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>La partida no se ha anotado en las estadísticas por un error inesperado.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>No se puede leer el archivo de estadísticas «%1»: está dañado o no es un archivo.<byte value="xd"/>
+Se ha guardado como «%2» y las estadísticas empiezan de cero.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Las estadísticas del archivo «%1» pertenecen a una versión más reciente del juego: se dejan como están, y esta versión lleva sus propias estadísticas en el archivo «%2».</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>no hay espacio suficiente en el disco</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>no existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>es una carpeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>es un dispositivo o una tubería, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>el archivo está en uso por otra copia del juego</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>no se puede bloquear el archivo</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>nombre de archivo demasiado largo</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>el archivo está ocupado</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>ya existe un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>el enlace simbólico pertenece a otro usuario, que no eres tú ni el propietario de la carpeta</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>es un enlace simbólico, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>el archivo pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>otro programa reemplaza el archivo una y otra vez</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>error del sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido leer el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido escribir el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido crear un archivo junto al archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido crear la carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido guardar en el disco el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido reemplazar el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido eliminar el archivo «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>No se ha podido bloquear el archivo «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Error desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, no seleccionado</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Mesa de juego</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>En el mazo</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tiempo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Escribe tu nombre, o pulsa Cancelar si no quieres que tu puntuación figure en los resultados:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Terminar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Estado de la partida</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Cargar partida</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Resultados...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>Est&amp;adísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animación</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Muy rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Duración del nivel</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Sin límite</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Sonido</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Registrar puntuaciones menores de 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Reglas del juego...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Acerca de Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>El tema no existe.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>El tema tiene un error.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 El equipo de Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Sitio web: %2<byte value="xd"/>
+Correo: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>¡No se ha encontrado ningún tema!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>En pausa</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>La partida continúa</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menú %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Queda un minuto</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Quedan 30 segundos</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Quedan 10 segundos</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, completada</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Puntuación: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Nivel %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>En el mazo: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Tiempo jugado: %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Tiempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Columna %1 bloqueada</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Columnas %1 bloqueadas</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Anotado en la tabla de resultados</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Para continuar: P, Pause o un clic</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>La partida continuará cuando vuelvas a la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Puntuación</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>¿Borrar la tabla de resultados? Todos los nombres y puntuaciones se eliminarán para siempre.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Las cartas se reparten de una en una. La carta actual está a la izquierda, y debajo se ve
+cuántas cartas quedan en el nivel, contando la actual. Haz clic en cualquier parte de una columna
+para poner en ella la carta actual, o pulsa la tecla con el número de la columna: 1, 2, 3 o 4 (en
+la fila principal o en el teclado numérico). Tab pasa de una columna a otra, e Intro o Espacio
+pone la carta en la columna elegida. Cada pulsación pone una sola carta, aunque mantengas la tecla
+pulsada. Encima de cada una de las cuatro columnas se ve la suma de sus puntos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Con un lector de pantalla&lt;/h3&gt;
+&lt;p&gt;Un lector de pantalla puede reservarse el teclado numérico (Orca lo usa para explorar la
+pantalla): en ese caso juega con los números de la fila principal o con Tab e Intro. F3 («Partida
+→ Estado de la partida») dice cómo va la partida: el nivel, la carta actual, la puntuación, las
+cartas que quedan, el tiempo y las columnas bloqueadas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Cuánto valen las cartas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Las cartas del 2 al 10 valen su número.&lt;/li&gt;
+&lt;li&gt;Las jotas, las reinas y los reyes valen 10.&lt;/li&gt;
+&lt;li&gt;El as vale 11 si con ello la columna no pasa de 21; si no, vale 1. Si una columna se pasa de
+21 y tiene un as que valía 11, ese as pasa a valer 1.&lt;/li&gt;
+&lt;li&gt;Un comodín completa al instante hasta 21 cualquier columna abierta, incluso vacía.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Puntuación&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Cada carta que pones suma 50 puntos.&lt;/li&gt;
+&lt;li&gt;Una columna que llega exactamente a 21, o que tiene cinco cartas sin pasar de 21, se retira y
+da un premio: 100 puntos multiplicados por el número de la columna (de izquierda a derecha: 100,
+200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Cuando se acaba el mazo del nivel o termina la partida, cada carta que queda en la mesa
+(también en las columnas bloqueadas) suma otros 200 puntos.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pasarse de 21&lt;/h3&gt;
+&lt;p&gt;Una columna cuya suma pasa de 21 queda bloqueada hasta el final del nivel: sobre ella aparece
+la señal de bloqueo, sus cartas se cubren con un candado y ya no se puede poner nada en ella.
+Cuando las cuatro columnas están bloqueadas, la partida termina.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tiempo&lt;/h3&gt;
+&lt;p&gt;Tienes tres minutos para cada nivel. El reloj empieza con la primera carta que pones en el
+nivel; la barra de arriba a la izquierda muestra el tiempo transcurrido. Mientras se retira una
+columna completada, el reloj se detiene. Cuando se acaba el tiempo, la partida termina.&lt;/p&gt;
+&lt;p&gt;«Opciones → Duración del nivel» te deja jugar a tu ritmo: «6 minutos» por nivel o «Sin
+límite». Sin límite, el reloj muestra el tiempo jugado, la barra se queda llena y un nivel solo
+termina cuando se acaba su mazo o cuando las cuatro columnas están bloqueadas. La elección vale a
+partir de la próxima partida. Estas partidas no se registran en la tabla de resultados, y una
+partida guardada siempre continúa con tres minutos por nivel.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Niveles&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Fácil: 32 cartas.&lt;/li&gt;
+&lt;li&gt;Medio: 45 cartas.&lt;/li&gt;
+&lt;li&gt;Difícil: 58 cartas.&lt;/li&gt;
+&lt;li&gt;Muy difícil: 58 cartas.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;El mazo de cada nivel tiene seis comodines. Cuando se acaba el mazo de un nivel, la partida se
+guarda automáticamente y empieza el siguiente nivel: la mesa queda vacía, el reloj vuelve a tres
+minutos y conservas tu puntuación. Cuando se acaba el mazo del cuarto nivel, has ganado la
+partida.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Nueva partida y fin de la partida&lt;/h3&gt;
+&lt;p&gt;«Partida → Nueva partida» (F2) empieza una partida nueva en cualquier momento; la puntuación de
+la partida interrumpida se pierde. «Partida → Terminar partida» (Ctrl+E) termina la partida actual
+y cuenta su puntuación.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pausa&lt;/h3&gt;
+&lt;p&gt;«Partida → Pausa» (P o Pause) detiene el reloj y tapa la mesa; P, Pause o un clic en la mesa
+reanudan la partida. Mientras la ventana del juego no está activa (estás en otro programa, la
+ventana está minimizada, o están abiertas las reglas, «Acerca de Vimbo 21», los resultados o las
+estadísticas), la partida se pone en pausa sola y sigue sola cuando la ventana vuelve a estar
+activa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Resultados&lt;/h3&gt;
+&lt;p&gt;Cuando una partida termina con una puntuación mayor que cero, puedes escribir tu nombre en la
+tabla de resultados; un nombre vacío se anota como «Unknown», y «Cancelar» no anota nada. Una
+puntuación menor de 15000 solo se ofrece si está marcada la opción «Opciones → Registrar
+puntuaciones menores de 15000». «Partida → Resultados...» muestra la tabla, y su botón «Borrar»
+la borra entera. Las filas aparecen en el orden en que se anotaron; un clic en el encabezado de
+una columna, o Espacio en la tabla, las ordena por esa columna (las puntuaciones de mayor a menor,
+los nombres por orden alfabético), y otra vez, en orden inverso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estadísticas&lt;/h3&gt;
+&lt;p&gt;«Partida → Estadísticas...» (Ctrl+T) muestra cuántas partidas has jugado y cómo terminaron, tu
+mejor resultado y tu resultado medio, las columnas completadas con 21 y con cinco cartas, las
+columnas bloqueadas, los comodines, las cartas y el tiempo de juego, lo mismo para cada nivel, y
+un gráfico de tus últimos 50 resultados. Cuenta toda partida terminada, aunque no se haya anotado
+en la tabla de resultados. Las partidas con otra duración del nivel se cuentan aparte: la ventana
+muestra las que se jugaron con la duración de la partida actual (o de la siguiente, si no hay
+partida). «Restablecer» pregunta antes y luego empieza la cuenta de cero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Partida guardada&lt;/h3&gt;
+&lt;p&gt;La partida se guarda cada vez que pasas al siguiente nivel (solo se conserva el último
+guardado). «Partida → Cargar partida» la continúa desde el principio del nivel guardado con la
+puntuación guardada; se puede cargar mientras el reloj está parado, y solo una vez.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Opciones&lt;/h3&gt;
+&lt;p&gt;«Animación» indica cuánto tiempo sigue a la vista una columna completada antes de retirarse:
+«Muy rápida», al instante; «Normal», 0,2 segundos; «Lenta», 0,5 segundos. «Tema» cambia el
+aspecto de la mesa y de las cartas en cualquier momento. «Duración del nivel»: tres minutos, seis
+minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>diez</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Carta: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Carta: as, 1 u 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Carta: comodín</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Carta: ninguna</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>No hay partida: F2 para empezar una</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Columna %1 bloqueada</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Espera</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>En pausa: P para continuar</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>El reloj está parado: no hace falta pausa</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Columna %1: bloqueada, se pasó de 21, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Columna %1: vacía</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, as que vale 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Columna %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>todavía no hay partidas</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>última partida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>última %n partida</numerusform>
+            <numerusform>últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>última %n partida</numerusform>
+            <numerusform>últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>última %n partida</numerusform>
+            <numerusform>últimas %n partidas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: de %2 a %3, media %4, mejor resultado en la partida %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Gráfico de resultados</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Todavía no hay partidas</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>mejor: %1 (partida %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>media: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd/MM/yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, fácil</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, medio</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, difícil</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, muy difícil</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Partidas jugadas</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Todas las columnas bloqueadas</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Todos los niveles superados</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Terminadas antes de tiempo</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Mejor resultado</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Resultado medio</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Columnas completadas con 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Columnas completadas con cinco cartas</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Columnas bloqueadas</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Comodines jugados</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Cartas colocadas</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Tiempo de juego</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Resumen de las partidas</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Resultados de las últimas partidas (50 como máximo)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Duración del nivel: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>¿Restablecer las estadísticas de las partidas con esta duración del nivel? Se olvidarán para siempre.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>partidas</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>mejor puntuación</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>tiempo</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1157 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Niveau&#xa0;: Facile (32 cartes)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Niveau&#xa0;: Moyen (45 cartes)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Niveau&#xa0;: Difficile (58 cartes)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Niveau&#xa0;: Très difficile (58 cartes)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Partie terminée. Toutes les colonnes sont bloquées.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>Le temps est écoulé.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Vous avez mis fin à la partie.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Dernier niveau terminé&#xa0;!<byte value="xd"/>
+Vous avez réussi tous les niveaux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Niveau terminé&#xa0;!<byte value="xd"/>
+La partie a été sauvegardée automatiquement.<byte value="xd"/>
+Place au niveau suivant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Aucune partie sauvegardée.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Vous avez marqué %1 points&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Une partie sans limite de temps n&apos;est pas inscrite dans les résultats.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+            <numerusform>Une partie de %n minutes par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+            <numerusform>Une partie de %n minutes par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+            <numerusform>Une partie de %n minutes par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Utilisation&#xa0;: vimbo21 [--help] [--version] — le jeu de cartes «&#xa0;Vimbo 21&#xa0;»&#xa0;; dans le jeu, F1 affiche les règles.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21&#xa0;: il faut une session graphique (X11 ou Wayland), mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Mémoire système insuffisante.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Cette partie n&apos;est pas comptée dans les statistiques&#xa0;: elles contiennent déjà autant de parties qu&apos;elles peuvent en compter.<byte value="xd"/>
+Réinitialisez les statistiques pour continuer à compter les parties.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est utilisé en ce moment par une autre copie du jeu.<byte value="xd"/>
+Cette partie n&apos;est pas perdue&#xa0;: elle sera inscrite dans les statistiques à la fin de la partie suivante ou quand vous quitterez le jeu.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>La partie n&apos;a pas été inscrite dans les statistiques&#xa0;: la mémoire a manqué.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>La partie n&apos;a pas été inscrite dans les statistiques à cause d&apos;une erreur inattendue.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Impossible de lire le fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: il est endommagé ou ce n&apos;est pas un fichier.<byte value="xd"/>
+Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>Les statistiques du fichier «&#xa0;%1&#xa0;» appartiennent à une version plus récente du jeu&#xa0;: elles sont laissées telles quelles, et cette version tient ses propres statistiques dans le fichier «&#xa0;%2&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>espace disque insuffisant</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>quota de disque dépassé</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>fichier ou dossier introuvable</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>erreur d&apos;entrée-sortie</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>c&apos;est un périphérique ou un tube, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>trop de liens symboliques</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>le fichier est utilisé par une autre copie du jeu</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>le fichier ne peut pas être verrouillé</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>une partie du chemin n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>nom de fichier trop long</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>le fichier est occupé</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>un fichier de ce nom existe déjà</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>le fichier est trop volumineux</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>le lien symbolique appartient à un autre utilisateur, qui n&apos;est ni vous ni le propriétaire du dossier</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>c&apos;est un lien symbolique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>le fichier appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>un autre programme remplace sans cesse le fichier</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>erreur système %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Impossible de créer un fichier à côté du fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%1&#xa0;» sur le disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible de remplacer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible de supprimer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Impossible de verrouiller le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Erreur inconnue.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, non sélectionné</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Table de jeu</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>Dans le paquet</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Temps</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Entrez votre nom, ou cliquez sur Annuler si vous ne voulez pas inscrire votre score dans les résultats&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Partie</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>Ter&amp;miner la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>É&amp;tat de la partie</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Charger la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Résultats...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Statistiques...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animation</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Très rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normale</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Lente</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Thème</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Durée d&apos;un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Sans limite</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Son</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Enregistrer les scores inférieurs à 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Règles du jeu...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>À &amp;propos de Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>Ce thème n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>Ce thème contient une erreur.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 L&apos;équipe Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Site web&#xa0;: %2<byte value="xd"/>
+E-mail&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Aucun thème trouvé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>La partie reprend</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Plus qu&apos;une minute</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Plus que 30 secondes</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Plus que 10 secondes</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, complétée</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Score&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Niveau %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>Dans le paquet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Temps joué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Temps restant&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Colonne %1 bloquée</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Colonnes %1 bloquées</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Inscrit dans les résultats</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Pour reprendre&#xa0;: P, Pause ou un clic</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>La partie reprendra quand vous reviendrez à la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Effacer le tableau des résultats&#xa0;? Tous les noms et tous les scores seront supprimés définitivement.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Les cartes sont distribuées une par une. La carte en cours est à gauche&#xa0;; en dessous s&apos;affiche
+le nombre de cartes qui restent dans le niveau, celle-ci comprise. Cliquez n&apos;importe où dans une
+colonne pour y poser la carte en cours, ou appuyez sur le numéro de la colonne&#xa0;: 1, 2, 3 ou 4 (sur
+la rangée principale ou sur le pavé numérique). Tab passe d&apos;une colonne à l&apos;autre, Entrée ou Espace
+pose la carte dans la colonne choisie. Un appui pose une seule carte, même si vous gardez la touche
+enfoncée. Au-dessus de chacune des quatre colonnes s&apos;affiche le total de ses points.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Avec un lecteur d&apos;écran&lt;/h3&gt;
+&lt;p&gt;Un lecteur d&apos;écran peut se réserver le pavé numérique (Orca s&apos;en sert pour explorer l&apos;écran)&#xa0;:
+jouez alors avec les chiffres de la rangée principale, ou avec Tab et Entrée. F3 («&#xa0;Partie → État
+de la partie&#xa0;») annonce où en est la partie&#xa0;: le niveau, la carte en cours, le score, les cartes
+restantes, le temps et les colonnes bloquées.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;La valeur des cartes&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Les cartes de 2 à 10 valent leur nombre de points.&lt;/li&gt;
+&lt;li&gt;Les valets, les dames et les rois valent 10.&lt;/li&gt;
+&lt;li&gt;L&apos;as vaut 11 si la colonne ne dépasse pas 21 pour autant, sinon 1. Si une colonne dépasse
+21 alors qu&apos;elle contient un as compté 11, cet as compte 1 à partir de ce moment.&lt;/li&gt;
+&lt;li&gt;Un joker complète aussitôt à 21 n&apos;importe quelle colonne ouverte, même vide.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Le score&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Chaque carte posée rapporte 50 points.&lt;/li&gt;
+&lt;li&gt;Une colonne qui fait exactement 21, ou qui contient cinq cartes sans dépasser 21, est retirée
+et rapporte une prime&#xa0;: 100 points multipliés par le numéro de la colonne (de gauche à droite&#xa0;:
+100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Quand le paquet du niveau est épuisé ou que la partie se termine, chaque carte restée sur la
+table (colonnes bloquées comprises) rapporte encore 200 points.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Plus de 21&lt;/h3&gt;
+&lt;p&gt;Une colonne dont le total dépasse 21 est bloquée jusqu&apos;à la fin du niveau&#xa0;: un signe de blocage
+apparaît au-dessus, ses cartes sont couvertes d&apos;un cadenas, et on ne peut plus rien y poser. Quand
+les quatre colonnes sont bloquées, la partie est terminée.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Le temps&lt;/h3&gt;
+&lt;p&gt;Vous avez trois minutes par niveau. L&apos;horloge démarre avec la première carte posée dans le
+niveau&#xa0;; la barre en haut à gauche montre le temps écoulé. L&apos;horloge s&apos;arrête pendant qu&apos;une
+colonne complétée est retirée. Quand le temps est écoulé, la partie est terminée.&lt;/p&gt;
+&lt;p&gt;«&#xa0;Options → Durée d&apos;un niveau&#xa0;» vous laisse jouer à votre rythme&#xa0;: «&#xa0;6 minutes&#xa0;» par niveau
+ou «&#xa0;Sans limite&#xa0;». Sans limite, l&apos;horloge montre le temps joué, la barre reste pleine, et un
+niveau ne se termine que lorsque son paquet est épuisé ou que les quatre colonnes sont bloquées.
+Le choix prend effet à la partie suivante. Ces parties ne sont pas inscrites dans les résultats, et
+une partie sauvegardée reprend toujours avec trois minutes par niveau.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Les niveaux&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Facile&#xa0;: 32 cartes.&lt;/li&gt;
+&lt;li&gt;Moyen&#xa0;: 45 cartes.&lt;/li&gt;
+&lt;li&gt;Difficile&#xa0;: 58 cartes.&lt;/li&gt;
+&lt;li&gt;Très difficile&#xa0;: 58 cartes.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;Le paquet de chaque niveau contient six jokers. Quand le paquet d&apos;un niveau est épuisé, la
+partie est sauvegardée automatiquement et le niveau suivant commence&#xa0;: la table est vide,
+l&apos;horloge repart de trois minutes, et vous gardez votre score. Quand le paquet du quatrième niveau
+est épuisé, vous avez gagné la partie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Nouvelle partie et fin de partie&lt;/h3&gt;
+&lt;p&gt;«&#xa0;Partie → Nouvelle partie&#xa0;» (F2) commence une nouvelle partie à tout moment&#xa0;; le score de la
+partie interrompue est perdu. «&#xa0;Partie → Terminer la partie&#xa0;» (Ctrl+E) met fin à la partie en
+cours et compte ses points.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La pause&lt;/h3&gt;
+&lt;p&gt;«&#xa0;Partie → Pause&#xa0;» (P ou Pause) arrête l&apos;horloge et cache la table&#xa0;; P, Pause ou un clic sur la
+table reprennent la partie. Tant que la fenêtre du jeu n&apos;est pas active (vous êtes dans un autre
+programme, la fenêtre est réduite, ou les règles, «&#xa0;À propos de Vimbo 21&#xa0;», les résultats ou les
+statistiques sont ouverts), la partie se met en pause d&apos;elle-même et reprend d&apos;elle-même quand la
+fenêtre redevient active.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Les résultats&lt;/h3&gt;
+&lt;p&gt;Quand une partie se termine avec un score supérieur à zéro, vous pouvez inscrire votre nom dans
+le tableau des résultats&#xa0;; un nom vide est inscrit comme «&#xa0;Unknown&#xa0;», et «&#xa0;Annuler&#xa0;» n&apos;inscrit
+rien. Un score inférieur à 15000 n&apos;est proposé que si «&#xa0;Options → Enregistrer les scores
+inférieurs à 15000&#xa0;» est coché. «&#xa0;Partie → Résultats...&#xa0;» affiche le tableau, et son bouton
+«&#xa0;Effacer&#xa0;» l&apos;efface en entier. Les lignes sont dans l&apos;ordre où elles ont été inscrites&#xa0;; un clic
+sur l&apos;en-tête d&apos;une colonne, ou Espace dans le tableau, les trie selon cette colonne (les scores
+du plus grand au plus petit, les noms par ordre alphabétique), et une seconde fois, dans l&apos;ordre
+inverse.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Les statistiques&lt;/h3&gt;
+&lt;p&gt;«&#xa0;Partie → Statistiques...&#xa0;» (Ctrl+T) montre combien de parties vous avez jouées et comment
+elles se sont terminées, votre meilleur résultat et votre résultat moyen, les colonnes complétées
+à 21 et avec cinq cartes, les colonnes bloquées, les jokers, les cartes et le temps de jeu, la
+même chose pour chaque niveau, et un graphique de vos 50 derniers résultats. Toute partie terminée
+compte, même si elle n&apos;est pas inscrite dans le tableau des résultats. Les parties jouées avec
+une autre durée de niveau sont comptées à part&#xa0;: la fenêtre montre celles qui ont été jouées avec
+la durée de la partie en cours (ou de la suivante, s&apos;il n&apos;y a pas de partie). «&#xa0;Réinitialiser&#xa0;»
+demande confirmation, puis remet ce compte à zéro.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;La partie sauvegardée&lt;/h3&gt;
+&lt;p&gt;La partie est sauvegardée à chaque passage au niveau suivant (seule la dernière sauvegarde est
+gardée). «&#xa0;Partie → Charger la partie&#xa0;» la reprend au début du niveau sauvegardé, avec le score
+sauvegardé&#xa0;; on peut la charger tant que l&apos;horloge est arrêtée, et une seule fois.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Les options&lt;/h3&gt;
+&lt;p&gt;«&#xa0;Animation&#xa0;» règle combien de temps une colonne complétée reste visible avant d&apos;être retirée&#xa0;:
+«&#xa0;Très rapide&#xa0;» la retire aussitôt, «&#xa0;Normale&#xa0;» après 0,2 seconde, «&#xa0;Lente&#xa0;» après 0,5 seconde.
+«&#xa0;Thème&#xa0;» change l&apos;apparence de la table et des cartes à tout moment. «&#xa0;Durée d&apos;un niveau&#xa0;»&#xa0;: trois minutes, six
+minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n carte</numerusform>
+            <numerusform>%n cartes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>dix</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Carte&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Carte&#xa0;: as, 1 ou 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Carte&#xa0;: joker</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Carte&#xa0;: aucune</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Pas de partie&#xa0;: F2 pour en commencer une</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Colonne %1 bloquée</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Attendez</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>En pause&#xa0;: P pour reprendre</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>L&apos;horloge est arrêtée&#xa0;: pas besoin de pause</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Colonne %1&#xa0;: bloquée, plus de 21, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Colonne %1&#xa0;: vide</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, as compté 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Colonne %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>&#xa0;</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>dernière partie&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>%n dernière partie</numerusform>
+            <numerusform>%n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>%n dernière partie</numerusform>
+            <numerusform>%n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>%n dernière partie</numerusform>
+            <numerusform>%n dernières parties</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1&#xa0;: de %2 à %3, moyenne %4, meilleur résultat à la partie %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Graphique des résultats</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Aucune partie pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>meilleur&#xa0;: %1 (partie %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>moyenne&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd/MM/yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, facile</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, moyen</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, difficile</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, très difficile</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Parties jouées</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Temps épuisé</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Toutes les colonnes bloquées</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Tous les niveaux réussis</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Arrêtées avant la fin</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Meilleur résultat</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Résultat moyen</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Colonnes complétées à 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Colonnes complétées avec cinq cartes</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Colonnes bloquées</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Jokers joués</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Cartes posées</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Temps de jeu</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Bilan des parties</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Indicateur</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Résultats des dernières parties (50 au plus)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Durée d&apos;un niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>sans limite</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Réinitialiser les statistiques des parties jouées avec cette durée de niveau&#xa0;? Elles seront oubliées définitivement.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>parties</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>meilleur score</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>temps</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Temps écoulé</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1154 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="ru_RU">
+<context>
+    <name>Game</name>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <translation>Vimbo 21. Nível: Fácil (32 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <translation>Vimbo 21. Nível: Médio (45 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <translation>Vimbo 21. Nível: Difícil (58 cartas)</translation>
+    </message>
+    <message>
+        <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <translation>Vimbo 21. Nível: Muito difícil (58 cartas)</translation>
+    </message>
+    <message>
+        <source>Игра закончена. Все столбцы заблокированны.</source>
+        <translation>Fim de jogo. Todas as colunas estão bloqueadas.</translation>
+    </message>
+    <message>
+        <source>Время игры вышло.</source>
+        <translation>O tempo acabou.</translation>
+    </message>
+    <message>
+        <source>Игра отменена.</source>
+        <translation>Você encerrou o jogo.</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Вы прошли все уровни сложности!</source>
+        <translation>Último nível concluído!<byte value="xd"/>
+Você completou todos os níveis!</translation>
+    </message>
+    <message>
+        <source>Карты кончились!<byte value="xd"/>
+Игра автоматически сохранена.<byte value="xd"/>
+Вы переходите на следущий уровень!</source>
+        <translation>Nível concluído!<byte value="xd"/>
+O jogo foi salvo automaticamente.<byte value="xd"/>
+Vamos para o próximo nível!</translation>
+    </message>
+    <message>
+        <source>Нет сохраненной игры.</source>
+        <translation>Não há nenhum jogo salvo.</translation>
+    </message>
+    <message>
+        <source>Вам удалось набрать %1 очков!</source>
+        <translation>Você fez %1 pontos!</translation>
+    </message>
+    <message>
+        <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
+        <translation>Um jogo sem limite de tempo não entra na tabela de resultados.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
+            <numerusform>Um jogo de %n minutos por nível não entra na tabela de resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
+            <numerusform>Um jogo de %n minutos por nível não entra na tabela de resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
+            <numerusform>Um jogo de %n minutos por nível não entra na tabela de resultados.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Program</name>
+    <message>
+        <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
+        <translation>Uso: vimbo21 [--help] [--version] — o jogo de cartas “Vimbo 21”; dentro do jogo, F1 mostra as regras.</translation>
+    </message>
+    <message>
+        <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
+        <translation>vimbo21: é preciso uma sessão gráfica (X11 ou Wayland), mas nem DISPLAY nem WAYLAND_DISPLAY estão definidos.</translation>
+    </message>
+    <message>
+        <source>Недостаточно системной памяти.</source>
+        <translation>Memória do sistema insuficiente.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLog</name>
+    <message>
+        <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
+Сбросьте статистику, чтобы считать игры дальше.</source>
+        <translation>Este jogo não foi contado nas estatísticas: elas já têm tantos jogos quantos conseguem contar.<byte value="xd"/>
+Zere as estatísticas para continuar contando os jogos.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
+Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
+        <translation>O arquivo de estatísticas “%1” está sendo usado agora por outra cópia do jogo.<byte value="xd"/>
+Este jogo não se perdeu: ele será registrado nas estatísticas no fim do próximo jogo ou quando você sair do jogo.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику: не хватило памяти.</source>
+        <translation>O jogo não foi registrado nas estatísticas: faltou memória.</translation>
+    </message>
+    <message>
+        <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
+        <translation>O jogo não foi registrado nas estatísticas por causa de um erro inesperado.</translation>
+    </message>
+    <message>
+        <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
+Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
+        <translation>Não é possível ler o arquivo de estatísticas “%1”: ele está danificado ou não é um arquivo.<byte value="xd"/>
+Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translation>
+    </message>
+    <message>
+        <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
+        <translation>As estatísticas do arquivo “%1” pertencem a uma versão mais nova do jogo: elas foram deixadas como estão, e esta versão mantém as próprias estatísticas no arquivo “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>StoredFile</name>
+    <message>
+        <source>недостаточно места на диске</source>
+        <translation>não há espaço suficiente no disco</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>a cota de disco foi excedida</translation>
+    </message>
+    <message>
+        <source>отказано в доступе</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>o disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>arquivo ou pasta não encontrados</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>é uma pasta, não um arquivo</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а устройство или канал</source>
+        <translation>é um dispositivo ou um pipe, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>links simbólicos demais</translation>
+    </message>
+    <message>
+        <source>файл занят другой копией игры</source>
+        <translation>o arquivo está sendo usado por outra cópia do jogo</translation>
+    </message>
+    <message>
+        <source>файл нельзя заблокировать</source>
+        <translation>não é possível bloquear o arquivo</translation>
+    </message>
+    <message>
+        <source>путь проходит не через папку</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>arquivos abertos demais</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>nome de arquivo longo demais</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>o arquivo está ocupado</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>o arquivo é grande demais</translation>
+    </message>
+    <message>
+        <source>недостаточно памяти</source>
+        <translation>memória insuficiente</translation>
+    </message>
+    <message>
+        <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <translation>o link simbólico pertence a outro usuário, que não é você nem o dono da pasta</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не обычный файл</source>
+        <translation>é um link simbólico, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>файл принадлежит другому пользователю</source>
+        <translation>o arquivo pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>другая программа всё время подменяет файл</source>
+        <translation>outro programa fica substituindo o arquivo</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1 (%2)</source>
+        <translation>erro do sistema %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível ler o arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível gravar o arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível criar um arquivo ao lado do arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível criar a pasta “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível salvar no disco o arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível substituir o arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível excluir o arquivo “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <translation>Não foi possível bloquear o arquivo “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VimboApplication</name>
+    <message>
+        <source>Неизвестная ошибка.</source>
+        <translation>Erro desconhecido.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::AccessibleCheckItem</name>
+    <message>
+        <source>, не выбрано</source>
+        <translation>, não selecionado</translation>
+    </message>
+    <message>
+        <source>, выключено</source>
+        <translation>, desativado</translation>
+    </message>
+</context>
+<context>
+    <name>ui::BoardWidget</name>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Mesa de jogo</translation>
+    </message>
+    <message>
+        <source>В колоде</source>
+        <translation>No baralho</translation>
+    </message>
+    <message>
+        <source>Счёт</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tempo</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Dialogs</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <translation>Digite seu nome, ou clique em Cancelar se não quiser colocar sua pontuação nos resultados:</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainMenu</name>
+    <message>
+        <source>&amp;Игра</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Новая</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Закончить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Encerrar jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Пауза</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>Сост&amp;ояние игры</source>
+        <comment>Game menu</comment>
+        <translation>Es&amp;tado do jogo</translation>
+    </message>
+    <message>
+        <source>За&amp;грузить</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Carregar jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Результаты...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Resultados...</translation>
+    </message>
+    <message>
+        <source>&amp;Статистика...</source>
+        <comment>Game menu</comment>
+        <translation>E&amp;statísticas...</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <comment>Game menu</comment>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Настройки</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Анимация</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Animação</translation>
+    </message>
+    <message>
+        <source>&amp;Очень быстро</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Muito rápida</translation>
+    </message>
+    <message>
+        <source>&amp;Нормально</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>&amp;Медленно</source>
+        <comment>Animation menu</comment>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>&amp;Скин</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Tema</translation>
+    </message>
+    <message>
+        <source>&amp;Время уровня</source>
+        <comment>Settings menu</comment>
+        <translation>Tempo por &amp;nível</translation>
+    </message>
+    <message>
+        <source>&amp;3 минуты</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;3 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;6 минут</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;6 minutos</translation>
+    </message>
+    <message>
+        <source>&amp;Без ограничения</source>
+        <comment>Level time menu</comment>
+        <translation>&amp;Sem limite</translation>
+    </message>
+    <message>
+        <source>Зв&amp;ук</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Som</translation>
+    </message>
+    <message>
+        <source>&amp;Заносить в таблицу результаты меньше 15000</source>
+        <comment>Settings menu</comment>
+        <translation>&amp;Registrar pontuações abaixo de 15000</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <comment>menu bar</comment>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Правила игры...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Regras do jogo...</translation>
+    </message>
+    <message>
+        <source>&amp;Об игре...</source>
+        <comment>Help menu</comment>
+        <translation>&amp;Sobre o Vimbo 21...</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Скина не существует.</source>
+        <translation>O tema não existe.</translation>
+    </message>
+    <message>
+        <source>Ошибка в скине.</source>
+        <translation>O tema tem um erro.</translation>
+    </message>
+    <message>
+        <source>© 2025–2026 Команда Vimbo 21</source>
+        <translation>© 2025–2026 Equipe Vimbo 21</translation>
+    </message>
+    <message>
+        <source>%1<byte value="xd"/>
+Сайт: %2<byte value="xd"/>
+E-mail: %3</source>
+        <translation>%1<byte value="xd"/>
+Site: %2<byte value="xd"/>
+E-mail: %3</translation>
+    </message>
+    <message>
+        <source>Ни одного скина не найдено!</source>
+        <translation>Nenhum tema encontrado!</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Em pausa</translation>
+    </message>
+    <message>
+        <source>Игра продолжается</source>
+        <translation>O jogo continua</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MenuKeyboard</name>
+    <message>
+        <source>%1 меню</source>
+        <translation>Menu %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MoveNarration</name>
+    <message>
+        <source>Осталась минута</source>
+        <translation>Falta um minuto</translation>
+    </message>
+    <message>
+        <source>Осталось 30 секунд</source>
+        <translation>Faltam 30 segundos</translation>
+    </message>
+    <message>
+        <source>Осталось 10 секунд</source>
+        <translation>Faltam 10 segundos</translation>
+    </message>
+    <message>
+        <source>%1, собран</source>
+        <translation>%1, completa</translation>
+    </message>
+    <message>
+        <source>Счёт: %1</source>
+        <translation>Pontuação: %1</translation>
+    </message>
+    <message>
+        <source>Уровень %1 из %2: %3</source>
+        <translation>Nível %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>В колоде: %1</source>
+        <translation>No baralho: %1</translation>
+    </message>
+    <message>
+        <source>Сыграно %1</source>
+        <translation>Tempo jogado: %1</translation>
+    </message>
+    <message>
+        <source>Осталось %1</source>
+        <translation>Tempo restante: %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Coluna %1 bloqueada</translation>
+    </message>
+    <message>
+        <source>Закрыты столбцы %1</source>
+        <translation>Colunas %1 bloqueadas</translation>
+    </message>
+    <message>
+        <source>Записано в таблицу результатов</source>
+        <translation>Registrado na tabela de resultados</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseCover</name>
+    <message>
+        <source>Пауза</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Продолжить: P, Pause или щелчок</source>
+        <translation>Para continuar: P, Pause ou um clique</translation>
+    </message>
+    <message>
+        <source>Игра продолжится, когда вы вернётесь к окну</source>
+        <translation>O jogo continua quando você voltar à janela</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsModel</name>
+    <message>
+        <source>Имя</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Pontuação</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ResultsWindow</name>
+    <message>
+        <source>Результаты</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
+        <translation>Limpar a tabela de resultados? Todos os nomes e pontuações serão apagados para sempre.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RulesWindow</name>
+    <message>
+        <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
+осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
+текущую карту, или нажмите клавишу с номером столбца: 1, 2, 3 или 4 (в основном ряду или на
+цифровой клавиатуре). Tab переходит от столбца к столбцу, Enter или пробел кладёт карту в
+выбранный. Одно нажатие кладёт одну карту, даже если клавишу держать. Над каждым из четырёх
+столбцов видна сумма его очков.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
+&lt;p&gt;As cartas são distribuídas uma de cada vez. A carta atual fica à esquerda, e embaixo dela
+aparece quantas cartas restam no nível, contando a atual. Clique em qualquer lugar de uma coluna
+para colocar nela a carta atual, ou aperte a tecla com o número da coluna: 1, 2, 3 ou 4 (na
+fileira principal ou no teclado numérico). Tab passa de uma coluna para outra, e Enter ou Espaço
+coloca a carta na coluna escolhida. Cada toque coloca uma só carta, mesmo que você segure a
+tecla. Acima de cada uma das quatro colunas aparece a soma dos seus pontos.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
+&lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
+экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
+игры») произносит, как стоит игра: уровень, текущую карту, счёт, сколько карт осталось, время и
+закрытые столбцы.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Com um leitor de tela&lt;/h3&gt;
+&lt;p&gt;Um leitor de tela pode ocupar o teclado numérico (o Orca o usa para explorar a tela): então
+jogue com os números da fileira principal ou com Tab e Enter. F3 (“Jogo → Estado do jogo”) diz
+como está o jogo: o nível, a carta atual, a pontuação, quantas cartas restam, o tempo e as colunas
+bloqueadas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
+&lt;li&gt;Валет, дама и король — по 10 очков.&lt;/li&gt;
+&lt;li&gt;Туз — 11 очков, если сумма столбца при этом не превысит 21, иначе 1. Если столбец
+перебрал, а в нём есть туз, считавшийся за 11, этот туз начинает считаться за 1.&lt;/li&gt;
+&lt;li&gt;Джокер сразу дополняет любой открытый столбец, даже пустой, до 21.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Quanto valem as cartas&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;As cartas de 2 a 10 valem o seu número.&lt;/li&gt;
+&lt;li&gt;Valetes, damas e reis valem 10.&lt;/li&gt;
+&lt;li&gt;O ás vale 11 se com isso a coluna não passar de 21; senão, vale 1. Se uma coluna passar de
+21 tendo um ás que valia 11, esse ás passa a valer 1.&lt;/li&gt;
+&lt;li&gt;Um curinga completa na hora qualquer coluna aberta, mesmo vazia, até 21.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Очки&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
+&lt;li&gt;Столбец, набравший ровно 21 или пять карт не больше 21 в сумме, убирается, и за него
+дают премию: 100 очков, умноженные на номер столбца (слева направо: 100, 200, 300, 400).&lt;/li&gt;
+&lt;li&gt;Когда колода уровня кончается или игра заканчивается, за каждую карту, оставшуюся на
+столе (и в заблокированных столбцах), дают ещё 200 очков.&lt;/li&gt;
+&lt;/ul&gt;</source>
+        <translation>&lt;h3&gt;Pontuação&lt;/h3&gt;
+&lt;ul&gt;
+&lt;li&gt;Cada carta colocada vale 50 pontos.&lt;/li&gt;
+&lt;li&gt;Uma coluna que chega a exatamente 21, ou que tem cinco cartas sem passar de 21, é retirada e
+rende um bônus: 100 pontos vezes o número da coluna (da esquerda para a direita: 100, 200, 300,
+400).&lt;/li&gt;
+&lt;li&gt;Quando o baralho do nível acaba ou o jogo termina, cada carta que ficou na mesa (inclusive nas
+colunas bloqueadas) rende mais 200 pontos.&lt;/li&gt;
+&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Перебор&lt;/h3&gt;
+&lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
+блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
+все четыре столбца, игра окончена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estourar&lt;/h3&gt;
+&lt;p&gt;Uma coluna cuja soma passa de 21 estoura e fica bloqueada até o fim do nível: aparece acima
+dela o sinal de bloqueio, suas cartas são cobertas por um cadeado, e não dá mais para colocar
+nada nela. Quando as quatro colunas estão bloqueadas, o jogo termina.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Время&lt;/h3&gt;
+&lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
+слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
+Когда время вышло, игра окончена.&lt;/p&gt;
+&lt;p&gt;«Настройки → Время уровня» даёт играть в своём темпе: «6 минут» на уровень или «Без
+ограничения». Без ограничения часы показывают, сколько времени прошло, полоса остаётся полной,
+а уровень кончается только вместе с колодой или когда заблокированы все четыре столбца.
+Выбор действует со следующей игры. Такие игры не заносятся в таблицу результатов; сохранённая
+игра всегда продолжается с тремя минутами на уровень.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Tempo&lt;/h3&gt;
+&lt;p&gt;Você tem três minutos para cada nível. O relógio começa com a primeira carta colocada no
+nível; a barra no canto superior esquerdo mostra o tempo decorrido. Enquanto uma coluna completa é
+retirada, o relógio para. Quando o tempo acaba, o jogo termina.&lt;/p&gt;
+&lt;p&gt;“Opções → Tempo por nível” deixa você jogar no seu ritmo: “6 minutos” por nível ou “Sem
+limite”. Sem limite, o relógio mostra o tempo jogado, a barra fica cheia, e um nível só termina
+quando o baralho dele acaba ou quando as quatro colunas estão bloqueadas. A escolha vale a partir
+do próximo jogo. Esses jogos não entram na tabela de resultados, e um jogo salvo sempre continua
+com três minutos por nível.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Уровни&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Простой: 32 карты.&lt;/li&gt;
+&lt;li&gt;Средний: 45 карт.&lt;/li&gt;
+&lt;li&gt;Сложный: 58 карт.&lt;/li&gt;
+&lt;li&gt;Сверхсложный: 58 карт.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;В колоде каждого уровня шесть джокеров. Когда колода уровня кончилась, игра автоматически
+сохраняется и начинается следующий уровень: стол пуст, на часах снова три минуты, набранные очки
+остаются. Когда кончается колода четвёртого уровня, игра пройдена.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Níveis&lt;/h3&gt;
+&lt;ol&gt;
+&lt;li&gt;Fácil: 32 cartas.&lt;/li&gt;
+&lt;li&gt;Médio: 45 cartas.&lt;/li&gt;
+&lt;li&gt;Difícil: 58 cartas.&lt;/li&gt;
+&lt;li&gt;Muito difícil: 58 cartas.&lt;/li&gt;
+&lt;/ol&gt;
+&lt;p&gt;O baralho de cada nível tem seis curingas. Quando o baralho de um nível acaba, o jogo é salvo
+automaticamente e começa o próximo nível: a mesa fica vazia, o relógio volta a três minutos, e
+você continua com a sua pontuação. Quando o baralho do quarto nível acaba, você venceu o jogo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
+&lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
+«Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Novo jogo e fim de jogo&lt;/h3&gt;
+&lt;p&gt;“Jogo → Novo jogo” (F2) começa um novo jogo a qualquer momento; a pontuação do jogo
+interrompido se perde. “Jogo → Encerrar jogo” (Ctrl+E) termina o jogo atual e conta a sua
+pontuação.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Пауза&lt;/h3&gt;
+&lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
+продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
+«Об игре», результаты или статистика), игра стоит на паузе сама и сама продолжается, когда окно
+снова активно.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pausa&lt;/h3&gt;
+&lt;p&gt;“Jogo → Pausa” (P ou Pause) para o relógio e cobre a mesa; P, Pause ou um clique na mesa
+retomam o jogo. Enquanto a janela do jogo não está ativa (você está em outro programa, a janela
+está minimizada, ou estão abertos as regras, “Sobre o Vimbo 21”, os resultados ou as
+estatísticas), o jogo entra em pausa sozinho e continua sozinho quando a janela volta a ficar
+ativa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Результаты&lt;/h3&gt;
+&lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
+имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
+только тогда, когда отмечен пункт «Настройки → Заносить в таблицу результаты меньше 15000».
+Таблицу показывает «Игра → Результаты...», кнопка «Очистить» стирает её целиком. Строки идут
+в порядке записи; щелчок по заголовку столбца или пробел в таблице упорядочивает их по этому
+столбцу (результаты — от большего к меньшему, имена — по алфавиту), ещё раз — в обратном
+порядке.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Resultados&lt;/h3&gt;
+&lt;p&gt;Quando um jogo termina com pontuação acima de zero, você pode escrever seu nome na tabela de
+resultados; um nome vazio é registrado como “Unknown”, e “Cancelar” não registra nada. Uma
+pontuação abaixo de 15000 só é oferecida quando a opção “Opções → Registrar pontuações abaixo de
+15000” está marcada. “Jogo → Resultados...” mostra a tabela, e o botão “Limpar” apaga a tabela
+inteira. As linhas aparecem na ordem em que foram registradas; um clique no título de uma coluna,
+ou Espaço na tabela, as ordena por essa coluna (pontuações da maior para a menor, nomes em ordem
+alfabética), e mais uma vez, na ordem inversa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Статистика&lt;/h3&gt;
+&lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
+лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
+джокеры, карты и время в игре, то же по каждому уровню и график последних 50 результатов. В счёт
+идёт каждая законченная игра, даже не записанная в таблицу результатов. Игры с другим временем
+уровня считаются отдельно: окно показывает те, что сыграны со временем текущей игры (или
+следующей, если игры нет). «Сбросить» после вопроса начинает этот счёт заново.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Estatísticas&lt;/h3&gt;
+&lt;p&gt;“Jogo → Estatísticas...” (Ctrl+T) mostra quantos jogos você jogou e como eles terminaram, seu
+melhor resultado e seu resultado médio, as colunas completadas com 21 e com cinco cartas, as
+colunas bloqueadas, os curingas, as cartas e o tempo de jogo, o mesmo para cada nível, e um
+gráfico dos seus últimos 50 resultados. Todo jogo terminado conta, mesmo que não tenha entrado na
+tabela de resultados. Jogos com outro tempo por nível são contados à parte: a janela mostra os
+que foram jogados com o tempo do jogo atual (ou do próximo, se não houver jogo). “Zerar” pergunta
+antes e depois recomeça a contagem do zero.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
+&lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
+сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
+загрузить можно, пока часы стоят, и только один раз.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Jogo salvo&lt;/h3&gt;
+&lt;p&gt;O jogo é salvo toda vez que você passa para o próximo nível (só o último salvamento é
+mantido). “Jogo → Carregar jogo” continua o jogo do começo do nível salvo, com a pontuação salva;
+dá para carregá-lo enquanto o relógio está parado, e só uma vez.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Настройки&lt;/h3&gt;
+&lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
+«Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
+оформление стола и карт в любой момент. «Время уровня» — три минуты, шесть минут или без
+ограничения (см. «Время»).&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Opções&lt;/h3&gt;
+&lt;p&gt;“Animação” define quanto tempo uma coluna completa fica à vista antes de ser retirada: “Muito
+rápida”, na hora; “Normal”, 0,2 segundo; “Lenta”, 0,5 segundo. “Tema” muda a aparência da mesa e
+das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minutos ou sem limite (veja
+“Tempo”).&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>Regras do jogo</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenTexts</name>
+    <message numerus="yes">
+        <source>%n очко</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очка</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n очков</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карта</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карты</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n карт</source>
+        <translation>
+            <numerusform>%n carta</numerusform>
+            <numerusform>%n cartas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>двойка</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>тройка</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>четвёрка</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>пятёрка</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>шестёрка</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>семёрка</source>
+        <translation>sete</translation>
+    </message>
+    <message>
+        <source>восьмёрка</source>
+        <translation>oito</translation>
+    </message>
+    <message>
+        <source>девятка</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>десятка</source>
+        <translation>dez</translation>
+    </message>
+    <message>
+        <source>валет</source>
+        <translation>valete</translation>
+    </message>
+    <message>
+        <source>дама</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <source>король</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <source>Карта: %1, %2</source>
+        <translation>Carta: %1, %2</translation>
+    </message>
+    <message>
+        <source>Карта: туз, 1 или 11</source>
+        <translation>Carta: ás, 1 ou 11</translation>
+    </message>
+    <message>
+        <source>Карта: джокер</source>
+        <translation>Carta: curinga</translation>
+    </message>
+    <message>
+        <source>Карта: нет</source>
+        <translation>Carta: nenhuma</translation>
+    </message>
+    <message>
+        <source>Нет игры: F2 — новая игра</source>
+        <translation>Nenhum jogo: F2 para começar um</translation>
+    </message>
+    <message>
+        <source>Столбец %1 закрыт</source>
+        <translation>Coluna %1 bloqueada</translation>
+    </message>
+    <message>
+        <source>Подождите</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>Пауза: P — продолжить</source>
+        <translation>Em pausa: P para continuar</translation>
+    </message>
+    <message>
+        <source>Время стоит: пауза не нужна</source>
+        <translation>O relógio está parado: não precisa de pausa</translation>
+    </message>
+    <message>
+        <source>Столбец %1: закрыт, перебор, %2</source>
+        <translation>Coluna %1: bloqueada, estourou, %2</translation>
+    </message>
+    <message>
+        <source>Столбец %1: пусто</source>
+        <translation>Coluna %1: vazia</translation>
+    </message>
+    <message>
+        <source>%1, туз за 11</source>
+        <translation>%1, ás valendo 11</translation>
+    </message>
+    <message>
+        <source>Столбец %1: %2</source>
+        <translation>Coluna %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsChart</name>
+    <message>
+        <source>&#xa0;</source>
+        <comment>what sets a number&apos;s thousands apart: 24 550</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>игр ещё не было</source>
+        <translation>ainda não houve jogos</translation>
+    </message>
+    <message>
+        <source>последняя игра: %1</source>
+        <translation>último jogo: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>последняя %n игра</source>
+        <translation>
+            <numerusform>último %n jogo</numerusform>
+            <numerusform>últimos %n jogos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игры</source>
+        <translation>
+            <numerusform>último %n jogo</numerusform>
+            <numerusform>últimos %n jogos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>последние %n игр</source>
+        <translation>
+            <numerusform>último %n jogo</numerusform>
+            <numerusform>últimos %n jogos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
+        <translation>%1: de %2 a %3, média %4, melhor resultado no jogo %5</translation>
+    </message>
+    <message>
+        <source>График результатов</source>
+        <translation>Gráfico de resultados</translation>
+    </message>
+    <message>
+        <source>Игр ещё не было</source>
+        <translation>Ainda não houve jogos</translation>
+    </message>
+    <message>
+        <source>лучший: %1 (игра %2)</source>
+        <translation>melhor: %1 (jogo %2)</translation>
+    </message>
+    <message>
+        <source>средний: %1</source>
+        <translation>média: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>dd.MM.yyyy, HH:mm</source>
+        <comment>the format of a date and time</comment>
+        <translation>dd/MM/yyyy, HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 ч %2 мин %3 с</source>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>%1 мин %2 с</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 с</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 (%2&#xa0;%)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>1, простой</source>
+        <translation>1, fácil</translation>
+    </message>
+    <message>
+        <source>2, средний</source>
+        <translation>2, médio</translation>
+    </message>
+    <message>
+        <source>3, сложный</source>
+        <translation>3, difícil</translation>
+    </message>
+    <message>
+        <source>4, сверхсложный</source>
+        <translation>4, muito difícil</translation>
+    </message>
+    <message>
+        <source>Сыграно игр</source>
+        <translation>Jogos jogados</translation>
+    </message>
+    <message>
+        <source>Время вышло</source>
+        <translation>Tempo esgotado</translation>
+    </message>
+    <message>
+        <source>Все столбцы заблокированы</source>
+        <translation>Todas as colunas bloqueadas</translation>
+    </message>
+    <message>
+        <source>Пройдены все уровни</source>
+        <translation>Todos os níveis concluídos</translation>
+    </message>
+    <message>
+        <source>Закончены досрочно</source>
+        <translation>Encerrados antes do fim</translation>
+    </message>
+    <message>
+        <source>Лучший результат</source>
+        <translation>Melhor resultado</translation>
+    </message>
+    <message>
+        <source>Средний результат</source>
+        <translation>Resultado médio</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано по 21</source>
+        <translation>Colunas completadas com 21</translation>
+    </message>
+    <message>
+        <source>Столбцов собрано из пяти карт</source>
+        <translation>Colunas completadas com cinco cartas</translation>
+    </message>
+    <message>
+        <source>Столбцов заблокировано</source>
+        <translation>Colunas bloqueadas</translation>
+    </message>
+    <message>
+        <source>Сыграно джокеров</source>
+        <translation>Curingas jogados</translation>
+    </message>
+    <message>
+        <source>Выложено карт</source>
+        <translation>Cartas colocadas</translation>
+    </message>
+    <message>
+        <source>Время в игре</source>
+        <translation>Tempo de jogo</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Итоги игр</source>
+        <translation>Resumo dos jogos</translation>
+    </message>
+    <message>
+        <source>Показатель</source>
+        <translation>Indicador</translation>
+    </message>
+    <message>
+        <source>Значение</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Уровни</source>
+        <translation>Níveis</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Игр</source>
+        <translation>Jogos</translation>
+    </message>
+    <message>
+        <source>Лучший счёт</source>
+        <translation>Melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Результаты последних игр (не больше 50)</source>
+        <translation>Resultados dos últimos jogos (no máximo 50)</translation>
+    </message>
+    <message>
+        <source>Сбросить</source>
+        <translation>Zerar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Время на каждый уровень: %1</source>
+        <translation>Tempo por nível: %1</translation>
+    </message>
+    <message>
+        <source>без ограничения</source>
+        <translation>sem limite</translation>
+    </message>
+    <message>
+        <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
+        <translation>Zerar as estatísticas dos jogos com este tempo por nível? Elas serão esquecidas para sempre.</translation>
+    </message>
+    <message>
+        <source>игр</source>
+        <translation>jogos</translation>
+    </message>
+    <message>
+        <source>лучший счёт</source>
+        <translation>melhor pontuação</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>tempo</translation>
+    </message>
+    <message>
+        <source>Уровень %1</source>
+        <translation>Nível %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::TimeBar</name>
+    <message>
+        <source>Осталось времени</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Прошло времени</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+</context>
+</TS>
