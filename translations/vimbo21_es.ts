@@ -654,7 +654,7 @@ Cuando las cuatro columnas están bloqueadas, la partida termina.&lt;/p&gt;</tra
 &lt;p&gt;Tienes tres minutos para cada nivel. El reloj empieza con la primera carta que pones en el
 nivel; la barra de arriba a la izquierda muestra el tiempo transcurrido. Mientras se retira una
 columna completada, el reloj se detiene. Cuando se acaba el tiempo, la partida termina.&lt;/p&gt;
-&lt;p&gt;«Opciones → Duración del nivel» te deja jugar a tu ritmo: «6 minutos» por nivel o «Sin
+&lt;p&gt;«Opciones → Duración del nivel» te deja jugar a tu ritmo: «6&#xa0;minutos» por nivel o «Sin
 límite». Sin límite, el reloj muestra el tiempo jugado, la barra se queda llena y un nivel solo
 termina cuando se acaba su mazo o cuando las cuatro columnas están bloqueadas. La elección vale a
 partir de la próxima partida. Estas partidas no se registran en la tabla de resultados, y una

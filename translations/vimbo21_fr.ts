@@ -654,7 +654,7 @@ les quatre colonnes sont bloquées, la partie est terminée.&lt;/p&gt;</translat
 &lt;p&gt;Vous avez trois minutes par niveau. L&apos;horloge démarre avec la première carte posée dans le
 niveau&#xa0;; la barre en haut à gauche montre le temps écoulé. L&apos;horloge s&apos;arrête pendant qu&apos;une
 colonne complétée est retirée. Quand le temps est écoulé, la partie est terminée.&lt;/p&gt;
-&lt;p&gt;«&#xa0;Options → Durée d&apos;un niveau&#xa0;» vous laisse jouer à votre rythme&#xa0;: «&#xa0;6 minutes&#xa0;» par niveau
+&lt;p&gt;«&#xa0;Options → Durée d&apos;un niveau&#xa0;» vous laisse jouer à votre rythme&#xa0;: «&#xa0;6&#xa0;minutes&#xa0;» par niveau
 ou «&#xa0;Sans limite&#xa0;». Sans limite, l&apos;horloge montre le temps joué, la barre reste pleine, et un
 niveau ne se termine que lorsque son paquet est épuisé ou que les quatre colonnes sont bloquées.
 Le choix prend effet à la partie suivante. Ces parties ne sont pas inscrites dans les résultats, et

@@ -654,7 +654,7 @@ nada nela. Quando as quatro colunas estão bloqueadas, o jogo termina.&lt;/p&gt;
 &lt;p&gt;Você tem três minutos para cada nível. O relógio começa com a primeira carta colocada no
 nível; a barra no canto superior esquerdo mostra o tempo decorrido. Enquanto uma coluna completa é
 retirada, o relógio para. Quando o tempo acaba, o jogo termina.&lt;/p&gt;
-&lt;p&gt;“Opções → Tempo por nível” deixa você jogar no seu ritmo: “6 minutos” por nível ou “Sem
+&lt;p&gt;“Opções → Tempo por nível” deixa você jogar no seu ritmo: “6&#xa0;minutos” por nível ou “Sem
 limite”. Sem limite, o relógio mostra o tempo jogado, a barra fica cheia, e um nível só termina
 quando o baralho dele acaba ou quando as quatro colunas estão bloqueadas. A escolha vale a partir
 do próximo jogo. Esses jogos não entram na tabela de resultados, e um jogo salvo sempre continua
