@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "storage/level_time.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/frame/vimbo_application.h"
 #include "ui/menus/main_menu.h"
@@ -81,10 +82,10 @@ class Recorder {
   double start_ = 1e300;
 };
 
-// The normalised correlation of the template's mono sum with the recording's at frame.
-double Match(const Samples& recording, const Samples& cue, long frame) {
+// The normalised correlation of the template's mono sum with the recording's at frame, over the
+// template's first frames.
+double Match(const Samples& recording, const Samples& cue, long frame, long frames) {
   double dot = 0, rr = 0, cc = 0;
-  const long frames = static_cast<long>(cue.size() / 2);
   if (frame < 0 || (frame + frames) * 2 > static_cast<long>(recording.size())) return 0;
   for (long i = 0; i < frames; ++i) {
     const double r = recording[(frame + i) * 2] + recording[(frame + i) * 2 + 1];
@@ -106,10 +107,96 @@ double RightShare(const Samples& samples, long frame, long frames) {
   return left + right > 0 ? right / (left + right) : 0.5;
 }
 
+// The frames of a cue up to its last audible one: the files end in silence, and the next cue
+// of one event may start in it.
+long AudibleFrames(const Samples& cue) {
+  long last = 0;
+  for (long i = 0; i * 2 + 1 < static_cast<long>(cue.size()); ++i) {
+    if (std::abs(cue[i * 2]) + std::abs(cue[i * 2 + 1]) > 300) last = i;
+  }
+  return last + 1;
+}
+
 struct Key {
   Clock::time_point at;
   ui::sound::CueAt cue;
+  bool first = true;  // of its key's cues: the others follow it, after a gap
 };
+
+// Finds each key's cue in the recording, in order, in its column's channel, and prints the time
+// from the keys to their cues.
+void FindInOrder(const Recorder& recorder, const std::vector<Key>& keys) {
+  const Samples recording = recorder.samples();
+  QVERIFY2(recording.size() > kRate * 2, "the recording is empty");
+  std::vector<Samples> cues(ui::sound::kCueCount);
+  for (int i = 0; i < ui::sound::kCueCount; ++i) {
+    const auto cue = static_cast<Cue>(i);
+    cues[static_cast<std::size_t>(i)] =
+        ReadWav(QString(VIMBO21_GAME_DIR "/sounds/") +
+                QString::fromStdString(ui::sound::CueFileName(cue, ui::sound::OfColumn(cue))));
+    QVERIFY(!cues[static_cast<std::size_t>(i)].empty());
+  }
+  std::vector<double> delays_ms;
+  long from = 0;
+  for (const Key& key : keys) {
+    // Its onset: the first frame loud enough after the key (and after the cue before it), within
+    // a generous second.
+    const long key_frame = std::max(from, recorder.FrameAt(key.at) - kRate / 20);
+    long onset = -1;
+    for (long f = std::max(0L, key_frame);
+         f < key_frame + kRate && f * 2 + 1 < long(recording.size()); ++f) {
+      if (std::abs(recording[f * 2]) + std::abs(recording[f * 2 + 1]) > 600) {
+        onset = f;
+        break;
+      }
+    }
+    const char* name = ui::sound::kCueNames[static_cast<std::size_t>(key.cue.cue)];
+    QVERIFY2(onset >= 0, qPrintable(QString("no cue after the key of %1").arg(name)));
+    // The cue it is: the best match of all, near the onset.
+    int best = -1;
+    double best_match = 0;
+    long best_frame = onset;
+    for (int i = 0; i < ui::sound::kCueCount; ++i) {
+      for (long f = onset - 300; f <= onset + 100; f += 2) {
+        const double m = Match(recording, cues[static_cast<std::size_t>(i)], f,
+                               AudibleFrames(cues[static_cast<std::size_t>(i)]));
+        if (m > best_match) {
+          best_match = m;
+          best = i;
+          best_frame = f;
+        }
+      }
+    }
+    QVERIFY2(best == static_cast<int>(key.cue.cue) && best_match > 0.8,
+             qPrintable(QString("after the key of %1 came %2 (match %3)")
+                            .arg(name, ui::sound::kCueNames[static_cast<std::size_t>(best)])
+                            .arg(best_match)));
+    if (key.cue.column > 0) {
+      const double angle = (key.cue.column - 1) / 3.0 * M_PI / 2;
+      const double expected = std::sin(angle) * std::sin(angle);
+      const double share =
+          RightShare(recording, best_frame, AudibleFrames(cues[static_cast<std::size_t>(best)]));
+      QVERIFY2(std::abs(share - expected) < 0.1,
+               qPrintable(QString("%1 of column %2: right share %3, not %4")
+                              .arg(name)
+                              .arg(key.cue.column)
+                              .arg(share)
+                              .arg(expected)));
+    }
+    if (key.first) {
+      delays_ms.push_back((static_cast<double>(best_frame) -
+                           static_cast<double>(recorder.FrameAt(key.at))) *
+                          1000.0 / kRate);
+    }
+    from = best_frame + AudibleFrames(cues[static_cast<std::size_t>(best)]);
+  }
+  std::sort(delays_ms.begin(), delays_ms.end());
+  const auto at = [&](double q) {
+    return delays_ms[std::min(delays_ms.size() - 1, std::size_t(q * double(delays_ms.size())))];
+  };
+  std::printf("key to cue: median %.0f ms, 90th percentile %.0f ms, of %zu keys\n", at(0.5),
+              at(0.9), delays_ms.size());
+}
 
 }  // namespace
 
@@ -121,6 +208,7 @@ class SoundTest : public QObject {
   void cleanup() { window_.Close(); }
 
   void aLevelIsHeardCueByCueInItsColumnsChannel();
+  void theClockTheLevelsEndAndTheFourthLockAreHeard();
   void soundOffIsSilent();
   // Run by sound_test.sh with no sound server, which counts the lines on stderr.
   void withoutASoundServerTheGamePlaysOnSilently();
@@ -161,74 +249,76 @@ void SoundTest::aLevelIsHeardCueByCueInItsColumnsChannel() {
   }
   QTest::qWait(500);
   recorder.Stop();
-  const Samples recording = recorder.samples();
-  QVERIFY2(recording.size() > kRate * 2, "the recording is empty");
+  FindInOrder(recorder, keys);
+}
 
-  std::vector<Samples> cues(ui::sound::kCueCount);
-  for (int i = 0; i < ui::sound::kCueCount; ++i) {
-    const auto cue = static_cast<Cue>(i);
-    cues[static_cast<std::size_t>(i)] =
-        ReadWav(QString(VIMBO21_GAME_DIR "/sounds/") +
-                QString::fromStdString(ui::sound::CueFileName(cue, ui::sound::OfColumn(cue))));
-    QVERIFY(!cues[static_cast<std::size_t>(i)].empty());
+void SoundTest::theClockTheLevelsEndAndTheFourthLockAreHeard() {
+  TurnSound(true);
+  W().SetSpeed(1);  // a completed column clears at once
+  // The first level's whole deck, each card with its column: eight columns of 21, two left
+  // open at 11, and the six jokers; then the second level's twelve tens, three to a column.
+  constexpr int kJack = 11, kQueen = 12, kKing = 13, kAce = 14, kJoker = 15;
+  const std::pair<int, int> level_one[] = {
+      {10, 1},    {kAce, 1},   {10, 2},    {kAce, 2},   {kJack, 3},  {9, 3},     {2, 3},
+      {kQueen, 4}, {9, 4},     {2, 4},     {kKing, 1},  {8, 1},      {3, 1},     {kKing, 2},
+      {8, 2},     {3, 2},      {kJack, 3}, {7, 3},      {4, 3},      {kQueen, 4}, {7, 4},
+      {4, 4},     {5, 1},      {6, 1},     {5, 2},      {6, 2},      {kJoker, 3}, {kJoker, 4},
+      {kJoker, 3}, {kJoker, 4}, {kJoker, 3}, {kJoker, 4}};
+  window_.random->script.clear();
+  for (const auto& [kind, column] : level_one) window_.random->script.push_back(kind);
+  for (int round = 0; round < 3; ++round) {
+    for (int kind : {10, kJack, kQueen, kKing}) window_.random->script.push_back(kind);
   }
-  std::vector<double> delays_ms;
-  long from = 0;
-  for (const Key& key : keys) {
-    // Its onset: the first frame loud enough after the key (and after the cue before it), within
-    // a generous second.
-    const long key_frame = std::max(from, recorder.FrameAt(key.at) - kRate / 20);
-    long onset = -1;
-    for (long f = std::max(0L, key_frame);
-         f < key_frame + kRate && f * 2 + 1 < long(recording.size()); ++f) {
-      if (std::abs(recording[f * 2]) + std::abs(recording[f * 2 + 1]) > 600) {
-        onset = f;
-        break;
-      }
-    }
-    const char* name = ui::sound::kCueNames[static_cast<std::size_t>(key.cue.cue)];
-    QVERIFY2(onset >= 0, qPrintable(QString("no cue after the key of %1").arg(name)));
-    // The cue it is: the best match of all, near the onset.
-    int best = -1;
-    double best_match = 0;
-    long best_frame = onset;
-    for (int i = 0; i < ui::sound::kCueCount; ++i) {
-      for (long f = onset - 300; f <= onset + 100; f += 2) {
-        const double m = Match(recording, cues[static_cast<std::size_t>(i)], f);
-        if (m > best_match) {
-          best_match = m;
-          best = i;
-          best_frame = f;
-        }
-      }
-    }
-    QVERIFY2(best == static_cast<int>(key.cue.cue) && best_match > 0.8,
-             qPrintable(QString("after the key of %1 came %2 (match %3)")
-                            .arg(name, ui::sound::kCueNames[static_cast<std::size_t>(best)])
-                            .arg(best_match)));
-    if (key.cue.column > 0) {
-      const double angle = (key.cue.column - 1) / 3.0 * M_PI / 2;
-      const double expected = std::sin(angle) * std::sin(angle);
-      const double share =
-          RightShare(recording, best_frame, long(cues[static_cast<std::size_t>(best)].size() / 2));
-      QVERIFY2(std::abs(share - expected) < 0.1,
-               qPrintable(QString("%1 of column %2: right share %3, not %4")
-                              .arg(name)
-                              .arg(key.cue.column)
-                              .arg(share)
-                              .arg(expected)));
-    }
-    delays_ms.push_back(
-        (static_cast<double>(best_frame) - static_cast<double>(recorder.FrameAt(key.at))) * 1000.0 /
-        kRate);
-    from = best_frame + long(cues[static_cast<std::size_t>(best)].size() / 2);
+  W().NewGame();
+  Recorder recorder;
+  recorder.Start();
+  QTRY_VERIFY_WITH_TIMEOUT(recorder.running(), 10000);
+  QTest::qWait(300);
+  std::vector<Key> keys;
+  keys.push_back({Clock::now(), {Cue::kPlacedLow, 1}});
+  W().ColumnClick(1);
+  QTest::qWait(700);
+  // The rest of the level played quickly, unheard here, but its last card: a joker, and the
+  // level's end after it.
+  for (std::size_t move = 1; move + 1 < std::size(level_one); ++move) {
+    W().ColumnClick(level_one[move].second);
+    QTest::qWait(20);
   }
-  std::sort(delays_ms.begin(), delays_ms.end());
-  const auto at = [&](double q) {
-    return delays_ms[std::min(delays_ms.size() - 1, std::size_t(q * double(delays_ms.size())))];
-  };
-  std::printf("key to cue: median %.0f ms, 90th percentile %.0f ms, of %zu keys\n", at(0.5),
-              at(0.9), delays_ms.size());
+  QTest::qWait(900);
+  keys.push_back({Clock::now(), {Cue::kMade21, 4}});
+  keys.push_back({Clock::now(), {Cue::kLevelEnd}, false});
+  W().ColumnClick(4);
+  QTest::qWait(1200);
+  QCOMPARE(int(W().game().state().level), 2);
+  for (int column = 1; column <= 4; ++column) {
+    for (const Cue cue : {Cue::kPlacedLow, Cue::kPlacedHigh, Cue::kLocked}) {
+      keys.push_back({Clock::now(), {cue, column}});
+      W().ColumnClick(column);
+      QTest::qWait(700);
+    }
+  }
+  // The fourth lock: the column's own cue, then the game's end by the locks.
+  keys.push_back({keys.back().at, {Cue::kAllLocked}, false});
+  QTest::qWait(700);
+  QVERIFY(!W().game().state().game_active);
+  // The clock's warnings at 1:00, 0:30 and 0:10, and the game's end as its time runs out. The
+  // window's own clock ticks too, while the test waits.
+  window_.random->script = {2, 5};
+  W().NewGame();
+  QTest::qWait(300);
+  keys.push_back({Clock::now(), {Cue::kPlacedLow, 2}});
+  W().ColumnClick(2);  // the clock starts
+  QTest::qWait(700);
+  for (const auto& [seconds, cue] : {std::pair{60, Cue::kWarning60}, std::pair{30, Cue::kWarning30},
+                                     std::pair{10, Cue::kWarning10}, std::pair{0, Cue::kGameEnd}}) {
+    while (W().game().state().seconds_left > seconds + 1) W().OnClockTick();
+    keys.push_back({Clock::now(), {cue}});
+    W().OnClockTick();
+    QTest::qWait(900);
+  }
+  QVERIFY(!W().game().state().game_active);
+  recorder.Stop();
+  FindInOrder(recorder, keys);
 }
 
 void SoundTest::soundOffIsSilent() {

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSoundEffect>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 #include <array>
 #include <memory>
@@ -25,7 +26,7 @@ void WithoutServerWarnings(QtMsgType type, const QMessageLogContext& context,
 
 class QtCueOutput : public CueOutput {
  public:
-  QtCueOutput(const QAudioDevice& device, const QString& folder) {
+  QtCueOutput(const QAudioDevice& device, const QString& folder) : device_(device) {
     for (int index = 0; index < kCueCount; ++index) {
       const auto cue = static_cast<Cue>(index);
       const int first = OfColumn(cue) ? 1 : 0;
@@ -41,15 +42,32 @@ class QtCueOutput : public CueOutput {
   }
 
   bool Start(Cue cue, int column) override {
-    QSoundEffect* effect =
+    QSoundEffect* loaded =
         effects_[static_cast<std::size_t>(cue)][static_cast<std::size_t>(column)].get();
-    if (effect == nullptr || effect->status() == QSoundEffect::Error) return false;
+    if (loaded == nullptr || loaded->status() == QSoundEffect::Error) return false;
+    // Each cue plays on an effect of its own, made for it from the sample loaded (or loading) and
+    // gone when it ends. Played again, one effect would stop itself: Qt 6.4's effect restarts a
+    // stream it still counts as playing by stopping it, and a stream's late "stopped" from the
+    // sound server ends the next play of the same effect.
+    auto* effect = new QSoundEffect(device_, &plays_);
+    effect->setSource(loaded->source());
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+      if (!effect->isPlaying()) effect->deleteLater();
+    });
+    // A stream the sound server never reports ended is not kept for ever.
+    QTimer::singleShot(kLongestCueMs, effect, &QObject::deleteLater);
     effect->play();
     return true;
   }
 
  private:
-  // By cue and column (index 0 for the middle ones).
+  // Long enough for any cue and the silence after it.
+  static constexpr int kLongestCueMs = 3000;
+
+  QAudioDevice device_;
+  QObject plays_;  // the effects playing, each made for one cue
+  // The samples, loaded once, by cue and column (index 0 for the middle ones); never played
+  // themselves.
   std::array<std::array<std::unique_ptr<QSoundEffect>, kColumns + 1>, kCueCount> effects_;
 };
 
