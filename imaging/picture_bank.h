@@ -49,8 +49,14 @@ std::optional<DoubleSizeRefusal> LoadDoubleSize(Picture& picture, const std::str
 // decodes to exactly twice the plain picture's size (by the plain file's header) is loaded from
 // it, marked double-size (LoadDoubleSize), so that it keeps the plain picture's logical size;
 // otherwise, and always at ratio 1, the plain file is loaded and the double-size one never read.
+// With a language ("en", "pt_BR"; empty for the game's own), an entry that has a companion in it
+// ("<name>.<language>.<ext>", else "<name>.<language alone>.<ext>", found through one listing of
+// the skin's folder) is loaded from the companion instead, and at a ratio above 1 from the
+// companion's double-size file "<name>.<language>@2x.<ext>" when that is good by the same rule;
+// a companion that does not decode within its role's budget leaves the plain picture in use.
 skins::SkinColors LoadSkinPictures(PictureBank& bank, const std::string& folder,
                                    const skins::SkinDescriptor& descriptor,
-                                   double device_pixel_ratio = 1.0);
+                                   double device_pixel_ratio = 1.0,
+                                   const std::string& language = {});
 
 }  // namespace imaging

@@ -199,8 +199,10 @@ shopt -u nullglob
 check "two default skins" test ${#default_skins[@]} -eq 2
 for skin in "${default_skins[@]}"; do
   verdict=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$usr/games/vimbo21-skincheck" "$skin" 2>&1)
+  # Its last line is the verdict; those before it say which languages the skin has.
+  warnings=$(grep -c '^Предупреждение' <<<"$verdict" || true)
   check "the checker accepts $(basename "$skin") without a warning: $verdict" \
-    test "$verdict" = "Скин «$(basename "$skin" .skn)» годен."
+    test "$(tail -n 1 <<<"$verdict")" = "Скин «$(basename "$skin" .skn)» годен." -a "$warnings" -eq 0
 done
 
 echo "--- the game without a screen"

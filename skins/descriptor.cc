@@ -1,6 +1,7 @@
 // Reading a skin descriptor: its lines, its folder and extension lines, and the skin's name.
 #include "skins/descriptor.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "skins/skin_paths.h"
@@ -32,7 +33,12 @@ class LineSplitter {
         in_line_ = false;
         after_cr_ = c == '\r';
       } else if (current_.size() == MaxDescriptorLine(lines_.size() + 1)) {
-        too_long_ = lines_.size() + 1;
+        if (lines_.size() < 5) {
+          too_long_ = lines_.size() + 1;
+        } else {  // not a name line, and whatever follows it is not read
+          ended_ = true;
+          in_line_ = false;
+        }
       } else {
         current_ += c;
         in_line_ = true;
@@ -79,6 +85,61 @@ std::optional<SkinDescriptor> DescriptorFromLines(const std::vector<std::string>
   // The first character of each line is a marker, dropped whatever it is.
   auto rest = [](const std::string& line) { return line.empty() ? line : line.substr(1); };
   return SkinDescriptor{rest(lines[3]), rest(lines[4])};
+}
+
+bool IsLanguageCode(std::string_view code) {
+  auto all = [](std::string_view part, char from, char to) {
+    for (char c : part) {
+      if (c < from || c > to) return false;
+    }
+    return true;
+  };
+  const std::size_t bar = code.find('_');
+  const std::string_view language = code.substr(0, bar);
+  if (language.size() < 2 || language.size() > 3 || !all(language, 'a', 'z')) return false;
+  if (bar == std::string_view::npos) return true;
+  const std::string_view region = code.substr(bar + 1);
+  return (region.size() == 2 && all(region, 'A', 'Z')) ||
+         (region.size() == 3 && all(region, '0', '9'));
+}
+
+NameLine ReadNameLine(std::string_view line, LanguageName* name) {
+  // The marker first, whatever it is, as on every line.
+  if (line.empty()) return NameLine::kOther;
+  line.remove_prefix(1);
+  const std::string_view prefix = kNameLinePrefix;
+  if (!line.starts_with(prefix)) return NameLine::kOther;
+  line.remove_prefix(prefix.size());
+  const std::size_t equals = line.find('=');
+  const std::string_view language = line.substr(0, equals);
+  if (!IsLanguageCode(language)) return NameLine::kBadLanguage;
+  if (equals == std::string_view::npos || equals + 1 == line.size()) return NameLine::kNoName;
+  if (name != nullptr) *name = {std::string(language), std::string(line.substr(equals + 1))};
+  return NameLine::kName;
+}
+
+std::vector<LanguageName> NamesFromLines(const std::vector<std::string>& lines) {
+  std::vector<LanguageName> names;
+  for (std::size_t n = 5; n < lines.size(); ++n) {
+    LanguageName name;
+    if (ReadNameLine(lines[n], &name) != NameLine::kName) continue;
+    if (std::any_of(names.begin(), names.end(),
+                    [&](const LanguageName& l) { return l.language == name.language; })) {
+      continue;
+    }
+    names.push_back(std::move(name));
+  }
+  return names;
+}
+
+const std::string* NameIn(const std::vector<LanguageName>& names, std::string_view language) {
+  const std::string_view alone = language.substr(0, language.find('_'));
+  for (std::string_view wanted : {language, alone}) {
+    for (const LanguageName& entry : names) {
+      if (entry.language == wanted) return &entry.name;
+    }
+  }
+  return nullptr;
 }
 
 DescriptorReading ReadDescriptor(const std::string& path, FileAccess& files) {

@@ -23,28 +23,37 @@ bool MatchesSknMask(std::string_view name) {
   return true;
 }
 
-}  // namespace
-
-std::vector<std::string> DiscoverSkins(const std::string& folder, FileAccess& files) {
-  std::vector<std::string> skins;
+// The valid descriptors of folder, each with its names in other languages.
+std::vector<std::pair<std::string, std::vector<LanguageName>>> ValidIn(const std::string& folder,
+                                                                       FileAccess& files) {
+  std::vector<std::pair<std::string, std::vector<LanguageName>>> skins;
   const auto names = files.ListFolder(folder.c_str());
   if (!names) return skins;
   // Hidden entries and folders are candidates too; validation refuses what is not a skin.
   for (const std::string& name : *names) {
     if (!MatchesSknMask(name)) continue;
     std::string path = folder + name;
-    if (ValidateSkin(path, folder, files)) skins.push_back(std::move(path));
+    SkinReport report = CheckSkin(path, folder, files);
+    if (report.ok()) skins.emplace_back(std::move(path), std::move(report.names));
   }
+  return skins;
+}
+
+}  // namespace
+
+std::vector<std::string> DiscoverSkins(const std::string& folder, FileAccess& files) {
+  std::vector<std::string> skins;
+  for (auto& [path, names] : ValidIn(folder, files)) skins.push_back(std::move(path));
   return skins;
 }
 
 std::vector<FoundSkin> DiscoverSkinsIn(const std::vector<std::string>& folders, FileAccess& files) {
   std::vector<FoundSkin> found;
   for (const std::string& folder : folders) {
-    for (std::string& descriptor : DiscoverSkins(folder, files)) {
+    for (auto& [descriptor, names] : ValidIn(folder, files)) {
       std::string name = SkinName(descriptor);
       std::erase_if(found, [&](const FoundSkin& earlier) { return earlier.name == name; });
-      found.push_back({std::move(name), folder, std::move(descriptor)});
+      found.push_back({std::move(name), folder, std::move(descriptor), std::move(names)});
     }
   }
   return found;

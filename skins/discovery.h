@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "skins/descriptor.h"
 #include "skins/file_access.h"
 
 namespace skins {
@@ -15,9 +16,10 @@ std::vector<std::string> DiscoverSkins(const std::string& folder,
 
 // A skin of the menu.
 struct FoundSkin {
-  std::string name;        // as the menu shows it (SkinName)
-  std::string folder;      // where the descriptor was found, ending with "/"
-  std::string descriptor;  // the descriptor's full path
+  std::string name;                      // as the menu shows it (SkinName)
+  std::string folder;                    // where the descriptor was found, ending with "/"
+  std::string descriptor;                // the descriptor's full path
+  std::vector<LanguageName> names = {};  // its name in other languages, from its descriptor
   bool operator==(const FoundSkin&) const = default;
 };
 

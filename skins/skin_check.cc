@@ -44,7 +44,7 @@ SkinReport CheckSkin(const std::string& path, const std::string& folder, FileAcc
   // A directory search for "*.skn" may also return longer extensions ("x.sknx").
   if (ExtensionOf(path).size() > 4) return fail(SkinFault::kLongExtension);
 
-  const auto read = ReadDescriptorLines(path, 5, files);
+  const auto read = ReadDescriptorLines(path, kMaxDescriptorLines, files);
   if (!read) return fail(SkinFault::kNotReadable);
   if (read->too_long != 0) {
     report.line = static_cast<int>(read->too_long);
@@ -85,6 +85,7 @@ SkinReport CheckSkin(const std::string& path, const std::string& folder, FileAcc
       return fail(SkinFault::kMissingFile);
     }
   }
+  report.names = NamesFromLines(lines);
   return report;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "skins/descriptor.h"
 #include "skins/file_access.h"
 
 namespace skins {
@@ -34,12 +35,13 @@ struct SkinReport {
   std::size_t line_count = 0;
   std::string text;
   std::string path;
+  std::vector<LanguageName> names;  // the skin's names in other languages (NamesFromLines)
   bool ok() const { return fault == SkinFault::kNone; }
 };
 
 // Checks the descriptor at path, a name found in folder (which ends with "/"; the skin's folder
 // line is relative to it). Reads no more than the descriptor's lines and the file types of the
-// skin's files; decodes nothing.
+// skin's files; decodes nothing. A valid skin's report holds its names in other languages.
 SkinReport CheckSkin(const std::string& path, const std::string& folder,
                      FileAccess& files = FileAccess::Default());
 

@@ -112,6 +112,32 @@ std::vector<std::string> PictureFileNames(std::string_view ext) {
   return names;
 }
 
+std::string LanguageCompanionName(std::string_view name, std::string_view language) {
+  const std::size_t dot = name.rfind('.');
+  std::string companion(name.substr(0, dot));
+  companion += '.';
+  companion += language;
+  if (dot != std::string_view::npos) companion += name.substr(dot);
+  return companion;
+}
+
+FolderNames::FolderNames(const std::string& folder, FileAccess& files) {
+  const auto names = files.ListFolder(folder.empty() ? "." : folder.c_str());
+  if (!names) return;
+  for (const std::string& entry : *names) {
+    exact_.insert(entry);
+    by_folded_.emplace(FoldCase(entry), entry);
+  }
+}
+
+std::optional<std::string> FolderNames::Find(std::string_view name) const {
+  if (const auto exact = exact_.find(name); exact != exact_.end()) return *exact;
+  if (const auto folded = by_folded_.find(FoldCase(name)); folded != by_folded_.end()) {
+    return folded->second;
+  }
+  return std::nullopt;
+}
+
 std::string DoubleSizeName(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   std::string doubled(name.substr(0, dot));

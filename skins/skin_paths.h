@@ -3,6 +3,9 @@
 // case-insensitive system expect.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,5 +36,22 @@ std::vector<std::string> PictureFileNames(std::string_view ext);
 // The name of a picture's double-size companion, for screens of device pixel ratio 2:
 // "2.png" -> "2@2x.png", "lock" -> "lock@2x".
 std::string DoubleSizeName(std::string_view name);
+
+// The name of a picture's companion in a language: "2.png", "en" -> "2.en.png"; its double-size
+// companion is DoubleSizeName of that ("2.en@2x.png").
+std::string LanguageCompanionName(std::string_view name, std::string_view language);
+
+// The names in a folder, from one listing of it, found as written or else without regard to
+// letter case (as CaseInsensitiveMatches): for looking up many names that may not be there.
+class FolderNames {
+ public:
+  explicit FolderNames(const std::string& folder, FileAccess& files = FileAccess::Default());
+  // The folder's entry of that name; nullopt when it has none.
+  std::optional<std::string> Find(std::string_view name) const;
+
+ private:
+  std::set<std::string, std::less<>> exact_;
+  std::map<std::string, std::string, std::less<>> by_folded_;  // the first of each folded name
+};
 
 }  // namespace skins

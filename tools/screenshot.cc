@@ -1,7 +1,8 @@
 // vimbo21-screenshot GAME_FOLDER SKIN_NUMBER OUT.png: a picture of the board in the middle of a
-// scripted game (a locked column, two open ones, and a column just completed, caught during its
-// wait), as the window draws it at the screen's scale (QT_SCALE_FACTOR=2 for a dense screen).
-// For reviews of a skin and for the metainfo's screenshot.
+// scripted game (a locked column, two open ones, one with a king, and a column just completed by
+// the joker, caught during its wait), as the window draws it at the screen's scale
+// (QT_SCALE_FACTOR=2 for a dense screen), in the player's language as the game speaks it
+// (LANGUAGE=en). For reviews of a skin and for the metainfo's screenshot.
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 
 #include "board/board.h"
 #include "ui/frame/dialogs.h"
+#include "ui/language/language.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   }
   std::string folder = argv[1];
   if (folder.back() != '/') folder += '/';
+  ui::Language language(storage::Layout::kPortable, folder);
+  language.Install(app);
   ScriptedDeal deal;
   SilentDialogs dialogs;
   ui::MainWindow window(storage::Locations{{folder}, folder, folder + "sounds/", ""}, dialogs,
@@ -65,9 +69,9 @@ int main(int argc, char** argv) {
   window.skin_items()[static_cast<std::size_t>(skin - 1)]->trigger();
   window.findChild<QAction*>("speedSlow")->trigger();
 
-  // Column 1: 10, 9 and 5 pass 21. Column 2: 10 and 6. Column 4: 2. Column 3: 7 and 3, then the
-  // joker completes it; the picture is taken while the full column waits in view.
-  deal.kinds = {10, 9, 5, 10, 6, 7, 3, 2, board::kJokerKind, 8};
+  // Column 1: 10, 9 and 5 pass 21. Column 2: 6 and a king. Column 4: 2. Column 3: 7 and 3, then
+  // the joker completes it; the picture is taken while the full column waits in view.
+  deal.kinds = {10, 9, 5, 6, board::kKingKind, 7, 3, 2, board::kJokerKind, 8};
   window.NewGame();
   for (int column : {1, 1, 1, 2, 2, 3, 3, 4}) window.ColumnClick(column);
   // Two minutes and more gone: the time bar runs under the clock's digits.

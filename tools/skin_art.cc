@@ -2,6 +2,7 @@
 #include "tools/skin_art.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,6 +12,7 @@
 #include <random>
 
 #include "board/board.h"
+#include "board/skin_words.h"
 
 namespace skin_art {
 
@@ -26,16 +28,16 @@ constexpr int kFieldWidth = board::kWidth, kFieldHeight = board::kHeight;
 int SuitOf(int kind) { return kind % 4; }
 bool IsRedSuit(int suit) { return suit == 1 || suit == 3; }
 
-QString RankText(int kind) {
+QString RankText(int kind, const Words& words) {
   switch (kind) {
     case board::kJackKind:
-      return QStringLiteral("В");
+      return words.jack;
     case board::kQueenKind:
-      return QStringLiteral("Д");
+      return words.queen;
     case board::kKingKind:
-      return QStringLiteral("К");
+      return words.king;
     case board::kAceKind:
-      return QStringLiteral("Т");
+      return words.ace;
     default:
       return QString::number(kind);
   }
@@ -47,6 +49,15 @@ QFont Font(const char* family, int pixels, bool bold = true) {
   font.setBold(bold);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
+}
+
+// Makes the painter's font smaller, a pixel at a time, until text is at most width wide.
+void FitFont(QPainter& painter, const QString& text, double width) {
+  QFont font = painter.font();
+  while (font.pixelSize() > 5 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  painter.setFont(font);
 }
 
 // A picture of width x height at scale: the painter set up by Prepare draws in those units.
@@ -211,10 +222,12 @@ void CardBorder(QPainter& painter, QColor color) {
 
 // Rank at the top left and suit at the top right: all that shows of a card lower in a column
 // is its top 25 pixels.
-void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink, const Words& words) {
   painter.setFont(Font(kind == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans", 21));
   painter.setPen(ink);
-  painter.drawText(QRectF(4, 0, 40, 25), Qt::AlignLeft | Qt::AlignVCenter, RankText(kind));
+  const QString rank = RankText(kind, words);
+  if (kind >= board::kJackKind) FitFont(painter, rank, 40);  // a letter, not a number
+  painter.drawText(QRectF(4, 0, 40, 25), Qt::AlignLeft | Qt::AlignVCenter, rank);
   Suit(painter, SuitOf(kind), QPointF(kCardWidth - 12.5, 12.5), 16, ink);
   // A hairline under the index keeps the cascade of a column easy to read.
   QColor rule = theme.card_border;
@@ -224,13 +237,15 @@ void CardIndex(QPainter& painter, const Theme& theme, int kind, QColor ink) {
 }
 
 // The rank again, upside down in the bottom right corner, as on a printed card.
-void BottomIndex(QPainter& painter, int kind, QColor ink) {
+void BottomIndex(QPainter& painter, int kind, QColor ink, const Words& words) {
   painter.save();
   painter.translate(kCardWidth, kCardHeight);
   painter.rotate(180);
   painter.setPen(ink);
   painter.setFont(Font("DejaVu Sans Condensed", 11));
-  painter.drawText(QRectF(2, 1, 12, 12), Qt::AlignCenter, RankText(kind));
+  const QString rank = RankText(kind, words);
+  if (kind >= board::kJackKind) FitFont(painter, rank, 12);  // a letter, not a number
+  painter.drawText(QRectF(2, 1, 12, 12), Qt::AlignCenter, rank);
   painter.restore();
 }
 
@@ -278,7 +293,7 @@ void PipField(QPainter& painter, int kind, QColor ink, int scale) {
 }
 
 // The ace: one large suit in a thin ring, and its two values.
-void AceField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
+void AceField(QPainter& painter, const Theme& theme, int kind, QColor ink, const Words& words) {
   const QPointF centre(kCardWidth / 2.0, 56);
   QColor ring = ink;
   ring.setAlpha(60);
@@ -288,7 +303,8 @@ void AceField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   Suit(painter, SuitOf(kind), centre, 40, ink);
   painter.setPen(Shade(theme.card, -120));
   painter.setFont(Font("DejaVu Sans", 8));
-  painter.drawText(QRectF(0, 84, kCardWidth, 10), Qt::AlignCenter, QStringLiteral("1 или 11"));
+  FitFont(painter, words.ace_values, kCardWidth - 8);
+  painter.drawText(QRectF(0, 84, kCardWidth, 10), Qt::AlignCenter, words.ace_values);
 }
 
 // ---- Court figures ----
@@ -503,7 +519,7 @@ void CourtField(QPainter& painter, const Theme& theme, int kind, QColor ink) {
   painter.drawPath(frame);
 }
 
-void BigRankCard(QPainter& painter, int kind, QColor ink) {
+void BigRankCard(QPainter& painter, int kind, QColor ink, const Words& words) {
   const QRectF middle(6, 30, kCardWidth - 12, 60);
   QColor wash = ink;
   wash.setAlpha(28);
@@ -519,17 +535,21 @@ void BigRankCard(QPainter& painter, int kind, QColor ink) {
     Suit(painter, SuitOf(kind), QPointF(middle.center().x(), 55), 34, ink);
     painter.setPen(ink);
     painter.setFont(Font("DejaVu Sans", 8));
+    FitFont(painter, words.ace_values, middle.width() - 4);
     painter.drawText(QRectF(middle.left(), middle.bottom() - 12, middle.width(), 10),
-                     Qt::AlignCenter, QStringLiteral("1 или 11"));
+                     Qt::AlignCenter, words.ace_values);
     return;
   }
   painter.setPen(ink);
   painter.setFont(Font(kind == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans", 40));
-  painter.drawText(middle.adjusted(0, -10, 0, 0), Qt::AlignCenter, RankText(kind));
+  const QString rank = RankText(kind, words);
+  if (kind >= board::kJackKind)
+    FitFont(painter, rank, middle.width() - 4);  // a letter, not a number
+  painter.drawText(middle.adjusted(0, -10, 0, 0), Qt::AlignCenter, rank);
   Suit(painter, SuitOf(kind), QPointF(middle.center().x(), middle.bottom() - 10), 12, ink);
 }
 
-QImage Joker(const Theme& theme, int scale) {
+QImage Joker(const Theme& theme, int scale, const Words& words) {
   QImage image = Canvas(kCardWidth, kCardHeight, theme.card, scale);
   QPainter painter(&image);
   Prepare(painter, scale);
@@ -553,7 +573,8 @@ QImage Joker(const Theme& theme, int scale) {
   // The top band: what shows of the joker lower in a column.
   painter.fillRect(QRectF(0, 0, kCardWidth, 25), QColor(0, 0, 0, 90));
   painter.setFont(Font("DejaVu Sans", 12));
-  ShadowedText(painter, QRectF(0, 0, kCardWidth, 25), QStringLiteral("ДЖОКЕР"), theme.joker_star,
+  FitFont(painter, words.joker, kCardWidth - 6);
+  ShadowedText(painter, QRectF(0, 0, kCardWidth, 25), words.joker, theme.joker_star,
                QColor(0, 0, 0, 160));
   painter.setBrush(theme.joker_star);
   painter.setPen(QPen(Shade(theme.joker_star, -90), 1.5));
@@ -606,30 +627,30 @@ void Noise(QImage& image, const QRect& area, int amount, std::mt19937& random) {
 
 }  // namespace
 
-QImage PaintCard(const Theme& theme, int kind, int scale) {
-  if (kind == board::kJokerKind) return Joker(theme, scale);
+QImage PaintCard(const Theme& theme, int kind, int scale, const Words& words) {
+  if (kind == board::kJokerKind) return Joker(theme, scale, words);
   QImage image = Canvas(kCardWidth, kCardHeight, theme.card, scale);
   QPainter painter(&image);
   Prepare(painter, scale);
   CardBase(painter, theme);
   const QColor ink = IsRedSuit(SuitOf(kind)) ? theme.red_ink : theme.black_ink;
-  CardIndex(painter, theme, kind, ink);
+  CardIndex(painter, theme, kind, ink, words);
   if (kind >= board::kJackKind && kind <= board::kKingKind) {
     CourtField(painter, theme, kind, ink);
   } else if (theme.card_style == CardStyle::kBigRank) {
-    BigRankCard(painter, kind, ink);
+    BigRankCard(painter, kind, ink, words);
   } else if (kind == board::kAceKind) {
-    AceField(painter, theme, kind, ink);
-    BottomIndex(painter, kind, ink);
+    AceField(painter, theme, kind, ink, words);
+    BottomIndex(painter, kind, ink, words);
   } else {
     PipField(painter, kind, ink, scale);
-    BottomIndex(painter, kind, ink);
+    BottomIndex(painter, kind, ink, words);
   }
   CardBorder(painter, theme.card_border);
   return image;
 }
 
-QImage PaintMark(const Theme& theme, int points, int scale) {
+QImage PaintMark(const Theme& theme, int points, int scale, const Words& words) {
   if (points < 0) {
     QImage image = MarkPlate(theme, Shade(theme.locked_plate, 25), theme.locked_plate,
                              theme.locked_border, scale);
@@ -638,8 +659,9 @@ QImage PaintMark(const Theme& theme, int points, int scale) {
     Padlock(painter, QRectF(kMarkWidth / 2.0 - 10, 8, 20, 24), theme.locked_text,
             theme.locked_plate);
     painter.setFont(Font("DejaVu Sans", 11));
-    ShadowedText(painter, QRectF(0, 31, kMarkWidth, 16), QStringLiteral("ПЕРЕБОР"),
-                 theme.locked_text, QColor(0, 0, 0, 140));
+    FitFont(painter, words.bust, kMarkWidth - 12);
+    ShadowedText(painter, QRectF(0, 31, kMarkWidth, 16), words.bust, theme.locked_text,
+                 QColor(0, 0, 0, 140));
     return image;
   }
   QColor border = theme.plate_border, text = theme.plate_text;
@@ -670,7 +692,7 @@ QImage PaintMark(const Theme& theme, int points, int scale) {
   return image;
 }
 
-QImage PaintLockCard(const Theme& theme, int scale) {
+QImage PaintLockCard(const Theme& theme, int scale, const Words& words) {
   QImage image = Canvas(kCardWidth, kCardHeight, theme.lock_card, scale);
   QPainter painter(&image);
   Prepare(painter, scale);
@@ -684,8 +706,9 @@ QImage PaintLockCard(const Theme& theme, int scale) {
   painter.fillRect(QRectF(0, 0, kCardWidth, 25), theme.lock_band);
   Padlock(painter, QRectF(5, 4, 13, 17), theme.locked_text, theme.lock_band);
   painter.setFont(Font("DejaVu Sans", 10));
-  ShadowedText(painter, QRectF(20, 0, kCardWidth - 22, 25), QStringLiteral("ЗАКРЫТ"),
-               theme.locked_text, QColor(0, 0, 0, 140));
+  FitFont(painter, words.locked, kCardWidth - 22);
+  ShadowedText(painter, QRectF(20, 0, kCardWidth - 22, 25), words.locked, theme.locked_text,
+               QColor(0, 0, 0, 140));
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(0, 0, 0, 90));
   painter.drawEllipse(QPointF(kCardWidth / 2.0, 61), 23, 23);
@@ -696,7 +719,7 @@ QImage PaintLockCard(const Theme& theme, int scale) {
   return image;
 }
 
-QImage PaintField(const Theme& theme, int scale) {
+QImage PaintField(const Theme& theme, int scale, const Words& words) {
   QImage image = Canvas(kFieldWidth, kFieldHeight, theme.felt, scale);
   {
     QPainter painter(&image);
@@ -738,8 +761,8 @@ QImage PaintField(const Theme& theme, int scale) {
   painter.drawRoundedRect(QRectF(290.5, 5.5, 189, 42), 8, 8);  // behind the score
   painter.setFont(Font("DejaVu Sans", 9));
   painter.setPen(theme.accent);
-  painter.drawText(QRectF(297, 8, 60, 12), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("СЧЁТ"));
+  FitFont(painter, words.score, 60);
+  painter.drawText(QRectF(297, 8, 60, 12), Qt::AlignLeft | Qt::AlignVCenter, words.score);
 
   // The four suits between the gauge and the score.
   QColor suit = theme.accent;
@@ -766,10 +789,13 @@ QImage PaintField(const Theme& theme, int scale) {
   painter.drawRoundedRect(QRectF(16.5, 64.5, 72, 97), 4, 4);  // the dealt card at 17, 65
   painter.setFont(Font("DejaVu Sans", 9));
   painter.setPen(theme.accent);
-  painter.drawText(QRectF(8, 166, 82, 14), Qt::AlignCenter, QStringLiteral("КАРТА"));
+  FitFont(painter, words.card, 80);
+  painter.drawText(QRectF(8, 166, 82, 14), Qt::AlignCenter, words.card);
   painter.setPen(QPen(rim, 1));
   painter.drawLine(QPointF(18, 186.5), QPointF(80, 186.5));
-  painter.drawText(QRectF(8, 300, 82, 14), Qt::AlignCenter, QStringLiteral("В КОЛОДЕ"));
+  painter.setFont(Font("DejaVu Sans", 9));
+  FitFont(painter, words.deck, 80);
+  painter.drawText(QRectF(8, 300, 82, 14), Qt::AlignCenter, words.deck);
 
   // The four columns: an outline around where the cascade of five cards falls.
   for (int c = 0; c < 4; ++c) {
@@ -800,9 +826,20 @@ QImage PaintField(const Theme& theme, int scale) {
   return image;
 }
 
+const Words& OwnWords() {
+  static const Words words = [] {
+    const board::SkinWords& own = board::kOwnSkinWords;
+    auto text = [](const char* word) { return QString::fromUtf8(word); };
+    return Words{text(own.score), text(own.card), text(own.deck),  text(own.jack),
+                 text(own.queen), text(own.king), text(own.ace),   text(own.ace_values),
+                 text(own.joker), text(own.bust), text(own.locked)};
+  }();
+  return words;
+}
+
 const Theme& ClassicTheme() {
   static const Theme theme = {
-      .name = QStringLiteral("Классика"),
+      .name = QString::fromUtf8(board::kClassicSkinName),
       .folder = "classic",
       .ext = "png",
       .format = "png",
@@ -851,7 +888,7 @@ const Theme& ClassicTheme() {
 
 const Theme& MidnightTheme() {
   static const Theme theme = {
-      .name = QStringLiteral("Полночь"),
+      .name = QString::fromUtf8(board::kMidnightSkinName),
       .folder = "midnight",
       .ext = "bmp",
       .format = "bmp",

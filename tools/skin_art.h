@@ -10,6 +10,15 @@
 
 namespace skin_art {
 
+// The words painted into the pictures (board/skin_words.h says where each goes).
+struct Words {
+  QString score, card, deck, jack, queen, king, ace, ace_values, joker, bust, locked;
+  bool operator==(const Words&) const = default;
+};
+
+// The words in the game's own language, as the plain pictures carry them.
+const Words& OwnWords();
+
 enum class CardStyle {
   kPips,     // corner index, pips laid out like a printed deck
   kBigRank,  // one large rank in the middle of the card
@@ -47,9 +56,12 @@ inline constexpr int kMarkWidth = board::kMarkWidth, kMarkHeight = board::kMarkH
 
 // Each picture is drawn as vectors in the sizes above, scaled by scale: 1 gives the pictures the
 // board shows, 2 the same design at twice the size for screens of double density.
-QImage PaintField(const Theme& theme, int scale = 1);
-QImage PaintCard(const Theme& theme, int kind, int scale = 1);    // kinds 2 .. board::kJokerKind
-QImage PaintMark(const Theme& theme, int points, int scale = 1);  // 0, 2..21; -1 locked column
-QImage PaintLockCard(const Theme& theme, int scale = 1);
+// A word too wide for its place is painted in smaller letters until it fits.
+QImage PaintField(const Theme& theme, int scale = 1, const Words& words = OwnWords());
+// kinds 2 .. board::kJokerKind
+QImage PaintCard(const Theme& theme, int kind, int scale = 1, const Words& words = OwnWords());
+// points 0, 2..21; -1 for a locked column
+QImage PaintMark(const Theme& theme, int points, int scale = 1, const Words& words = OwnWords());
+QImage PaintLockCard(const Theme& theme, int scale = 1, const Words& words = OwnWords());
 
 }  // namespace skin_art

@@ -2,12 +2,19 @@
 // and, if not, why. The descriptor's own folder stands for the game's folder. Exit status 0
 // exactly when the game would list the skin; pictures that will not decode, are too large (in
 // pixels or in bytes) or would cost far more to decode than their pixels need, a missing
-// background and double-size pictures the game will not use are warnings only, as the game
-// shows such pictures empty or uses the plain ones.
+// background, double-size pictures and pictures in other languages the game will not use, and
+// name lines it will not read, are warnings only, as the game shows such pictures empty or uses
+// the plain ones and the descriptor's name. It also says which languages the skin has pictures
+// or a name in.
 #include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
+#include <QString>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "board/board.h"
@@ -227,6 +234,154 @@ std::string DoubleSizeWarning(std::size_t n, const std::string& name, const std:
   return "двойная картинка " + Quoted(double_name) + " не читается" + fallback;
 }
 
+// Whether code names a language (and a region) that the system's locale data knows: "en",
+// "pt_BR"; not "xx" or "en_XX".
+bool IsKnownLanguage(std::string_view code) {
+  if (!skins::IsLanguageCode(code)) return false;
+  const std::size_t bar = code.find('_');
+  const QString language =
+      QString::fromLatin1(code.substr(0, bar).data(), qsizetype(code.substr(0, bar).size()));
+  if (QLocale::codeToLanguage(language) == QLocale::AnyLanguage) return false;
+  if (bar == std::string_view::npos) return true;
+  const std::string_view region = code.substr(bar + 1);
+  return QLocale::codeToTerritory(QString::fromLatin1(region.data(), qsizetype(region.size()))) !=
+         QLocale::AnyTerritory;
+}
+
+bool IsUtf8(const std::string& text) {
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
+
+// What the skin has in one language.
+struct LanguageShare {
+  int pictures = 0, double_size = 0;
+  std::string name;
+};
+
+// The warnings about the descriptor's lines after the fifth that mean to name the skin in a
+// language; fills languages with the names the game will use.
+void CheckNameLines(const std::vector<std::string>& lines,
+                    const std::function<void(const std::string&)>& warn,
+                    std::map<std::string, LanguageShare>& languages) {
+  std::map<std::string, std::size_t> named_in;  // language -> its line
+  for (std::size_t n = 5; n < lines.size(); ++n) {
+    const std::string line = "строка " + std::to_string(n + 1) + " " + Quoted(lines[n]);
+    skins::LanguageName name;
+    switch (skins::ReadNameLine(lines[n], &name)) {
+      case skins::NameLine::kOther:
+        continue;
+      case skins::NameLine::kBadLanguage:
+        warn(line +
+             ": после «name.» нужен код языка, например en, de или pt_BR; имя из неё не "
+             "будет показано.");
+        continue;
+      case skins::NameLine::kNoName:
+        warn(line + ": после кода языка нужны «=» и имя скина; строка не будет использована.");
+        continue;
+      case skins::NameLine::kName:
+        break;
+    }
+    if (!IsKnownLanguage(name.language)) {
+      warn(line + ": неизвестный код языка " + Quoted(name.language) +
+           "; игра на таком языке не говорит, и имя не будет показано.");
+    } else if (const auto earlier = named_in.find(name.language); earlier != named_in.end()) {
+      warn(line + ": имя на языке " + Quoted(name.language) + " уже дано в строке " +
+           std::to_string(earlier->second + 1) + "; эта строка не будет использована.");
+    } else if (!IsUtf8(name.name)) {
+      warn(line + ": имя не в кодировке UTF-8 и будет показано искажённым.");
+      named_in.emplace(name.language, n);
+    } else {
+      named_in.emplace(name.language, n);
+      languages[name.language].name = name.name;
+    }
+  }
+}
+
+// A picture's companions in other languages found in the skin's folder: "11.en.png" and
+// "11.en@2x.png" for the plain "11.png", matched without regard to letter case as the game
+// matches them; each as (language, double size) -> the name in the folder.
+std::map<std::pair<std::string, bool>, std::string> LanguageCompanions(
+    const std::string& plain, const std::vector<std::string>& listing) {
+  const std::size_t dot = plain.rfind('.');
+  const std::string stem = plain.substr(0, dot) + ".", ext = plain.substr(dot);
+  auto fold = [](std::string text) {
+    for (char& c : text) {
+      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return text;
+  };
+  std::map<std::pair<std::string, bool>, std::string> found;
+  for (const std::string& entry : listing) {
+    const std::string folded = fold(entry);
+    if (folded.size() <= stem.size() + ext.size() || folded.substr(0, stem.size()) != fold(stem) ||
+        folded.substr(folded.size() - ext.size()) != fold(ext)) {
+      continue;
+    }
+    std::string middle = entry.substr(stem.size(), entry.size() - stem.size() - ext.size());
+    const bool doubled = middle.size() > 3 && fold(middle.substr(middle.size() - 3)) == "@2x";
+    if (doubled) middle.resize(middle.size() - 3);
+    if (middle.empty() || middle.find('.') != std::string::npos) continue;
+    found.emplace(std::pair{middle, doubled}, entry);
+  }
+  return found;
+}
+
+// The warnings about picture n's companions in other languages; counts the usable ones.
+void CheckLanguagePictures(std::size_t n, const std::string& name, const std::string& file,
+                           const std::string& folder_path, const std::vector<std::string>& listing,
+                           const std::function<void(const std::string&)>& warn,
+                           std::map<std::string, LanguageShare>& languages) {
+  const board::PictureRole role = board::RoleOf(static_cast<int>(n));
+  const auto companions = LanguageCompanions(name, listing);
+  for (const auto& [key, entry] : companions) {
+    const auto& [language, doubled] = key;
+    if (!IsKnownLanguage(language)) {
+      warn("картинка " + Quoted(entry) + ": " + Quoted(language) +
+           " — не известный код языка (например en, de, pt_BR); игра её не покажет.");
+      continue;
+    }
+    const std::string path = folder_path + entry;
+    if (doubled) {
+      const auto single = companions.find({language, false});
+      if (single == companions.end()) {
+        warn("двойная картинка " + Quoted(entry) + " без картинки " +
+             Quoted(skins::LanguageCompanionName(name, language)) +
+             " того же языка не будет использована.");
+        continue;
+      }
+      const std::string warning =
+          DoubleSizeWarning(n, single->second, folder_path + single->second, entry, path);
+      warn(warning);
+      if (warning.empty()) ++languages[language].double_size;
+      continue;
+    }
+    const QString picture_path = PathOf(path);
+    if (!skins::IsRegularFile(path)) {
+      warn("картинка " + Quoted(entry) + " — не обычный файл: игра покажет обычную картинку " +
+           Quoted(name) + ".");
+      continue;
+    }
+    const std::string cost =
+        CostText(imaging::CheckPictureFileCost(picture_path, board::PixelBudget(role)));
+    imaging::Picture bitmap;
+    if (cost.empty()) imaging::LoadPictureFile(bitmap, picture_path, board::PixelBudget(role));
+    if (bitmap.empty()) {
+      warn("картинка " + Quoted(entry) + (cost.empty() ? " не читается" : " " + cost) +
+           ": игра покажет обычную картинку " + Quoted(name) + ".");
+      continue;
+    }
+    const QSize plain = imaging::PictureFileSize(PathOf(file));
+    const QSize own(bitmap.width(), bitmap.height());
+    if (plain.isValid() && own != plain) {
+      warn("картинка " + Quoted(entry) + " размером " + SizeText(own) +
+           " должна быть того же размера, что обычная " + Quoted(name) + " (" + SizeText(plain) +
+           ").");
+    }
+    ++languages[language].pictures;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -252,12 +407,28 @@ int main(int argc, char** argv) {
     Say("Предупреждение: " + warning);
     ++warnings;
   };
+  std::map<std::string, LanguageShare> languages;
+  const std::string folder_path = skins::SkinFolderPath(folder, descriptor.folder) + "/";
+  const std::vector<std::string> listing = skins::FileAccess::Default()
+                                               .ListFolder(folder_path.c_str())
+                                               .value_or(std::vector<std::string>{});
   for (std::size_t n = 0; n < names.size(); ++n) {
     const std::string file = skins::SkinFilePath(folder, descriptor.folder, names[n]);
     warn(PictureWarning(n, names[n], file));
     const std::string double_name = skins::DoubleSizeName(names[n]);
     warn(DoubleSizeWarning(n, names[n], file, double_name,
                            skins::SkinFilePath(folder, descriptor.folder, double_name)));
+    CheckLanguagePictures(n, names[n], file, folder_path, listing, warn, languages);
+  }
+  if (const auto lines = skins::ReadDescriptorLines(path)) {
+    CheckNameLines(lines->lines, warn, languages);
+  }
+  for (const auto& [language, share] : languages) {
+    Say("Язык " + Quoted(language) + ": " +
+        (share.name.empty() ? "имя не дано (будет " + Quoted(skins::SkinName(path)) + ")"
+                            : "имя " + Quoted(share.name)) +
+        ", картинок " + std::to_string(share.pictures) + ", двойных " +
+        std::to_string(share.double_size) + ".");
   }
   Say("Скин " + Quoted(skins::SkinName(path)) + " годен" +
       (warnings ? ", предупреждений: " + std::to_string(warnings) + "." : "."));

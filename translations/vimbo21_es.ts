@@ -95,6 +95,74 @@ La partida se ha guardado automáticamente.<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>SkinWords</name>
+    <message>
+        <source>СЧЁТ</source>
+        <extracomment>Painted on the board&apos;s background, above the score, in capitals: about 60 pixels of small bold letters (up to 9 letters).</extracomment>
+        <translation>PUNTOS</translation>
+    </message>
+    <message>
+        <source>КАРТА</source>
+        <extracomment>Painted on the board&apos;s background, under the card waiting to be placed, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
+        <translation>CARTA</translation>
+    </message>
+    <message>
+        <source>В КОЛОДЕ</source>
+        <extracomment>Painted on the board&apos;s background, above the number of cards left in the level&apos;s deck, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
+        <translation>EN EL MAZO</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <extracomment>The jack&apos;s letter in the corners of its card: one letter (English J).</extracomment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Д</source>
+        <extracomment>The queen&apos;s letter in the corners of its card: one letter (English Q).</extracomment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>К</source>
+        <extracomment>The king&apos;s letter in the corners of its card: one letter (English K).</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Т</source>
+        <extracomment>The ace&apos;s letter in the corners of its card: one letter (English A).</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>1 или 11</source>
+        <extracomment>Painted small on the ace, under its suit: the two values an ace counts, 1 or 11. About 60 pixels of tiny letters (up to 10 characters).</extracomment>
+        <translation>1 u 11</translation>
+    </message>
+    <message>
+        <source>ДЖОКЕР</source>
+        <extracomment>The joker&apos;s name across the top of its card, in capitals: 71 pixels of small bold letters (up to 8 letters).</extracomment>
+        <translation>COMODÍN</translation>
+    </message>
+    <message>
+        <source>ПЕРЕБОР</source>
+        <extracomment>On the mark above a column that passed 21 and is locked for the rest of the level, under a padlock, in capitals: 89 pixels of small bold letters (up to 10 letters).</extracomment>
+        <translation>SE PASÓ</translation>
+    </message>
+    <message>
+        <source>ЗАКРЫТ</source>
+        <extracomment>Across the top of each card of a locked column, beside a small padlock, in capitals: 49 pixels of small bold letters (up to 7 letters).</extracomment>
+        <translation>CERRADA</translation>
+    </message>
+    <message>
+        <source>Классика</source>
+        <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: green felt and cards with pips.</extracomment>
+        <translation>Clásico</translation>
+    </message>
+    <message>
+        <source>Полночь</source>
+        <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: a starry night-blue table and cards with one large rank.</extracomment>
+        <translation>Medianoche</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLog</name>
     <message>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>

@@ -159,7 +159,7 @@ void MainWindow::FirstShow() {
     QTimer::singleShot(0, this, &QWidget::close);
     return;
   }
-  menu_->skin_menu().Fill(std::move(skins));
+  menu_->skin_menu().Fill(std::move(skins), InstalledLanguage());
   ApplySkin(menu_->skin_menu().items().front());
 
   for (int column = 1; column <= board::kColumns; ++column) {
@@ -184,7 +184,8 @@ void MainWindow::ApplySkin(QAction* item) {
   CatchForDispatch([&] {
     const skins::FoundSkin* skin = menu_->skin_menu().SkinOf(item);
     if (skin == nullptr) return;
-    const QString refusal = LoadSkin(*skin, *bank_, *board_, devicePixelRatioF());
+    const QString refusal =
+        LoadSkin(*skin, *bank_, *board_, devicePixelRatioF(), InstalledLanguage());
     if (!refusal.isEmpty()) {
       dialogs_.Error(this, refusal);
       return;

@@ -136,6 +136,72 @@ TEST(LoadSkinPictures, FallsBackToThePlainPictureForABadDoubleSizeOne) {
   }
 }
 
+// The picture of a language, beside the plain one, in place of it in that language alone; its own
+// double-size picture on a dense screen; the plain pictures wherever it is missing or unusable.
+TEST(LoadSkinPictures, UsesThePictureInThePlayersLanguage) {
+  const QRgb kGreen = qRgb(0, 255, 0), kYellow = qRgb(255, 255, 0);
+  const QSize card(71, 96);
+  struct File {
+    const char* name;
+    QSize size;
+    QRgb color;  // 0: bytes that are no picture
+  };
+  struct Case {
+    const char* what;
+    std::vector<File> files;
+    std::string language;
+    double ratio;
+    QRgb shown;
+    double shown_ratio;
+  };
+  const File english{"2.en.png", card, kGreen}, plain_double{"2@2x.png", card * 2, kBlue};
+  const Case cases[] = {
+      {"in English", {english}, "en", 1, kGreen, 1},
+      {"another language's", {english}, "de", 1, kRed, 1},
+      {"none in the game's own", {english}, "", 1, kRed, 1},
+      {"in another letter case", {{"2.EN.PNG", card, kGreen}}, "en", 1, kGreen, 1},
+      {"its double size on a dense screen",
+       {english, {"2.en@2x.png", card * 2, kYellow}, plain_double},
+       "en",
+       2,
+       kYellow,
+       2},
+      {"its words before the plain double size", {english, plain_double}, "en", 2, kGreen, 1},
+      {"its double size of the wrong size",
+       {english, {"2.en@2x.png", card * 3, kYellow}},
+       "en",
+       2,
+       kGreen,
+       1},
+      {"the region's first",
+       {{"2.pt_BR.png", card, kYellow}, {"2.pt.png", card, kGreen}},
+       "pt_BR",
+       1,
+       kYellow,
+       1},
+      {"the language's for a region without", {{"2.pt.png", card, kGreen}}, "pt_BR", 1, kGreen, 1},
+      {"not a picture: the plain ones", {{"2.en.png", card, 0}, plain_double}, "en", 2, kBlue, 2},
+  };
+  for (const Case& c : cases) {
+    TempFolder temp;
+    MakeRedSkin(temp);
+    for (const File& file : c.files) {
+      if (file.color == 0) {
+        temp.Write(std::string("skin/") + file.name, "GIF89a, not really");
+      } else {
+        Put(temp, std::string("skin/") + file.name, Png(file.size, file.color));
+      }
+    }
+    PictureBank bank;
+    LoadSkinPictures(bank, temp.path(), {"skin", "png"}, c.ratio, c.language);
+    const Picture& two = bank[board::CardPicture(2)];
+    EXPECT_EQ(two.image().pixel(0, 0), c.shown) << c.what;
+    EXPECT_EQ(two.image().devicePixelRatio(), c.shown_ratio) << c.what;
+    EXPECT_EQ(QSize(two.width(), two.height()), card) << c.what;
+    EXPECT_EQ(bank[board::CardPicture(3)].image().pixel(0, 0), kRed) << c.what;
+  }
+}
+
 // Why a companion is not used, as the skin checker tells it a skin maker: one reason for each
 // step of the rule, and the sizes that the message about a wrong size shows.
 TEST(LoadDoubleSize, SaysWhyACompanionIsNotUsed) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include "skins/colors.h"
 #include "skins/descriptor.h"
@@ -322,3 +323,53 @@ TEST(SkinFileAccess, FailuresAreReportedNotTakenForContent) {
 }
 
 }  // namespace
+
+// The lines after the fifth that name the skin in other languages, and the name a language gets.
+TEST(NamesFromLines, ReadsTheNameLinesAfterTheFifth) {
+  const Lines lines = {">VIMBO21",
+                       ">CARDS",
+                       ">(C) BRANTLEWIK SOFTWARE GROUP",
+                       ">sk",
+                       ">png",
+                       ">name.en=Classic",
+                       ">name.en=Second",
+                       "#name.de=Klassik",
+                       ">name.pt_BR=Clássico",
+                       ">name.EN=Upper",
+                       ">name.fr=",
+                       ">name.it",
+                       "a line of its own",
+                       ">name.es_419=Clásico"};
+  const std::vector<skins::LanguageName> names = skins::NamesFromLines(lines);
+  EXPECT_EQ(
+      names,
+      (std::vector<skins::LanguageName>{
+          {"en", "Classic"}, {"de", "Klassik"}, {"pt_BR", "Clássico"}, {"es_419", "Clásico"}}));
+  // The first five lines are never names, even in the form of one.
+  EXPECT_TRUE(skins::NamesFromLines({">name.en=A", ">name.de=B", "", "", ""}).empty());
+
+  const std::pair<const char*, std::optional<std::string>> shown[] = {
+      {"en", "Classic"},    {"en_GB", "Classic"}, {"pt_BR", "Clássico"},
+      {"pt", std::nullopt}, {"es", std::nullopt}, {"uk", std::nullopt}};
+  for (const auto& [language, name] : shown) {
+    const std::string* found = skins::NameIn(names, language);
+    EXPECT_EQ(found == nullptr ? std::nullopt : std::optional<std::string>(*found), name)
+        << language;
+  }
+}
+
+// A line after the fifth too long to be a name ends the reading, not the skin.
+TEST(ReadDescriptorLines, ALongLineAfterTheFifthEndsTheNames) {
+  TempFolder temp;
+  MakeSkinFolder(temp, "sk", "png");
+  const std::string path = temp.Write("a.skn", DescriptorText(">sk", ">png") + ">name.en=A\r\n" +
+                                                   std::string(skins::kMaxDescriptorLine + 1, 'x') +
+                                                   "\r\n>name.de=B\r\n");
+  const auto lines = skins::ReadDescriptorLines(path);
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(lines->too_long, 0u);
+  EXPECT_EQ(skins::NamesFromLines(lines->lines), (std::vector<skins::LanguageName>{{"en", "A"}}));
+  const skins::SkinReport report = skins::CheckSkin(path, temp.path());
+  EXPECT_TRUE(report.ok());
+  EXPECT_EQ(report.names, (std::vector<skins::LanguageName>{{"en", "A"}}));
+}

@@ -1,13 +1,16 @@
 // The game's own skins as the build paints them into the game's folder: a clock that reads over
-// the time bar, and a double-size twin of every picture.
+// the time bar, a double-size twin of every picture, and the pictures with words in English.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -203,6 +206,63 @@ TEST(DefaultSkins, EachTwinShowsTheSameDesign) {
       const QImage twin = Load(PicturePath(skin, std::string(other) + "@2x." + skin.ext));
       EXPECT_GT(DifferenceFromTwin(plain, twin), 0.06) << skin.name << " " << one << "/" << other;
     }
+  }
+}
+
+// The plain pictures are the game's own language's and stay exactly what they have always been:
+// a digest of every plain picture's bytes (field, 2 .. 15, the marks, lock, at both sizes) of both
+// skins, in bank order. A change to the artwork changes it, and then this value with it.
+TEST(DefaultSkins, PlainPicturesAreUnchanged) {
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  for (const DefaultSkin& skin : DefaultSkins()) {
+    for (const std::string& name : skins::PictureFileNames(skin.ext)) {
+      for (const std::string& file : {name, DoubleName(name)}) {
+        QFile picture(QString::fromStdString(PicturePath(skin, file)));
+        ASSERT_TRUE(picture.open(QIODevice::ReadOnly)) << file;
+        digest.addData(QCryptographicHash::hash(picture.readAll(), QCryptographicHash::Sha256));
+      }
+    }
+  }
+  EXPECT_EQ(digest.result().toHex().toStdString(),
+            "4054c7c3babac7872356d138be0325a350db70ad70c201c05366cb99dd7e498c");
+}
+
+// In English, exactly the pictures with words have a picture of their own, of the plain one's
+// size and at twice it, and the descriptor names the skin in English.
+TEST(DefaultSkins, PicturesWithWordsHaveTheirOwnInEnglish) {
+  const std::size_t with_words[] = {0,
+                                    board::CardPicture(board::kJackKind),
+                                    board::CardPicture(board::kQueenKind),
+                                    board::CardPicture(board::kKingKind),
+                                    board::CardPicture(board::kAceKind),
+                                    board::CardPicture(board::kJokerKind),
+                                    36,
+                                    board::kLockPicture};
+  const std::map<std::string, std::string> english = {{"Классика", "Classic"},
+                                                      {"Полночь", "Midnight"}};
+  for (const DefaultSkin& skin : DefaultSkins()) {
+    const std::vector<std::string> names = skins::PictureFileNames(skin.ext);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+      SCOPED_TRACE(skin.name + " " + names[n]);
+      const std::string companion = skins::LanguageCompanionName(names[n], "en");
+      const bool has_words =
+          std::find(std::begin(with_words), std::end(with_words), n) != std::end(with_words);
+      const QImage plain = Load(PicturePath(skin, names[n]));
+      const QImage own = Load(PicturePath(skin, companion));
+      const QImage own_twin = Load(PicturePath(skin, DoubleName(companion)));
+      EXPECT_EQ(!own.isNull(), has_words);
+      EXPECT_EQ(!own_twin.isNull(), has_words);
+      if (!has_words) continue;
+      EXPECT_EQ(own.size(), plain.size());
+      EXPECT_EQ(own_twin.size(), plain.size() * 2);
+      EXPECT_NE(own, plain);
+      EXPECT_LT(DifferenceFromTwin(own, own_twin), 0.06);
+    }
+    const auto lines = skins::ReadDescriptorLines(kGameFolder + skin.name + ".skn");
+    ASSERT_TRUE(lines);
+    const std::string* name = skins::NameIn(skins::NamesFromLines(lines->lines), "en");
+    ASSERT_NE(name, nullptr) << skin.name;
+    EXPECT_EQ(*name, english.at(skin.name));
   }
 }
 

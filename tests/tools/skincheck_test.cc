@@ -44,7 +44,14 @@ TEST(SkinCheck, AcceptsBothSkinsOfTheGameWithoutWarnings) {
   for (const std::string& path : found) {
     const CheckRun run = SkinCheck(path);
     EXPECT_EQ(run.status, 0) << path << "\n" << run.output;
-    EXPECT_EQ(run.output, "Скин «" + skins::SkinName(path) + "» годен.\n");
+    EXPECT_EQ(run.output.find("Предупреждение"), std::string::npos) << run.output;
+    const std::string verdict = "Скин «" + skins::SkinName(path) + "» годен.\n";
+    EXPECT_TRUE(run.output.ends_with(verdict)) << run.output;
+    // The pictures with words and the name in English, at both sizes.
+    const std::string english = skins::SkinName(path) == "Классика" ? "Classic" : "Midnight";
+    EXPECT_NE(run.output.find("Язык «en»: имя «" + english + "», картинок 8, двойных 8.\n"),
+              std::string::npos)
+        << run.output;
   }
 }
 
@@ -201,6 +208,40 @@ INSTANTIATE_TEST_SUITE_P(
                  "Предупреждение: двойная картинка «3@2x.png» не будет использована: обычная "
                  "«3.png» не читается или слишком велика."}));
 
+// Pictures and names in other languages the game will not use, each for its own reason.
+const std::string kBody = kHead + ">classic\r\n>png\r\n";
+INSTANTIATE_TEST_SUITE_P(
+    Languages, SkinCheckBroken,
+    testing::Values(
+        Breakage{"a picture that does not decode", Put("classic/lock.en.png", "GIF89a, no more"), 0,
+                 "Предупреждение: картинка «lock.en.png» не читается: игра покажет обычную "
+                 "картинку «lock.png»."},
+        Breakage{"a picture of another size", Put("classic/2.de.png", Png(QSize(70, 96), 0)), 0,
+                 "Предупреждение: картинка «2.de.png» размером 70×96 должна быть того же "
+                 "размера, что обычная «2.png» (71×96)."},
+        Breakage{"a language no one knows", Put("classic/2.xx.png", Png(QSize(71, 96), 0)), 0,
+                 "Предупреждение: картинка «2.xx.png»: «xx» — не известный код языка"},
+        Breakage{"a double size that is not double",
+                 Put("classic/11.en@2x.png", Png(QSize(71, 96), 0)), 0,
+                 "Предупреждение: двойная картинка «11.en@2x.png» размером 71×96 должна быть "
+                 "ровно вдвое больше обычной (71×96)"},
+        Breakage{"a double size alone", Put("classic/2.de@2x.png", Png(QSize(142, 192), 0)), 0,
+                 "Предупреждение: двойная картинка «2.de@2x.png» без картинки «2.de.png» того же "
+                 "языка не будет использована."},
+        Breakage{"a name line without a language code",
+                 Descriptor(kBody + ">name.en-US=Classic\r\n"), 0,
+                 "Предупреждение: строка 6 «>name.en-US=Classic»: после «name.» нужен код языка"},
+        Breakage{"a name line without a name", Descriptor(kBody + ">name.de=\r\n"), 0,
+                 "Предупреждение: строка 6 «>name.de=»: после кода языка нужны «=» и имя скина"},
+        Breakage{"a name in a language no one knows", Descriptor(kBody + ">name.xx=Foo\r\n"), 0,
+                 "Предупреждение: строка 6 «>name.xx=Foo»: неизвестный код языка «xx»"},
+        Breakage{"two names in one language",
+                 Descriptor(kBody + ">name.de=Klassik\r\n>name.de=Klassisch\r\n"), 0,
+                 "Предупреждение: строка 7 «>name.de=Klassisch»: имя на языке «de» уже дано в "
+                 "строке 6"},
+        Breakage{"a name not in UTF-8", Descriptor(kBody + ">name.de=Kl\xE4ssik\r\n"), 0,
+                 "имя не в кодировке UTF-8"}));
+
 TEST(SkinCheck, AcceptsGoodDoubleSizePicturesWithoutWarnings) {
   TempFolder temp;
   std::filesystem::copy(kGameFolder + "classic", temp / "classic",
@@ -214,7 +255,8 @@ TEST(SkinCheck, AcceptsGoodDoubleSizePicturesWithoutWarnings) {
   }
   const CheckRun run = SkinCheck(temp / "Классика.skn");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.output, "Скин «Классика» годен.\n");
+  EXPECT_EQ(run.output.find("Предупреждение"), std::string::npos) << run.output;
+  EXPECT_TRUE(run.output.ends_with("Скин «Классика» годен.\n")) << run.output;
 }
 
 TEST(SkinCheck, WantsExactlyOneDescriptor) {

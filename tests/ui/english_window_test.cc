@@ -53,14 +53,14 @@ class EnglishWindowTest : public QObject {
   QString Announced() { return W().findChild<QWidget*>("announcer")->accessibleName(); }
 
   // Every item of menu, and of its submenus, checked for English captions and access keys of
-  // their own; the skin menu's captions are the skins' names, whatever language they are in.
-  void CheckMenu(const QList<QAction*>& items, const QString& where, bool skins) {
+  // their own, the default skins' names included.
+  void CheckMenu(const QList<QAction*>& items, const QString& where) {
     QString keys_taken;
     for (QAction* item : items) {
       if (item->isSeparator()) continue;
       const QString caption = item->text();
       const QString what = where + " / " + caption;
-      if (!skins) QVERIFY2(!HasCyrillic(caption), qPrintable(what));
+      QVERIFY2(!HasCyrillic(caption), qPrintable(what));
       const QString keys = AccessKeys(caption);
       QVERIFY2(keys.size() == 1, qPrintable(what));
       QVERIFY2(!keys_taken.contains(keys), qPrintable(what + " shares its access key"));
@@ -68,7 +68,7 @@ class EnglishWindowTest : public QObject {
       if (QMenu* submenu = item->menu()) {
         QCOMPARE(ui::SpokenMenuTitle(*submenu),
                  ui_testing::WithoutAccessKey(caption) + QString(" menu"));
-        CheckMenu(submenu->actions(), what, submenu->objectName() == "skinMenu");
+        CheckMenu(submenu->actions(), what);
       }
     }
   }
@@ -86,7 +86,16 @@ class EnglishWindowTest : public QObject {
   void theMenusAreEnglishWithAKeyOfTheirOwnEach() {
     test_.Open();
     QVERIFY(!W().skin_items().empty());
-    CheckMenu(W().menuBar()->actions(), "menu bar", false);
+    CheckMenu(W().menuBar()->actions(), "menu bar");
+    // The default skins by their English names, each still applied from its own descriptor.
+    QStringList skins;
+    for (QAction* item : W().skin_items()) {
+      skins << ui_testing::WithoutAccessKey(item->text());
+      item->trigger();
+      QVERIFY2(item->isChecked(), qPrintable(item->text()));
+    }
+    skins.sort();
+    QCOMPARE(skins, QStringList({"Classic", "Midnight"}));
     // Check and radio items read to a screen reader as on or off, chosen or not.
     const std::pair<const char*, const char*> spoken[] = {
         {"speedSlow", "Slow, not selected"},

@@ -27,6 +27,7 @@
 #include "tests/support/temp_folder.h"
 #include "ui/frame/dialogs.h"
 #include "ui/frame/vimbo_application.h"
+#include "ui/language/language.h"
 #include "ui/main_window.h"
 
 namespace ui_testing {
@@ -179,12 +180,20 @@ inline QStringList Rows(const QTableWidget* table) {
 
 // The game's translation into language ("en"), as built into the game folder, put in place for
 // every text until the returned translator goes. Fails the test when there is none.
+// The game's translation into language, put in place as the program does, the skins' pictures
+// and names in it included, until it is destroyed.
+class SpokenTranslation : public QTranslator {
+ public:
+  ~SpokenTranslation() override { ui::SetInstalledLanguage({}); }
+};
+
 inline std::unique_ptr<QTranslator> Speak(const char* language) {
-  auto translator = std::make_unique<QTranslator>();
+  auto translator = std::make_unique<SpokenTranslation>();
   const QString file =
       QString::fromUtf8(VIMBO21_GAME_DIR "/translations/vimbo21_") + language + ".qm";
   if (!translator->load(file)) qFatal("no translation %s", qPrintable(file));
   QCoreApplication::installTranslator(translator.get());
+  ui::SetInstalledLanguage(QString::fromUtf8(language));
   return translator;
 }
 

@@ -12,7 +12,7 @@
 namespace ui {
 
 QString LoadSkin(const skins::FoundSkin& skin, imaging::PictureBank& bank, BoardWidget& board,
-                 double device_pixel_ratio) {
+                 double device_pixel_ratio, const QString& language) {
   // The boxes' texts are translated as the main window's, which showed them first.
   const std::optional<std::string> path = skins::FindDescriptor(skin.folder, skin.name);
   if (!path) return QCoreApplication::translate("ui::MainWindow", "Скина не существует.");
@@ -21,8 +21,8 @@ QString LoadSkin(const skins::FoundSkin& skin, imaging::PictureBank& bank, Board
     throw storage::FileError(reading.error, storage::FileError::Operation::kRead, *path);
   }
   if (!reading.descriptor) return QCoreApplication::translate("ui::MainWindow", "Ошибка в скине.");
-  board.ShowSkin(
-      imaging::LoadSkinPictures(bank, skin.folder, *reading.descriptor, device_pixel_ratio));
+  board.ShowSkin(imaging::LoadSkinPictures(bank, skin.folder, *reading.descriptor,
+                                           device_pixel_ratio, language.toStdString()));
   return {};
 }
 

@@ -11,6 +11,8 @@ namespace ui {
 
 namespace {
 
+QString installed_language;
+
 constexpr char kGameFilePrefix[] = "vimbo21_";
 constexpr char kQmSuffix[] = ".qm";
 
@@ -53,6 +55,7 @@ Language::Language(storage::Layout layout, const std::string& program_folder) {
   auto game = std::make_unique<QTranslator>();
   if (!game->load(file_of(chosen))) return;  // the game's own texts, rather than none
   game_ = std::move(game);
+  code_ = chosen;
   // Qt's texts are English already; another language takes Qt's translation where it has one.
   if (chosen.section('_', 0, 0) != QLatin1String(kFallbackLanguage)) {
     auto toolkit = std::make_unique<QTranslator>();
@@ -75,8 +78,12 @@ QString Language::Translate(const char* context, const char* source, int count) 
 
 void Language::Install(QCoreApplication& app) {
   if (toolkit_ != nullptr) app.installTranslator(toolkit_.get());
-  if (game_ != nullptr) app.installTranslator(game_.get());
+  if (game_ != nullptr && app.installTranslator(game_.get())) SetInstalledLanguage(code_);
 }
+
+QString InstalledLanguage() { return installed_language; }
+
+void SetInstalledLanguage(const QString& language) { installed_language = language; }
 
 std::string TranslateMarked(const char* context, const char* source, int count) {
   return QCoreApplication::translate(context, source, nullptr, count).toStdString();

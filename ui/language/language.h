@@ -48,9 +48,16 @@ class Language {
   void Install(QCoreApplication& app);
 
  private:
+  QString code_;  // the translation's language, as its file is named
   std::unique_ptr<QTranslator> game_;
   std::unique_ptr<QTranslator> toolkit_;
 };
+
+// The language of the translation put in place ("en", "pt_BR"), in which skins show their
+// pictures and names where they have them; empty in the game's own language. Language::Install
+// sets it; whoever installs a translation of the game's otherwise sets it with the translation.
+QString InstalledLanguage();
+void SetInstalledLanguage(const QString& language);
 
 // A text marked with VIMBO21_TEXT(_N) by the Qt-free libraries, in the player's language: what
 // the application's translations give, or as written.

@@ -38,13 +38,16 @@ SkinMenu::SkinMenu(QMenu* menu) : QObject(menu), menu_(menu), items_(new RadioIt
   connect(items_, &RadioItems::chosen, this, &SkinMenu::chosen);
 }
 
-void SkinMenu::Fill(std::vector<skins::FoundSkin> skins) {
+void SkinMenu::Fill(std::vector<skins::FoundSkin> skins, const QString& language) {
   skins_ = std::move(skins);
   if (skins_.size() > static_cast<std::size_t>(kMaxSkinItems)) skins_.resize(kMaxSkinItems);
   QString keys_taken;
   for (std::size_t i = 0; i < skins_.size(); ++i) {
-    items_->Add(menu_, SkinCaption(FileNameText(skins_[i].name), keys_taken),
-                QString("skin%1").arg(i + 1));
+    const std::string* translated =
+        language.isEmpty() ? nullptr : skins::NameIn(skins_[i].names, language.toStdString());
+    const QString name =
+        translated != nullptr ? QString::fromUtf8(*translated) : FileNameText(skins_[i].name);
+    items_->Add(menu_, SkinCaption(name, keys_taken), QString("skin%1").arg(i + 1));
   }
 }
 

@@ -24,8 +24,9 @@ class SkinMenu : public QObject {
   // menu: the submenu to fill; not owned.
   explicit SkinMenu(QMenu* menu);
 
-  // Lists the skins, the first kMaxSkinItems of them, in their order; once, at start-up.
-  void Fill(std::vector<skins::FoundSkin> skins);
+  // Lists the skins, the first kMaxSkinItems of them, in their order, each by its name in
+  // language ("en", "pt_BR") where its descriptor gives one; once, at start-up.
+  void Fill(std::vector<skins::FoundSkin> skins, const QString& language = {});
 
   const std::vector<QAction*>& items() const;
   // The skin the item stands for, in the folder it was found in; null for an item not of this
