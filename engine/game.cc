@@ -14,23 +14,33 @@ namespace {
 // The window shows each in the player's language (BoardView::Translate).
 constexpr char kTextContext[] = "Game";
 constexpr const char* kEasyCaption =
+    //: The window's caption during a level. A screen reader says the part after the last ": " as
+    //: the level's name and deck, so keep that ": " before them.
     VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Простой (32 карты)");
 constexpr const char* kMediumCaption =
+    //: A level's caption: keep the ": " before the level's name.
     VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Средний (45 карт)");
 constexpr const char* kHardCaption =
+    //: A level's caption: keep the ": " before the level's name.
     VIMBO21_TEXT("Game", "Vimbo 21. Уровень сложности: Сложный (58 карт)");
 constexpr const char* kSuperHardCaption =
+    //: A level's caption: keep the ": " before the level's name.
     VIMBO21_TEXT("Game", "Vimbo21. Уровень сложности: Сверхсложный (58 карт)");
 constexpr const char* kAllLockedText =
     VIMBO21_TEXT("Game", "Игра закончена. Все столбцы заблокированны.");
 constexpr const char* kTimeUpText = VIMBO21_TEXT("Game", "Время игры вышло.");
+//: The first line of the box after «Закончить» ("End Game"): the player ended the game, and
+//: its score is tallied and may be recorded, as the lines after it say.
 constexpr const char* kCancelledText = VIMBO21_TEXT("Game", "Игра отменена.");
 constexpr const char* kAllLevelsText =
+    //: The fourth level's deck has run out: the player has won the whole game.
     VIMBO21_TEXT("Game", "Карты кончились!\r\nВы прошли все уровни сложности!");
+//: A level's deck has run out: the level is won, the game saved, and the next level begins.
 constexpr const char* kNextLevelText = VIMBO21_TEXT(
     "Game",
     "Карты кончились!\r\nИгра автоматически сохранена.\r\nВы переходите на следущий уровень!");
 constexpr const char* kNoSavedGameText = VIMBO21_TEXT("Game", "Нет сохраненной игры.");
+//: The line after how a game ended: %1 is its total score.
 constexpr const char* kTotalText = VIMBO21_TEXT("Game", "Вам удалось набрать %1 очков!");
 
 // The line a closing box adds for a game not played at the standard level time, marked for
@@ -343,10 +353,11 @@ void Game::FinishGame(const char* message) {
   if (message == nullptr || *message == '\0') return;
   // A game's end, where its result would be offered: one not played at the standard level time
   // is not, and the box says so.
-  ShowResultBox(message,
-                state_.level_time == storage::kStandardLevelTime
-                    ? std::string()
-                    : Translate(NotEnteredText(state_.level_time), state_.level_time / 60));
+  // The text without a time limit has no count: looked up with one, no translation would match.
+  const int minutes = state_.level_time == storage::kNoTimeLimit ? -1 : state_.level_time / 60;
+  ShowResultBox(message, state_.level_time == storage::kStandardLevelTime
+                             ? std::string()
+                             : Translate(NotEnteredText(state_.level_time), minutes));
 }
 
 std::string Game::Translate(const char* text, int count) const {

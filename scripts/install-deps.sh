@@ -22,13 +22,16 @@ packages=(
   # to PipeWire's PulseAudio server.
   qt6-multimedia-dev libpulse0
   fonts-liberation2 fonts-dejavu-core
+  # The translation check (scripts/check-translations.sh), which a translator runs without a test
+  # build.
+  python3
 )
 # The tests and benchmarks, the format check, the fuzz targets (clang with its libFuzzer and
 # sanitizer runtimes), the package's checks (lintian, hardening-check of devscripts, the desktop
 # validators) and the game started on a virtual screen, with a window manager and the screen
 # reader Orca; a private sound server with a null sink, and its recorder, for the cues.
 test_packages=(
-  libgtest-dev libgmock-dev libbenchmark-dev clang-format python3 clang libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format clang libclang-rt-14-dev
   lintian devscripts desktop-file-utils appstream dpkg-dev file man-db
   xvfb xauth x11-utils xdotool imagemagick
   dbus-daemon at-spi2-core orca speech-dispatcher openbox

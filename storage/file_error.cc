@@ -53,42 +53,60 @@ class RefusalCategoryImpl : public std::error_category {
 const char* ReasonText(int error_number) {
   switch (error_number) {
     case ENOSPC:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "недостаточно места на диске");
     case EDQUOT:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "превышена дисковая квота");
     case EACCES:
     case EPERM:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "отказано в доступе");
     case EROFS:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "диск доступен только для чтения");
     case ENOENT:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл или папка не найдены");
     case EIO:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "ошибка ввода-вывода");
     case EISDIR:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "это папка, а не файл");
     case ENODEV:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "это не обычный файл, а устройство или канал");
     case ELOOP:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "слишком много символических ссылок");
     case EWOULDBLOCK:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл занят другой копией игры");
     case ENOLCK:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл нельзя заблокировать");
     case ENOTDIR:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "путь проходит не через папку");
     case EMFILE:
     case ENFILE:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "открыто слишком много файлов");
     case ENAMETOOLONG:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "слишком длинное имя файла");
     case EBUSY:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл занят");
     case EEXIST:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл с таким именем уже есть");
     case EFBIG:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл слишком велик");
     case ENOMEM:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "недостаточно памяти");
     default:
       return nullptr;
@@ -99,14 +117,18 @@ const char* ReasonText(int error_number) {
 const char* RefusalText(Refusal refusal) {
   switch (refusal) {
     case Refusal::kForeignLink:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile",
                           "символическая ссылка принадлежит другому пользователю, а не вам и не "
                           "владельцу папки");
     case Refusal::kLinkNotFile:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "это символическая ссылка, а не обычный файл");
     case Refusal::kOthersFile:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "файл принадлежит другому пользователю");
     case Refusal::kKeepsChanging:
+      //: A reason, the %2 of a file error («Не удалось прочитать файл "%1": %2.»): lower case.
       return VIMBO21_TEXT("StoredFile", "другая программа всё время подменяет файл");
   }
   return nullptr;
@@ -144,6 +166,8 @@ std::string Reason(std::error_code code, const board::Translator& translate) {
     return translate("StoredFile", text, -1);
   }
   // Marked apart from the call, where the translation tools see it.
+  //: A reason without words of the game's own, lower case like the others: %1 is the system's
+  //: error number, %2 the system's own description of it (in English).
   const char* const unknown = VIMBO21_TEXT("StoredFile", "системная ошибка %1 (%2)");
   return board::WithArguments(translate("StoredFile", unknown, -1),
                               {std::to_string(code.value()), std::strerror(code.value())});
@@ -155,27 +179,35 @@ std::string FileError::PlayerMessage(const board::Translator& translate) const {
   const char* what = "";
   switch (operation_) {
     case Operation::kRead:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось прочитать файл \"%1\": %2.");
       break;
     case Operation::kWrite:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось записать файл \"%1\": %2.");
       break;
     case Operation::kCreate:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось создать файл рядом с файлом \"%1\": %2.");
       break;
     case Operation::kCreateFolder:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось создать папку \"%1\": %2.");
       break;
     case Operation::kFlush:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось сохранить на диск файл \"%1\": %2.");
       break;
     case Operation::kRename:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось заменить файл \"%1\": %2.");
       break;
     case Operation::kRemove:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось удалить файл \"%1\": %2.");
       break;
     case Operation::kLock:
+      //: %1 is the file's full path; %2 why it failed (lower case).
       what = VIMBO21_TEXT("StoredFile", "Не удалось заблокировать файл \"%1\": %2.");
       break;
   }

@@ -4,60 +4,81 @@
 <context>
     <name>Game</name>
     <message>
+        <location filename="../engine/game.cc" line="+19"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <extracomment>The window&apos;s caption during a level. A screen reader says the part after the last &quot;: &quot; as the level&apos;s name and deck, so keep that &quot;: &quot; before them.</extracomment>
         <translation>Vimbo 21. Niveau&#xa0;: Facile (32 cartes)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Niveau&#xa0;: Moyen (45 cartes)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Niveau&#xa0;: Difficile (58 cartes)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Niveau&#xa0;: Très difficile (58 cartes)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игра закончена. Все столбцы заблокированны.</source>
         <translation>Partie terminée. Toutes les colonnes sont bloquées.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время игры вышло.</source>
         <translation>Le temps est écoulé.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Игра отменена.</source>
+        <extracomment>The first line of the box after «Закончить» (&quot;End Game&quot;): the player ended the game, and its score is tallied and may be recorded, as the lines after it say.</extracomment>
         <translation>Vous avez mis fin à la partie.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
+        <extracomment>The fourth level&apos;s deck has run out: the player has won the whole game.</extracomment>
         <translation>Dernier niveau terminé&#xa0;!<byte value="xd"/>
 Vous avez réussi tous les niveaux&#xa0;!</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
+        <extracomment>A level&apos;s deck has run out: the level is won, the game saved, and the next level begins.</extracomment>
         <translation>Niveau terminé&#xa0;!<byte value="xd"/>
 La partie a été sauvegardée automatiquement.<byte value="xd"/>
 Place au niveau suivant&#xa0;!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Нет сохраненной игры.</source>
         <translation>Aucune partie sauvegardée.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Вам удалось набрать %1 очков!</source>
+        <extracomment>The line after how a game ended: %1 is its total score.</extracomment>
         <translation>Vous avez marqué %1 points&#xa0;!</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
         <translation>Une partie sans limite de temps n&apos;est pas inscrite dans les résultats.</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
@@ -65,6 +86,7 @@ Place au niveau suivant&#xa0;!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
@@ -72,6 +94,7 @@ Place au niveau suivant&#xa0;!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Une partie de %n minute par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
@@ -82,14 +105,17 @@ Place au niveau suivant&#xa0;!</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../ui/program.cc" line="+40"/>
         <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
         <translation>Utilisation&#xa0;: vimbo21 [--help] [--version] — le jeu de cartes «&#xa0;Vimbo 21&#xa0;»&#xa0;; dans le jeu, F1 affiche les règles.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
         <translation>vimbo21&#xa0;: il faut une session graphique (X11 ou Wayland), mais ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini.</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Недостаточно системной памяти.</source>
         <translation>Mémoire système insuffisante.</translation>
     </message>
@@ -97,66 +123,79 @@ Place au niveau suivant&#xa0;!</translation>
 <context>
     <name>SkinWords</name>
     <message>
+        <location filename="../board/skin_words.h" line="+30"/>
         <source>СЧЁТ</source>
         <extracomment>Painted on the board&apos;s background, above the score, in capitals: about 60 pixels of small bold letters (up to 9 letters).</extracomment>
         <translation>SCORE</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>КАРТА</source>
         <extracomment>Painted on the board&apos;s background, under the card waiting to be placed, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>CARTE</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>В КОЛОДЕ</source>
         <extracomment>Painted on the board&apos;s background, above the number of cards left in the level&apos;s deck, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>PAQUET</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>В</source>
         <extracomment>The jack&apos;s letter in the corners of its card: one letter (English J).</extracomment>
         <translation>V</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Д</source>
         <extracomment>The queen&apos;s letter in the corners of its card: one letter (English Q).</extracomment>
         <translation>D</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>К</source>
         <extracomment>The king&apos;s letter in the corners of its card: one letter (English K).</extracomment>
         <translation>R</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Т</source>
         <extracomment>The ace&apos;s letter in the corners of its card: one letter (English A).</extracomment>
         <translation>A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 или 11</source>
         <extracomment>Painted small on the ace, under its suit: the two values an ace counts, 1 or 11. About 60 pixels of tiny letters (up to 10 characters).</extracomment>
         <translation>1 ou 11</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ДЖОКЕР</source>
         <extracomment>The joker&apos;s name across the top of its card, in capitals: 71 pixels of small bold letters (up to 8 letters).</extracomment>
         <translation>JOKER</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ПЕРЕБОР</source>
         <extracomment>On the mark above a column that passed 21 and is locked for the rest of the level, under a padlock, in capitals: 89 pixels of small bold letters (up to 10 letters).</extracomment>
         <translation>PLUS DE 21</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ЗАКРЫТ</source>
         <extracomment>Across the top of each card of a locked column, beside a small padlock, in capitals: 49 pixels of small bold letters (up to 7 letters).</extracomment>
         <translation>BLOQUÉE</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Классика</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: green felt and cards with pips.</extracomment>
         <translation>Classique</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Полночь</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: a starry night-blue table and cards with one large rank.</extracomment>
         <translation>Minuit</translation>
@@ -165,32 +204,38 @@ Place au niveau suivant&#xa0;!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
+        <location filename="../engine/statistics_log.cc" line="+53"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Cette partie n&apos;est pas comptée dans les statistiques&#xa0;: elles contiennent déjà autant de parties qu&apos;elles peuvent en compter.<byte value="xd"/>
 Réinitialisez les statistiques pour continuer à compter les parties.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
 Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
         <translation>Le fichier de statistiques «&#xa0;%1&#xa0;» est utilisé en ce moment par une autre copie du jeu.<byte value="xd"/>
 Cette partie n&apos;est pas perdue&#xa0;: elle sera inscrite dans les statistiques à la fin de la partie suivante ou quand vous quitterez le jeu.</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Игра не записана в статистику: не хватило памяти.</source>
         <translation>La partie n&apos;a pas été inscrite dans les statistiques&#xa0;: la mémoire a manqué.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
         <translation>La partie n&apos;a pas été inscrite dans les statistiques à cause d&apos;une erreur inattendue.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Impossible de lire le fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: il est endommagé ou ce n&apos;est pas un fichier.<byte value="xd"/>
 Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques repartent de zéro.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
         <translation>Les statistiques du fichier «&#xa0;%1&#xa0;» appartiennent à une version plus récente du jeu&#xa0;: elles sont laissées telles quelles, et cette version tient ses propres statistiques dans le fichier «&#xa0;%2&#xa0;».</translation>
     </message>
@@ -198,133 +243,196 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
 <context>
     <name>StoredFile</name>
     <message>
+        <location filename="../storage/file_error.cc" line="+57"/>
         <source>недостаточно места на диске</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>espace disque insuffisant</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>превышена дисковая квота</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>quota de disque dépassé</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>отказано в доступе</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>permission refusée</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>диск доступен только для чтения</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le disque est en lecture seule</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл или папка не найдены</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>fichier ou dossier introuvable</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ошибка ввода-вывода</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>erreur d&apos;entrée-sortie</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это папка, а не файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это не обычный файл, а устройство или канал</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>c&apos;est un périphérique ou un tube, pas un fichier ordinaire</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком много символических ссылок</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>trop de liens symboliques</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят другой копией игры</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le fichier est utilisé par une autre copie du jeu</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл нельзя заблокировать</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le fichier ne peut pas être verrouillé</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>путь проходит не через папку</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>une partie du chemin n&apos;est pas un dossier</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>открыто слишком много файлов</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>trop de fichiers ouverts</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком длинное имя файла</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>nom de fichier trop long</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le fichier est occupé</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл с таким именем уже есть</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>un fichier de ce nom existe déjà</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл слишком велик</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>недостаточно памяти</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>mémoire insuffisante</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le lien symbolique appartient à un autre utilisateur, qui n&apos;est ni vous ni le propriétaire du dossier</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>это символическая ссылка, а не обычный файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>c&apos;est un lien symbolique, pas un fichier ordinaire</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл принадлежит другому пользователю</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>le fichier appartient à un autre utilisateur</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>другая программа всё время подменяет файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>un autre programme remplace sans cesse le fichier</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>системная ошибка %1 (%2)</source>
+        <extracomment>A reason without words of the game&apos;s own, lower case like the others: %1 is the system&apos;s error number, %2 the system&apos;s own description of it (in English).</extracomment>
         <translation>erreur système %1 (%2)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible d&apos;écrire le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de créer un fichier à côté du fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible d&apos;enregistrer le fichier «&#xa0;%1&#xa0;» sur le disque&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de remplacer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de supprimer le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Impossible de verrouiller le fichier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>VimboApplication</name>
     <message>
+        <location filename="../ui/frame/vimbo_application.cc" line="+52"/>
         <source>Неизвестная ошибка.</source>
         <translation>Erreur inconnue.</translation>
     </message>
@@ -332,162 +440,200 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
 <context>
     <name>ui::AccessibleCheckItem</name>
     <message>
+        <location filename="../ui/menus/menu_accessibility.cc" line="+102"/>
         <source>, не выбрано</source>
+        <extracomment>Added by the screen reader after a choice of a set that is not the chosen one (&quot;Slow, not selected&quot;): starts with its comma.</extracomment>
         <translation>, non sélectionné</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>, выключено</source>
+        <extracomment>Added after an on/off item that is off (&quot;Sound, off&quot;): starts with its comma.</extracomment>
         <translation>, désactivé</translation>
     </message>
 </context>
 <context>
     <name>ui::BoardWidget</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="+34"/>
         <source>Игровое поле</source>
         <translation>Table de jeu</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>В колоде</source>
         <translation>Dans le paquet</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Счёт</source>
+        <extracomment>The board&apos;s score as a screen reader names it, before its value.</extracomment>
         <translation>Score</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Время</source>
+        <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Temps</translation>
     </message>
 </context>
 <context>
     <name>ui::Dialogs</name>
     <message>
+        <location filename="../ui/frame/dialogs.cc" line="+52"/>
         <source>Отмена</source>
+        <extracomment>The button that keeps things as they are in a question the game asks (clearing the results): Qt&apos;s own &quot;Cancel&quot; in your language.</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../ui/frame/dialogs.h" line="+39"/>
         <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <extracomment>The name dialog&apos;s prompt. Its &quot;Cancel&quot; is the dialog&apos;s own button, which Qt translates: write it as Qt&apos;s translation into your language does (in English, &quot;Cancel&quot;).</extracomment>
         <translation>Entrez votre nom, ou cliquez sur Annuler si vous ne voulez pas inscrire votre score dans les résultats&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ui::MainMenu</name>
     <message>
+        <location filename="../ui/menus/main_menu.cc" line="+52"/>
         <source>&amp;Игра</source>
         <comment>menu bar</comment>
         <translation>&amp;Partie</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Новая</source>
         <comment>Game menu</comment>
         <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Закончить</source>
         <comment>Game menu</comment>
         <translation>Ter&amp;miner la partie</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Пауза</source>
         <comment>Game menu</comment>
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Сост&amp;ояние игры</source>
         <comment>Game menu</comment>
         <translation>É&amp;tat de la partie</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Charger la partie</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Результаты...</source>
         <comment>Game menu</comment>
         <translation>&amp;Résultats...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Статистика...</source>
         <comment>Game menu</comment>
         <translation>&amp;Statistiques...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Выход</source>
         <comment>Game menu</comment>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Настройки</source>
         <comment>menu bar</comment>
         <translation>&amp;Options</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Анимация</source>
         <comment>Settings menu</comment>
         <translation>&amp;Animation</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Очень быстро</source>
         <comment>Animation menu</comment>
         <translation>&amp;Très rapide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Нормально</source>
         <comment>Animation menu</comment>
         <translation>&amp;Normale</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Медленно</source>
         <comment>Animation menu</comment>
         <translation>&amp;Lente</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Скин</source>
         <comment>Settings menu</comment>
         <translation>&amp;Thème</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Время уровня</source>
         <comment>Settings menu</comment>
         <translation>&amp;Durée d&apos;un niveau</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;3 минуты</source>
         <comment>Level time menu</comment>
         <translation>&amp;3 minutes</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;6 минут</source>
         <comment>Level time menu</comment>
         <translation>&amp;6 minutes</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Без ограничения</source>
         <comment>Level time menu</comment>
         <translation>&amp;Sans limite</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Зв&amp;ук</source>
         <comment>Settings menu</comment>
         <translation>&amp;Son</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Заносить в таблицу результаты меньше 15000</source>
         <comment>Settings menu</comment>
         <translation>&amp;Enregistrer les scores inférieurs à 15000</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Справка</source>
         <comment>menu bar</comment>
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Правила игры...</source>
         <comment>Help menu</comment>
         <translation>&amp;Règles du jeu...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Об игре...</source>
         <comment>Help menu</comment>
         <translation>À &amp;propos de Vimbo 21...</translation>
@@ -496,92 +642,123 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
 <context>
     <name>ui::MainWindow</name>
     <message>
+        <location filename="../ui/board/skin_loading.cc" line="+18"/>
         <source>Скина не существует.</source>
         <translation>Ce thème n&apos;existe pas.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ошибка в скине.</source>
         <translation>Ce thème contient une erreur.</translation>
     </message>
     <message>
+        <location filename="../ui/frame/about.cc" line="+12"/>
         <source>© 2025–2026 Команда Vimbo 21</source>
         <translation>© 2025–2026 L&apos;équipe Vimbo 21</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 E-mail: %3</source>
+        <extracomment>The About box: %1 is &quot;Vimbo 21&quot;, the version and the copyright; %2 the web address; %3 the e-mail address.</extracomment>
         <translation>%1<byte value="xd"/>
 Site web&#xa0;: %2<byte value="xd"/>
 E-mail&#xa0;: %3</translation>
     </message>
     <message>
+        <location filename="../ui/main_window.cc" line="+155"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Aucun thème trouvé&#xa0;!</translation>
     </message>
     <message>
+        <location line="+137"/>
         <source>Пауза</source>
+        <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>En pause</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра продолжается</source>
+        <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>La partie reprend</translation>
     </message>
 </context>
 <context>
     <name>ui::MenuKeyboard</name>
     <message>
+        <location filename="../ui/menus/menu_keyboard.cc" line="+19"/>
         <source>%1 меню</source>
+        <extracomment>Said as a menu opens: %1 is the menu&apos;s title (&quot;Game&quot;, &quot;Settings&quot;).</extracomment>
         <translation>Menu %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MoveNarration</name>
     <message>
+        <location filename="../ui/speech/move_narration.cc" line="+20"/>
         <source>Осталась минута</source>
         <translation>Plus qu&apos;une minute</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 30 секунд</source>
         <translation>Plus que 30 secondes</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 10 секунд</source>
         <translation>Plus que 10 secondes</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>%1, собран</source>
+        <extracomment>Said when a column is completed: %1 is the column as it stood, &quot;Столбец %1: %2&quot; («Column 2: 21 points, 3 cards»).</extracomment>
         <translation>%1, complétée</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Счёт: %1</source>
+        <extracomment>%1: the total score.</extracomment>
         <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Уровень %1 из %2: %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Niveau %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>В колоде: %1</source>
+        <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>Dans le paquet&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Сыграно %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time played in a level without a time limit.</extracomment>
         <translation>Temps joué&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Осталось %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time left in the level.</extracomment>
         <translation>Temps restant&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Столбец %1 закрыт</source>
         <translation>Colonne %1 bloquée</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Закрыты столбцы %1</source>
+        <extracomment>%1 lists the locked columns&apos; numbers, &quot;1, 3&quot;.</extracomment>
         <translation>Colonnes %1 bloquées</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Записано в таблицу результатов</source>
         <translation>Inscrit dans les résultats</translation>
     </message>
@@ -589,14 +766,22 @@ E-mail&#xa0;: %3</translation>
 <context>
     <name>ui::PauseCover</name>
     <message>
+        <location filename="../ui/board/pause_cover.cc" line="+24"/>
+        <location line="+42"/>
         <source>Пауза</source>
+        <extracomment>The heading on the cover that hides the board during a pause, also its name for a screen reader: a heading (&quot;Pause&quot;), where ui::MainWindow&apos;s «Пауза» is the state said aloud.
+----------
+The heading on the cover of a paused board, in large type: keep it short.</extracomment>
         <translation>Pause</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Продолжить: P, Pause или щелчок</source>
+        <extracomment>Under the cover&apos;s heading: the keys P and Pause, or a click on the cover, resume the game.</extracomment>
         <translation>Pour reprendre&#xa0;: P, Pause ou un clic</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Игра продолжится, когда вы вернётесь к окну</source>
         <translation>La partie reprendra quand vous reviendrez à la fenêtre</translation>
     </message>
@@ -604,10 +789,12 @@ E-mail&#xa0;: %3</translation>
 <context>
     <name>ui::ResultsModel</name>
     <message>
+        <location filename="../ui/windows/results_model.cc" line="+106"/>
         <source>Имя</source>
         <translation>Nom</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Результат</source>
         <translation>Score</translation>
     </message>
@@ -615,18 +802,24 @@ E-mail&#xa0;: %3</translation>
 <context>
     <name>ui::ResultsWindow</name>
     <message>
+        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location line="+8"/>
         <source>Результаты</source>
         <translation>Résultats</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <location line="+65"/>
         <source>Очистить</source>
         <translation>Effacer</translation>
     </message>
     <message>
+        <location line="-58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Effacer le tableau des résultats&#xa0;? Tous les noms et tous les scores seront supprimés définitivement.</translation>
     </message>
@@ -634,6 +827,7 @@ E-mail&#xa0;: %3</translation>
 <context>
     <name>ui::RulesWindow</name>
     <message>
+        <location filename="../ui/windows/rules_window.cc" line="+20"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -650,6 +844,7 @@ pose la carte dans la colonne choisie. Un appui pose une seule carte, même si v
 enfoncée. Au-dessus de chacune des quatre colonnes s&apos;affiche le total de ses points.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -662,6 +857,7 @@ de la partie&#xa0;») annonce où en est la partie&#xa0;: le niveau, la carte en
 restantes, le temps et les colonnes bloquées.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
@@ -680,6 +876,7 @@ restantes, le temps et les colonnes bloquées.&lt;/p&gt;</translation>
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Очки&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
@@ -699,6 +896,7 @@ table (colonnes bloquées comprises) rapporte encore 200 points.&lt;/li&gt;
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Перебор&lt;/h3&gt;
 &lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
 блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
@@ -709,6 +907,7 @@ apparaît au-dessus, ses cartes sont couvertes d&apos;un cadenas, et on ne peut 
 les quatre colonnes sont bloquées, la partie est terminée.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Время&lt;/h3&gt;
 &lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
 слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
@@ -729,6 +928,7 @@ Le choix prend effet à la partie suivante. Ces parties ne sont pas inscrites da
 une partie sauvegardée reprend toujours avec trois minutes par niveau.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&lt;h3&gt;Уровни&lt;/h3&gt;
 &lt;ol&gt;
 &lt;li&gt;Простой: 32 карты.&lt;/li&gt;
@@ -752,6 +952,7 @@ l&apos;horloge repart de trois minutes, et vous gardez votre score. Quand le paq
 est épuisé, vous avez gagné la partie.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
 &lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
 «Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
@@ -761,6 +962,7 @@ partie interrompue est perdu. «&#xa0;Partie → Terminer la partie&#xa0;» (Ctr
 cours et compte ses points.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -774,6 +976,7 @@ statistiques sont ouverts), la partie se met en pause d&apos;elle-même et repre
 fenêtre redevient active.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Результаты&lt;/h3&gt;
 &lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
 имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
@@ -793,6 +996,7 @@ du plus grand au plus petit, les noms par ordre alphabétique), et une seconde f
 inverse.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Статистика&lt;/h3&gt;
 &lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
 лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
@@ -811,6 +1015,7 @@ la durée de la partie en cours (ou de la suivante, s&apos;il n&apos;y a pas de 
 demande confirmation, puis remet ce compte à zéro.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
 &lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
 сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
@@ -821,6 +1026,7 @@ gardée). «&#xa0;Partie → Charger la partie&#xa0;» la reprend au début du n
 sauvegardé&#xa0;; on peut la charger tant que l&apos;horloge est arrêtée, et une seule fois.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Настройки&lt;/h3&gt;
 &lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
 «Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
@@ -833,10 +1039,13 @@ sauvegardé&#xa0;; on peut la charger tant que l&apos;horloge est arrêtée, et 
 minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <location line="+7"/>
         <source>Правила игры</source>
         <translation>Règles du jeu</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Закрыть</source>
         <translation>Fermer</translation>
     </message>
@@ -844,6 +1053,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
+        <location filename="../ui/language/counts.cc" line="+13"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -851,6 +1061,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очка</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -858,6 +1069,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очков</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -865,6 +1077,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../ui/speech/spoken_texts.cc" line="+18"/>
         <source>%n карта</source>
         <translation>
             <numerusform>%n carte</numerusform>
@@ -872,6 +1085,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карты</source>
         <translation>
             <numerusform>%n carte</numerusform>
@@ -879,6 +1093,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карт</source>
         <translation>
             <numerusform>%n carte</numerusform>
@@ -886,122 +1101,168 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>двойка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>deux</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>тройка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>trois</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>четвёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>quatre</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>пятёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>cinq</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>шестёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>six</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>семёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>sept</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>восьмёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>huit</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>девятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>neuf</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>десятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>dix</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>валет</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>valet</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>дама</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>dame</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>король</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>roi</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карта: %1, %2</source>
+        <extracomment>The current card: %1 is its name (lower case, from the list of names), %2 its points.</extracomment>
         <translation>Carte&#xa0;: %1, %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Карта: туз, 1 или 11</source>
         <translation>Carte&#xa0;: as, 1 ou 11</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: джокер</source>
         <translation>Carte&#xa0;: joker</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: нет</source>
         <translation>Carte&#xa0;: aucune</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Нет игры: F2 — новая игра</source>
         <translation>Pas de partie&#xa0;: F2 pour en commencer une</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1 закрыт</source>
+        <extracomment>Said when a key tries a locked column: %1 is its number.</extracomment>
         <translation>Colonne %1 bloquée</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Подождите</source>
         <translation>Attendez</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Пауза: P — продолжить</source>
         <translation>En pause&#xa0;: P pour reprendre</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>L&apos;horloge est arrêtée&#xa0;: pas besoin de pause</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
+        <extracomment>A locked column: %1 is its number, %2 how many cards it holds (&quot;3 cards&quot;).</extracomment>
         <translation>Colonne %1&#xa0;: bloquée, plus de 21, %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1: пусто</source>
         <translation>Colonne %1&#xa0;: vide</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, туз за 11</source>
+        <extracomment>%1 is a column&apos;s points (&quot;16 points&quot;); an ace in it counts 11 for now.</extracomment>
         <translation>%1, as compté 11</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Столбец %1: %2</source>
+        <extracomment>%1 is the column&apos;s number, %2 its points and cards (&quot;16 points, 2 cards&quot;).</extracomment>
         <translation>Colonne %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::StatisticsChart</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+16"/>
         <source>&#xa0;</source>
         <comment>what sets a number&apos;s thousands apart: 24 550</comment>
         <translation>&#xa0;</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_chart.cc" line="+43"/>
         <source>игр ещё не было</source>
         <translation>aucune partie pour l&apos;instant</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>последняя игра: %1</source>
         <translation>dernière partie&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>последняя %n игра</source>
         <translation>
             <numerusform>%n dernière partie</numerusform>
@@ -1009,6 +1270,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игры</source>
         <translation>
             <numerusform>%n dernière partie</numerusform>
@@ -1016,6 +1278,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игр</source>
         <translation>
             <numerusform>%n dernière partie</numerusform>
@@ -1023,22 +1286,27 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
         <translation>%1&#xa0;: de %2 à %3, moyenne %4, meilleur résultat à la partie %5</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>График результатов</source>
         <translation>Graphique des résultats</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>Игр ещё не было</source>
         <translation>Aucune partie pour l&apos;instant</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>лучший: %1 (игра %2)</source>
         <translation>meilleur&#xa0;: %1 (partie %2)</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>средний: %1</source>
         <translation>moyenne&#xa0;: %1</translation>
     </message>
@@ -1046,178 +1314,233 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+11"/>
         <source>dd.MM.yyyy, HH:mm</source>
         <comment>the format of a date and time</comment>
         <translation>dd/MM/yyyy HH:mm</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>%1 ч %2 мин %3 с</source>
         <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 мин %2 с</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+31"/>
         <source>%1 (%2&#xa0;%)</source>
+        <extracomment>A count and its share of all games, &quot;3 (25 %)&quot;: %1 the count, %2 the percentage; a no-break space, where your language puts one, before the per cent sign.</extracomment>
         <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
+        <location line="+47"/>
         <source>1, простой</source>
         <translation>1, facile</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>2, средний</source>
         <translation>2, moyen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>3, сложный</source>
         <translation>3, difficile</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>4, сверхсложный</source>
         <translation>4, très difficile</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Сыграно игр</source>
         <translation>Parties jouées</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время вышло</source>
         <translation>Temps épuisé</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Все столбцы заблокированы</source>
         <translation>Toutes les colonnes bloquées</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Пройдены все уровни</source>
         <translation>Tous les niveaux réussis</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Закончены досрочно</source>
         <translation>Arrêtées avant la fin</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Лучший результат</source>
         <translation>Meilleur résultat</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Средний результат</source>
         <translation>Résultat moyen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Столбцов собрано по 21</source>
         <translation>Colonnes complétées à 21</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов собрано из пяти карт</source>
         <translation>Colonnes complétées avec cinq cartes</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов заблокировано</source>
         <translation>Colonnes bloquées</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Сыграно джокеров</source>
         <translation>Jokers joués</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Выложено карт</source>
         <translation>Cartes posées</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время в игре</source>
         <translation>Temps de jeu</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Статистика</source>
         <translation>Statistiques</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Итоги игр</source>
         <translation>Bilan des parties</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Показатель</source>
         <translation>Indicateur</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Значение</source>
         <translation>Valeur</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Уровни</source>
         <translation>Niveaux</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Уровень</source>
+        <extracomment>The levels table&apos;s first column: each level.</extracomment>
         <translation>Niveau</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игр</source>
+        <extracomment>The levels table: the games that reached the level, and their share of all games.</extracomment>
         <translation>Parties</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Лучший счёт</source>
+        <extracomment>The levels table: the most points one game made within the level.</extracomment>
         <translation>Meilleur score</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Время</source>
+        <extracomment>The levels table: the level&apos;s clock time used, over all the games that reached it.</extracomment>
         <translation>Temps</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Результаты последних игр (не больше 50)</source>
         <translation>Résultats des dernières parties (50 au plus)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+65"/>
         <source>Сбросить</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
+        <location line="-61"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Время на каждый уровень: %1</source>
+        <extracomment>%1 is the level time the figures below are for: a duration (&quot;3 min 0 s&quot;) or «без ограничения».</extracomment>
         <translation>Durée d&apos;un niveau&#xa0;: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>без ограничения</source>
         <translation>sans limite</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Réinitialiser les statistiques des parties jouées avec cette durée de niveau&#xa0;? Elles seront oubliées définitivement.</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>игр</source>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>parties</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>лучший счёт</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the best points in the level.</extracomment>
         <translation>meilleur score</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>время</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the level.s clock time used.</extracomment>
         <translation>temps</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Уровень %1</source>
+        <extracomment>%1 is the level&apos;s number and name, &quot;1, easy&quot;.</extracomment>
         <translation>Niveau %1</translation>
     </message>
 </context>
 <context>
     <name>ui::TimeBar</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Temps restant</translation>
     </message>
     <message>
+        <location filename="../ui/board/time_bar.cc" line="+0"/>
         <source>Прошло времени</source>
         <translation>Temps écoulé</translation>
     </message>

@@ -4,60 +4,81 @@
 <context>
     <name>Game</name>
     <message>
+        <location filename="../engine/game.cc" line="+19"/>
         <source>Vimbo 21. Уровень сложности: Простой (32 карты)</source>
+        <extracomment>The window&apos;s caption during a level. A screen reader says the part after the last &quot;: &quot; as the level&apos;s name and deck, so keep that &quot;: &quot; before them.</extracomment>
         <translation>Vimbo 21. Nível: Fácil (32 cartas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Средний (45 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Nível: Médio (45 cartas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo 21. Уровень сложности: Сложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Nível: Difícil (58 cartas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Vimbo21. Уровень сложности: Сверхсложный (58 карт)</source>
+        <extracomment>A level&apos;s caption: keep the &quot;: &quot; before the level&apos;s name.</extracomment>
         <translation>Vimbo 21. Nível: Muito difícil (58 cartas)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игра закончена. Все столбцы заблокированны.</source>
         <translation>Fim de jogo. Todas as colunas estão bloqueadas.</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время игры вышло.</source>
         <translation>O tempo acabou.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Игра отменена.</source>
+        <extracomment>The first line of the box after «Закончить» (&quot;End Game&quot;): the player ended the game, and its score is tallied and may be recorded, as the lines after it say.</extracomment>
         <translation>Você encerrou o jogo.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карты кончились!<byte value="xd"/>
 Вы прошли все уровни сложности!</source>
+        <extracomment>The fourth level&apos;s deck has run out: the player has won the whole game.</extracomment>
         <translation>Último nível concluído!<byte value="xd"/>
 Você completou todos os níveis!</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Карты кончились!<byte value="xd"/>
 Игра автоматически сохранена.<byte value="xd"/>
 Вы переходите на следущий уровень!</source>
+        <extracomment>A level&apos;s deck has run out: the level is won, the game saved, and the next level begins.</extracomment>
         <translation>Nível concluído!<byte value="xd"/>
 O jogo foi salvo automaticamente.<byte value="xd"/>
 Vamos para o próximo nível!</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Нет сохраненной игры.</source>
         <translation>Não há nenhum jogo salvo.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Вам удалось набрать %1 очков!</source>
+        <extracomment>The line after how a game ended: %1 is its total score.</extracomment>
         <translation>Você fez %1 pontos!</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Игра без ограничения времени в таблицу результатов не заносится.</source>
         <translation>Um jogo sem limite de tempo não entra na tabela de resultados.</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>Игра по %n минуте на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
@@ -65,6 +86,7 @@ Vamos para o próximo nível!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+3"/>
         <source>Игра по %n минуты на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
@@ -72,6 +94,7 @@ Vamos para o próximo nível!</translation>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+5"/>
         <source>Игра по %n минут на уровень в таблицу результатов не заносится.</source>
         <translation>
             <numerusform>Um jogo de %n minuto por nível não entra na tabela de resultados.</numerusform>
@@ -82,14 +105,17 @@ Vamos para o próximo nível!</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../ui/program.cc" line="+40"/>
         <source>Использование: vimbo21 [--help] [--version] — карточная игра «Vimbo 21»; правила в игре: F1.</source>
         <translation>Uso: vimbo21 [--help] [--version] — o jogo de cartas “Vimbo 21”; dentro do jogo, F1 mostra as regras.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>vimbo21: нужен графический сеанс (X11 или Wayland), а ни DISPLAY, ни WAYLAND_DISPLAY не заданы.</source>
         <translation>vimbo21: é preciso uma sessão gráfica (X11 ou Wayland), mas nem DISPLAY nem WAYLAND_DISPLAY estão definidos.</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>Недостаточно системной памяти.</source>
         <translation>Memória do sistema insuficiente.</translation>
     </message>
@@ -97,66 +123,79 @@ Vamos para o próximo nível!</translation>
 <context>
     <name>SkinWords</name>
     <message>
+        <location filename="../board/skin_words.h" line="+30"/>
         <source>СЧЁТ</source>
         <extracomment>Painted on the board&apos;s background, above the score, in capitals: about 60 pixels of small bold letters (up to 9 letters).</extracomment>
         <translation>PONTOS</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>КАРТА</source>
         <extracomment>Painted on the board&apos;s background, under the card waiting to be placed, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>CARTA</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>В КОЛОДЕ</source>
         <extracomment>Painted on the board&apos;s background, above the number of cards left in the level&apos;s deck, in capitals: 82 pixels of small bold letters (up to 12 letters).</extracomment>
         <translation>NO BARALHO</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>В</source>
         <extracomment>The jack&apos;s letter in the corners of its card: one letter (English J).</extracomment>
         <translation>J</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Д</source>
         <extracomment>The queen&apos;s letter in the corners of its card: one letter (English Q).</extracomment>
         <translation>Q</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>К</source>
         <extracomment>The king&apos;s letter in the corners of its card: one letter (English K).</extracomment>
         <translation>K</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Т</source>
         <extracomment>The ace&apos;s letter in the corners of its card: one letter (English A).</extracomment>
         <translation>A</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>1 или 11</source>
         <extracomment>Painted small on the ace, under its suit: the two values an ace counts, 1 or 11. About 60 pixels of tiny letters (up to 10 characters).</extracomment>
         <translation>1 ou 11</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ДЖОКЕР</source>
         <extracomment>The joker&apos;s name across the top of its card, in capitals: 71 pixels of small bold letters (up to 8 letters).</extracomment>
         <translation>CURINGA</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ПЕРЕБОР</source>
         <extracomment>On the mark above a column that passed 21 and is locked for the rest of the level, under a padlock, in capitals: 89 pixels of small bold letters (up to 10 letters).</extracomment>
         <translation>ESTOUROU</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ЗАКРЫТ</source>
         <extracomment>Across the top of each card of a locked column, beside a small padlock, in capitals: 49 pixels of small bold letters (up to 7 letters).</extracomment>
         <translation>FECHADA</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Классика</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: green felt and cards with pips.</extracomment>
         <translation>Clássico</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Полночь</source>
         <extracomment>The name of one of the game&apos;s own skins, in the Settings → Skin menu: a starry night-blue table and cards with one large rank.</extracomment>
         <translation>Meia-noite</translation>
@@ -165,32 +204,38 @@ Vamos para o próximo nível!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
+        <location filename="../engine/statistics_log.cc" line="+53"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Este jogo não foi contado nas estatísticas: elas já têm tantos jogos quantos conseguem contar.<byte value="xd"/>
 Zere as estatísticas para continuar contando os jogos.</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Файл статистики &quot;%1&quot; сейчас занят другой копией игры.<byte value="xd"/>
 Эта игра не потеряна: она будет записана в статистику в конце следующей игры или при выходе из игры.</source>
         <translation>O arquivo de estatísticas “%1” está sendo usado agora por outra cópia do jogo.<byte value="xd"/>
 Este jogo não se perdeu: ele será registrado nas estatísticas no fim do próximo jogo ou quando você sair do jogo.</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Игра не записана в статистику: не хватило памяти.</source>
         <translation>O jogo não foi registrado nas estatísticas: faltou memória.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра не записана в статистику из-за непредвиденной ошибки.</source>
         <translation>O jogo não foi registrado nas estatísticas por causa de um erro inesperado.</translation>
     </message>
     <message>
+        <location line="+28"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Não é possível ler o arquivo de estatísticas “%1”: ele está danificado ou não é um arquivo.<byte value="xd"/>
 Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Статистика в файле &quot;%1&quot; принадлежит более новой версии игры: она оставлена как есть, а эта версия ведёт свою статистику в файле &quot;%2&quot;.</source>
         <translation>As estatísticas do arquivo “%1” pertencem a uma versão mais nova do jogo: elas foram deixadas como estão, e esta versão mantém as próprias estatísticas no arquivo “%2”.</translation>
     </message>
@@ -198,133 +243,196 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
 <context>
     <name>StoredFile</name>
     <message>
+        <location filename="../storage/file_error.cc" line="+57"/>
         <source>недостаточно места на диске</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>não há espaço suficiente no disco</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>превышена дисковая квота</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>a cota de disco foi excedida</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>отказано в доступе</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>permissão negada</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>диск доступен только для чтения</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o disco é somente leitura</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл или папка не найдены</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>arquivo ou pasta não encontrados</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>ошибка ввода-вывода</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>erro de entrada/saída</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это папка, а не файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>é uma pasta, não um arquivo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>это не обычный файл, а устройство или канал</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>é um dispositivo ou um pipe, não um arquivo comum</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком много символических ссылок</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>links simbólicos demais</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят другой копией игры</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o arquivo está sendo usado por outra cópia do jogo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл нельзя заблокировать</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>não é possível bloquear o arquivo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>путь проходит не через папку</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>uma parte do caminho não é uma pasta</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>открыто слишком много файлов</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>arquivos abertos demais</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>слишком длинное имя файла</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>nome de arquivo longo demais</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл занят</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o arquivo está ocupado</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл с таким именем уже есть</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>já existe um arquivo com esse nome</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл слишком велик</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o arquivo é grande demais</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>недостаточно памяти</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>memória insuficiente</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>символическая ссылка принадлежит другому пользователю, а не вам и не владельцу папки</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o link simbólico pertence a outro usuário, que não é você nem o dono da pasta</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>это символическая ссылка, а не обычный файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>é um link simbólico, não um arquivo comum</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>файл принадлежит другому пользователю</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>o arquivo pertence a outro usuário</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>другая программа всё время подменяет файл</source>
+        <extracomment>A reason, the %2 of a file error («Не удалось прочитать файл &quot;%1&quot;: %2.»): lower case.</extracomment>
         <translation>outro programa fica substituindo o arquivo</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>системная ошибка %1 (%2)</source>
+        <extracomment>A reason without words of the game&apos;s own, lower case like the others: %1 is the system&apos;s error number, %2 the system&apos;s own description of it (in English).</extracomment>
         <translation>erro do sistema %1 (%2)</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível ler o arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось записать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível gravar o arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать файл рядом с файлом &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível criar um arquivo ao lado do arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось создать папку &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível criar a pasta “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось сохранить на диск файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível salvar no disco o arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заменить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível substituir o arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось удалить файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível excluir o arquivo “%1”: %2.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Не удалось заблокировать файл &quot;%1&quot;: %2.</source>
+        <extracomment>%1 is the file&apos;s full path; %2 why it failed (lower case).</extracomment>
         <translation>Não foi possível bloquear o arquivo “%1”: %2.</translation>
     </message>
 </context>
 <context>
     <name>VimboApplication</name>
     <message>
+        <location filename="../ui/frame/vimbo_application.cc" line="+52"/>
         <source>Неизвестная ошибка.</source>
         <translation>Erro desconhecido.</translation>
     </message>
@@ -332,162 +440,200 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
 <context>
     <name>ui::AccessibleCheckItem</name>
     <message>
+        <location filename="../ui/menus/menu_accessibility.cc" line="+102"/>
         <source>, не выбрано</source>
+        <extracomment>Added by the screen reader after a choice of a set that is not the chosen one (&quot;Slow, not selected&quot;): starts with its comma.</extracomment>
         <translation>, não selecionado</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>, выключено</source>
+        <extracomment>Added after an on/off item that is off (&quot;Sound, off&quot;): starts with its comma.</extracomment>
         <translation>, desativado</translation>
     </message>
 </context>
 <context>
     <name>ui::BoardWidget</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="+34"/>
         <source>Игровое поле</source>
         <translation>Mesa de jogo</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>В колоде</source>
         <translation>No baralho</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Счёт</source>
+        <extracomment>The board&apos;s score as a screen reader names it, before its value.</extracomment>
         <translation>Pontuação</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Время</source>
+        <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Tempo</translation>
     </message>
 </context>
 <context>
     <name>ui::Dialogs</name>
     <message>
+        <location filename="../ui/frame/dialogs.cc" line="+52"/>
         <source>Отмена</source>
+        <extracomment>The button that keeps things as they are in a question the game asks (clearing the results): Qt&apos;s own &quot;Cancel&quot; in your language.</extracomment>
         <translation>Cancelar</translation>
     </message>
     <message>
+        <location filename="../ui/frame/dialogs.h" line="+39"/>
         <source>Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:</source>
+        <extracomment>The name dialog&apos;s prompt. Its &quot;Cancel&quot; is the dialog&apos;s own button, which Qt translates: write it as Qt&apos;s translation into your language does (in English, &quot;Cancel&quot;).</extracomment>
         <translation>Digite seu nome, ou clique em Cancelar se não quiser colocar sua pontuação nos resultados:</translation>
     </message>
 </context>
 <context>
     <name>ui::MainMenu</name>
     <message>
+        <location filename="../ui/menus/main_menu.cc" line="+52"/>
         <source>&amp;Игра</source>
         <comment>menu bar</comment>
         <translation>&amp;Jogo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Новая</source>
         <comment>Game menu</comment>
         <translation>&amp;Novo jogo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Закончить</source>
         <comment>Game menu</comment>
         <translation>&amp;Encerrar jogo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Пауза</source>
         <comment>Game menu</comment>
         <translation>&amp;Pausa</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Сост&amp;ояние игры</source>
         <comment>Game menu</comment>
         <translation>Es&amp;tado do jogo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Carregar jogo</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Результаты...</source>
         <comment>Game menu</comment>
         <translation>&amp;Resultados...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Статистика...</source>
         <comment>Game menu</comment>
         <translation>E&amp;statísticas...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Выход</source>
         <comment>Game menu</comment>
         <translation>Sa&amp;ir</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Настройки</source>
         <comment>menu bar</comment>
         <translation>&amp;Opções</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Анимация</source>
         <comment>Settings menu</comment>
         <translation>&amp;Animação</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Очень быстро</source>
         <comment>Animation menu</comment>
         <translation>&amp;Muito rápida</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Нормально</source>
         <comment>Animation menu</comment>
         <translation>&amp;Normal</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Медленно</source>
         <comment>Animation menu</comment>
         <translation>&amp;Lenta</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&amp;Скин</source>
         <comment>Settings menu</comment>
         <translation>&amp;Tema</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Время уровня</source>
         <comment>Settings menu</comment>
         <translation>Tempo por &amp;nível</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;3 минуты</source>
         <comment>Level time menu</comment>
         <translation>&amp;3 minutos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;6 минут</source>
         <comment>Level time menu</comment>
         <translation>&amp;6 minutos</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Без ограничения</source>
         <comment>Level time menu</comment>
         <translation>&amp;Sem limite</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Зв&amp;ук</source>
         <comment>Settings menu</comment>
         <translation>&amp;Som</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Заносить в таблицу результаты меньше 15000</source>
         <comment>Settings menu</comment>
         <translation>&amp;Registrar pontuações abaixo de 15000</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Справка</source>
         <comment>menu bar</comment>
         <translation>&amp;Ajuda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Правила игры...</source>
         <comment>Help menu</comment>
         <translation>&amp;Regras do jogo...</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&amp;Об игре...</source>
         <comment>Help menu</comment>
         <translation>&amp;Sobre o Vimbo 21...</translation>
@@ -496,92 +642,123 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
 <context>
     <name>ui::MainWindow</name>
     <message>
+        <location filename="../ui/board/skin_loading.cc" line="+18"/>
         <source>Скина не существует.</source>
         <translation>O tema não existe.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Ошибка в скине.</source>
         <translation>O tema tem um erro.</translation>
     </message>
     <message>
+        <location filename="../ui/frame/about.cc" line="+12"/>
         <source>© 2025–2026 Команда Vimbo 21</source>
         <translation>© 2025–2026 Equipe Vimbo 21</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>%1<byte value="xd"/>
 Сайт: %2<byte value="xd"/>
 E-mail: %3</source>
+        <extracomment>The About box: %1 is &quot;Vimbo 21&quot;, the version and the copyright; %2 the web address; %3 the e-mail address.</extracomment>
         <translation>%1<byte value="xd"/>
 Site: %2<byte value="xd"/>
 E-mail: %3</translation>
     </message>
     <message>
+        <location filename="../ui/main_window.cc" line="+155"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Nenhum tema encontrado!</translation>
     </message>
     <message>
+        <location line="+137"/>
         <source>Пауза</source>
+        <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Em pausa</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Игра продолжается</source>
+        <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>O jogo continua</translation>
     </message>
 </context>
 <context>
     <name>ui::MenuKeyboard</name>
     <message>
+        <location filename="../ui/menus/menu_keyboard.cc" line="+19"/>
         <source>%1 меню</source>
+        <extracomment>Said as a menu opens: %1 is the menu&apos;s title (&quot;Game&quot;, &quot;Settings&quot;).</extracomment>
         <translation>Menu %1</translation>
     </message>
 </context>
 <context>
     <name>ui::MoveNarration</name>
     <message>
+        <location filename="../ui/speech/move_narration.cc" line="+20"/>
         <source>Осталась минута</source>
         <translation>Falta um minuto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 30 секунд</source>
         <translation>Faltam 30 segundos</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Осталось 10 секунд</source>
         <translation>Faltam 10 segundos</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>%1, собран</source>
+        <extracomment>Said when a column is completed: %1 is the column as it stood, &quot;Столбец %1: %2&quot; («Column 2: 21 points, 3 cards»).</extracomment>
         <translation>%1, completa</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Счёт: %1</source>
+        <extracomment>%1: the total score.</extracomment>
         <translation>Pontuação: %1</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>Уровень %1 из %2: %3</source>
+        <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Nível %1 de %2: %3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>В колоде: %1</source>
+        <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>No baralho: %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Сыграно %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time played in a level without a time limit.</extracomment>
         <translation>Tempo jogado: %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Осталось %1</source>
+        <extracomment>%1 is a clock, &quot;1:05&quot;: the time left in the level.</extracomment>
         <translation>Tempo restante: %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Столбец %1 закрыт</source>
         <translation>Coluna %1 bloqueada</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Закрыты столбцы %1</source>
+        <extracomment>%1 lists the locked columns&apos; numbers, &quot;1, 3&quot;.</extracomment>
         <translation>Colunas %1 bloqueadas</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>Записано в таблицу результатов</source>
         <translation>Registrado na tabela de resultados</translation>
     </message>
@@ -589,14 +766,22 @@ E-mail: %3</translation>
 <context>
     <name>ui::PauseCover</name>
     <message>
+        <location filename="../ui/board/pause_cover.cc" line="+24"/>
+        <location line="+42"/>
         <source>Пауза</source>
+        <extracomment>The heading on the cover that hides the board during a pause, also its name for a screen reader: a heading (&quot;Pause&quot;), where ui::MainWindow&apos;s «Пауза» is the state said aloud.
+----------
+The heading on the cover of a paused board, in large type: keep it short.</extracomment>
         <translation>Pausa</translation>
     </message>
     <message>
+        <location line="-19"/>
         <source>Продолжить: P, Pause или щелчок</source>
+        <extracomment>Under the cover&apos;s heading: the keys P and Pause, or a click on the cover, resume the game.</extracomment>
         <translation>Para continuar: P, Pause ou um clique</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Игра продолжится, когда вы вернётесь к окну</source>
         <translation>O jogo continua quando você voltar à janela</translation>
     </message>
@@ -604,10 +789,12 @@ E-mail: %3</translation>
 <context>
     <name>ui::ResultsModel</name>
     <message>
+        <location filename="../ui/windows/results_model.cc" line="+106"/>
         <source>Имя</source>
         <translation>Nome</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Результат</source>
         <translation>Pontuação</translation>
     </message>
@@ -615,18 +802,24 @@ E-mail: %3</translation>
 <context>
     <name>ui::ResultsWindow</name>
     <message>
+        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location line="+8"/>
         <source>Результаты</source>
         <translation>Resultados</translation>
     </message>
     <message>
+        <location line="+27"/>
+        <location line="+65"/>
         <source>Очистить</source>
         <translation>Limpar</translation>
     </message>
     <message>
+        <location line="-58"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+56"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Limpar a tabela de resultados? Todos os nomes e pontuações serão apagados para sempre.</translation>
     </message>
@@ -634,6 +827,7 @@ E-mail: %3</translation>
 <context>
     <name>ui::RulesWindow</name>
     <message>
+        <location filename="../ui/windows/rules_window.cc" line="+20"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -650,6 +844,7 @@ coloca a carta na coluna escolhida. Cada toque coloca uma só carta, mesmo que v
 tecla. Acima de cada uma das quatro colunas aparece a soma dos seus pontos.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -662,6 +857,7 @@ como está o jogo: o nível, a carta atual, a pontuação, quantas cartas restam
 bloqueadas.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Сколько стоят карты&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;Карты от 2 до 10 — по номиналу.&lt;/li&gt;
@@ -680,6 +876,7 @@ bloqueadas.&lt;/p&gt;</translation>
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Очки&lt;/h3&gt;
 &lt;ul&gt;
 &lt;li&gt;За каждую положенную карту — 50 очков.&lt;/li&gt;
@@ -699,6 +896,7 @@ colunas bloqueadas) rende mais 200 pontos.&lt;/li&gt;
 &lt;/ul&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Перебор&lt;/h3&gt;
 &lt;p&gt;Столбец, сумма которого превысила 21, блокируется до конца уровня: над ним появляется знак
 блокировки, его карты закрываются замком, и класть в него больше нельзя. Когда заблокированы
@@ -709,6 +907,7 @@ dela o sinal de bloqueio, suas cartas são cobertas por um cadeado, e não dá m
 nada nela. Quando as quatro colunas estão bloqueadas, o jogo termina.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Время&lt;/h3&gt;
 &lt;p&gt;На каждый уровень даётся три минуты. Часы идут с первой карты, положенной на уровне; полоса
 слева вверху показывает прошедшее время. Пока убирается заполненный столбец, часы стоят.
@@ -729,6 +928,7 @@ do próximo jogo. Esses jogos não entram na tabela de resultados, e um jogo sal
 com três minutos por nível.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>&lt;h3&gt;Уровни&lt;/h3&gt;
 &lt;ol&gt;
 &lt;li&gt;Простой: 32 карты.&lt;/li&gt;
@@ -751,6 +951,7 @@ automaticamente e começa o próximo nível: a mesa fica vazia, o relógio volta
 você continua com a sua pontuação. Quando o baralho do quarto nível acaba, você venceu o jogo.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>&lt;h3&gt;Новая игра и конец игры&lt;/h3&gt;
 &lt;p&gt;«Игра → Новая» (F2) начинает новую игру в любой момент; очки прерванной игры пропадают.
 «Игра → Закончить» (Ctrl+E) завершает текущую игру с подсчётом очков.&lt;/p&gt;</source>
@@ -760,6 +961,7 @@ interrompido se perde. “Jogo → Encerrar jogo” (Ctrl+E) termina o jogo atua
 pontuação.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -773,6 +975,7 @@ estatísticas), o jogo entra em pausa sozinho e continua sozinho quando a janela
 ativa.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&lt;h3&gt;Результаты&lt;/h3&gt;
 &lt;p&gt;После конца игры с ненулевым счётом можно вписать своё имя в таблицу результатов; пустое
 имя записывается как «Unknown», а «Cancel» ничего не записывает. Счёт меньше 15000 предлагается
@@ -791,6 +994,7 @@ ou Espaço na tabela, as ordena por essa coluna (pontuações da maior para a me
 alfabética), e mais uma vez, na ordem inversa.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>&lt;h3&gt;Статистика&lt;/h3&gt;
 &lt;p&gt;«Игра → Статистика...» (Ctrl+T) показывает, сколько сыграно игр и чем они закончились,
 лучший и средний результат, столбцы, собранные по 21 и пятью картами, заблокированные столбцы,
@@ -808,6 +1012,7 @@ que foram jogados com o tempo do jogo atual (ou do próximo, se não houver jogo
 antes e depois recomeça a contagem do zero.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>&lt;h3&gt;Сохранённая игра&lt;/h3&gt;
 &lt;p&gt;При каждом переходе на следующий уровень игра сохраняется (хранится только последнее
 сохранение). «Игра → Загрузить» продолжает её с начала сохранённого уровня с сохранённым счётом;
@@ -818,6 +1023,7 @@ mantido). “Jogo → Carregar jogo” continua o jogo do começo do nível salv
 dá para carregá-lo enquanto o relógio está parado, e só uma vez.&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>&lt;h3&gt;Настройки&lt;/h3&gt;
 &lt;p&gt;«Анимация» задаёт, сколько заполненный столбец остаётся на виду, прежде чем убраться:
 «Очень быстро» — сразу, «Нормально» — 0,2 секунды, «Медленно» — 0,5 секунды. «Скин» меняет
@@ -830,10 +1036,13 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
 “Tempo”).&lt;/p&gt;</translation>
     </message>
     <message>
+        <location line="+19"/>
+        <location line="+7"/>
         <source>Правила игры</source>
         <translation>Regras do jogo</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Закрыть</source>
         <translation>Fechar</translation>
     </message>
@@ -841,6 +1050,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
+        <location filename="../ui/language/counts.cc" line="+13"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n ponto</numerusform>
@@ -848,6 +1058,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очка</source>
         <translation>
             <numerusform>%n ponto</numerusform>
@@ -855,6 +1066,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n очков</source>
         <translation>
             <numerusform>%n ponto</numerusform>
@@ -862,6 +1074,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location filename="../ui/speech/spoken_texts.cc" line="+18"/>
         <source>%n карта</source>
         <translation>
             <numerusform>%n carta</numerusform>
@@ -869,6 +1082,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карты</source>
         <translation>
             <numerusform>%n carta</numerusform>
@@ -876,6 +1090,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n карт</source>
         <translation>
             <numerusform>%n carta</numerusform>
@@ -883,122 +1098,168 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>двойка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>dois</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>тройка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>três</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>четвёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>quatro</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>пятёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>cinco</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>шестёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>seis</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>семёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>sete</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>восьмёрка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>oito</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>девятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>nove</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>десятка</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>dez</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>валет</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>valete</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>дама</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>dama</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>король</source>
+        <extracomment>A card&apos;s name, the %1 of «Карта: %1, %2»: lower case.</extracomment>
         <translation>rei</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Карта: %1, %2</source>
+        <extracomment>The current card: %1 is its name (lower case, from the list of names), %2 its points.</extracomment>
         <translation>Carta: %1, %2</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Карта: туз, 1 или 11</source>
         <translation>Carta: ás, 1 ou 11</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: джокер</source>
         <translation>Carta: curinga</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Карта: нет</source>
         <translation>Carta: nenhuma</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Нет игры: F2 — новая игра</source>
         <translation>Nenhum jogo: F2 para começar um</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1 закрыт</source>
+        <extracomment>Said when a key tries a locked column: %1 is its number.</extracomment>
         <translation>Coluna %1 bloqueada</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Подождите</source>
         <translation>Aguarde</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Пауза: P — продолжить</source>
         <translation>Em pausa: P para continuar</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>O relógio está parado: não precisa de pausa</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
+        <extracomment>A locked column: %1 is its number, %2 how many cards it holds (&quot;3 cards&quot;).</extracomment>
         <translation>Coluna %1: bloqueada, estourou, %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Столбец %1: пусто</source>
         <translation>Coluna %1: vazia</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1, туз за 11</source>
+        <extracomment>%1 is a column&apos;s points (&quot;16 points&quot;); an ace in it counts 11 for now.</extracomment>
         <translation>%1, ás valendo 11</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Столбец %1: %2</source>
+        <extracomment>%1 is the column&apos;s number, %2 its points and cards (&quot;16 points, 2 cards&quot;).</extracomment>
         <translation>Coluna %1: %2</translation>
     </message>
 </context>
 <context>
     <name>ui::StatisticsChart</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+16"/>
         <source>&#xa0;</source>
         <comment>what sets a number&apos;s thousands apart: 24 550</comment>
         <translation>.</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_chart.cc" line="+43"/>
         <source>игр ещё не было</source>
         <translation>ainda não houve jogos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>последняя игра: %1</source>
         <translation>último jogo: %1</translation>
     </message>
     <message numerus="yes">
+        <location line="+4"/>
         <source>последняя %n игра</source>
         <translation>
             <numerusform>último %n jogo</numerusform>
@@ -1006,6 +1267,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игры</source>
         <translation>
             <numerusform>último %n jogo</numerusform>
@@ -1013,6 +1275,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>последние %n игр</source>
         <translation>
             <numerusform>último %n jogo</numerusform>
@@ -1020,22 +1283,27 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         </translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>%1: от %2 до %3, в среднем %4, лучший результат в игре %5</source>
         <translation>%1: de %2 a %3, média %4, melhor resultado no jogo %5</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>График результатов</source>
         <translation>Gráfico de resultados</translation>
     </message>
     <message>
+        <location line="+30"/>
         <source>Игр ещё не было</source>
         <translation>Ainda não houve jogos</translation>
     </message>
     <message>
+        <location line="+41"/>
         <source>лучший: %1 (игра %2)</source>
         <translation>melhor: %1 (jogo %2)</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>средний: %1</source>
         <translation>média: %1</translation>
     </message>
@@ -1043,178 +1311,233 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
+        <location filename="../ui/language/numbers.cc" line="+11"/>
         <source>dd.MM.yyyy, HH:mm</source>
         <comment>the format of a date and time</comment>
         <translation>dd/MM/yyyy, HH:mm</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>%1 ч %2 мин %3 с</source>
         <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 мин %2 с</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 с</source>
         <translation>%1 s</translation>
     </message>
     <message>
+        <location filename="../ui/windows/statistics_window.cc" line="+31"/>
         <source>%1 (%2&#xa0;%)</source>
+        <extracomment>A count and its share of all games, &quot;3 (25 %)&quot;: %1 the count, %2 the percentage; a no-break space, where your language puts one, before the per cent sign.</extracomment>
         <translation>%1 (%2%)</translation>
     </message>
     <message>
+        <location line="+47"/>
         <source>1, простой</source>
         <translation>1, fácil</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>2, средний</source>
         <translation>2, médio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>3, сложный</source>
         <translation>3, difícil</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>4, сверхсложный</source>
         <translation>4, muito difícil</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Сыграно игр</source>
         <translation>Jogos jogados</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время вышло</source>
         <translation>Tempo esgotado</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Все столбцы заблокированы</source>
         <translation>Todas as colunas bloqueadas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Пройдены все уровни</source>
         <translation>Todos os níveis concluídos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Закончены досрочно</source>
         <translation>Encerrados antes do fim</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Лучший результат</source>
         <translation>Melhor resultado</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Средний результат</source>
         <translation>Resultado médio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Столбцов собрано по 21</source>
         <translation>Colunas completadas com 21</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов собрано из пяти карт</source>
         <translation>Colunas completadas com cinco cartas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Столбцов заблокировано</source>
         <translation>Colunas bloqueadas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Сыграно джокеров</source>
         <translation>Curingas jogados</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Выложено карт</source>
         <translation>Cartas colocadas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Время в игре</source>
         <translation>Tempo de jogo</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>Статистика</source>
         <translation>Estatísticas</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Итоги игр</source>
         <translation>Resumo dos jogos</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Показатель</source>
         <translation>Indicador</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>Значение</source>
         <translation>Valor</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Уровни</source>
         <translation>Níveis</translation>
     </message>
     <message>
+        <location line="-7"/>
         <source>Уровень</source>
+        <extracomment>The levels table&apos;s first column: each level.</extracomment>
         <translation>Nível</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Игр</source>
+        <extracomment>The levels table: the games that reached the level, and their share of all games.</extracomment>
         <translation>Jogos</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Лучший счёт</source>
+        <extracomment>The levels table: the most points one game made within the level.</extracomment>
         <translation>Melhor pontuação</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Время</source>
+        <extracomment>The levels table: the level&apos;s clock time used, over all the games that reached it.</extracomment>
         <translation>Tempo</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Результаты последних игр (не больше 50)</source>
         <translation>Resultados dos últimos jogos (no máximo 50)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+65"/>
         <source>Сбросить</source>
         <translation>Zerar</translation>
     </message>
     <message>
+        <location line="-61"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Время на каждый уровень: %1</source>
+        <extracomment>%1 is the level time the figures below are for: a duration (&quot;3 min 0 s&quot;) or «без ограничения».</extracomment>
         <translation>Tempo por nível: %1</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>без ограничения</source>
         <translation>sem limite</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Zerar as estatísticas dos jogos com este tempo por nível? Elas serão esquecidas para sempre.</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>игр</source>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>jogos</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>лучший счёт</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the best points in the level.</extracomment>
         <translation>melhor pontuação</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>время</source>
+        <extracomment>A levels table cell as a screen reader names it, lower case: the level.s clock time used.</extracomment>
         <translation>tempo</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Уровень %1</source>
+        <extracomment>%1 is the level&apos;s number and name, &quot;1, easy&quot;.</extracomment>
         <translation>Nível %1</translation>
     </message>
 </context>
 <context>
     <name>ui::TimeBar</name>
     <message>
+        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Tempo restante</translation>
     </message>
     <message>
+        <location filename="../ui/board/time_bar.cc" line="+0"/>
         <source>Прошло времени</source>
         <translation>Tempo decorrido</translation>
     </message>

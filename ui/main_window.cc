@@ -287,9 +287,12 @@ void MainWindow::TogglePause() {
   }
   sound_->Paused(clock_->players_pause());
   if (clock_->players_pause()) {
+    //: Said by the screen reader as the player pauses the game: the state ("Paused"), where
+    //: ui::PauseCover's «Пауза» is the heading on the board.
     board_->announcer().Announce(tr("Пауза"));
     return;
   }
+  //: Said as a pause ends, before where the game stands.
   board_->announcer().Announce(tr("Игра продолжается") + QLatin1String(". ") + StandingText());
 }
 

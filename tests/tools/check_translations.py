@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks the game's translation files (translations/vimbo21_<language>.ts) before they ship.
 
-  check_translations.py [--lupdate LUPDATE --sources LIST [--lupdate-arg=ARG ...]] FILE.ts ...
+  check_translations.py [--in-progress] [--lupdate LUPDATE --sources LIST [--lupdate-arg=ARG ...]]
+                        FILE.ts ...
 
 Each file must be complete and agree with its sources:
-  * no entry left unfinished, empty, vanished or obsolete;
+  * no entry left unfinished, empty, vanished or obsolete (--in-progress: a translation under
+    way, whose unfinished entries are counted in one line and are no fault, nor checked further);
   * every %1 .. %9 and %n of a source in its translation, in each plural form, and no other;
   * a text with a count ("numerus") has as many plural forms as the file's language has;
   * the text after a tab (a shortcut shown in a menu, "\\tCtrl+E") kept as it is;
@@ -83,7 +85,7 @@ def read_entries(path):
     return root.get("language") or "", entries
 
 
-def check_entries(language, entries):
+def check_entries(language, entries, in_progress=False):
     faults = []
 
     def fault(entry, what):
@@ -92,6 +94,8 @@ def check_entries(language, entries):
     base = re.split(r"[_-]", language)[0]
     forms_wanted = PLURAL_FORMS.get(base)
     for entry in entries:
+        if in_progress and entry.type == "unfinished":
+            continue
         if entry.type in ("unfinished", "vanished", "obsolete", "missing"):
             fault(entry, entry.type)
             continue
@@ -159,6 +163,8 @@ def check_up_to_date(path, entries, lupdate, sources, lupdate_args):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n", 1)[0])
     parser.add_argument("files", nargs="+", metavar="FILE.ts")
+    parser.add_argument("--in-progress", action="store_true",
+                        help="a translation under way: count its unfinished texts in one line")
     parser.add_argument("--lupdate", help="lupdate, to check the files against the sources")
     parser.add_argument("--sources", help="lupdate's list file of the source files")
     parser.add_argument("--lupdate-arg", action="append", default=[], dest="lupdate_args",
@@ -175,10 +181,13 @@ def main():
             print(f"{path}: cannot be read: {error}")
             failed = True
             continue
-        faults = check_entries(language, entries)
+        faults = check_entries(language, entries, args.in_progress)
         if args.lupdate:
             faults += check_up_to_date(path, entries, args.lupdate, args.sources,
                                        args.lupdate_args)
+        if args.in_progress:
+            unfinished = sum(entry.type == "unfinished" for entry in entries)
+            print(f"{path}: {unfinished} of {len(entries)} texts unfinished")
         for line in faults:
             print(f"{path}: {line}")
         failed = failed or bool(faults)

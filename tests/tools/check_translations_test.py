@@ -129,6 +129,31 @@ class CheckTranslationsTest(unittest.TestCase):
         self.assertEqual(status, 1, output)
         self.assertIn('no plural rule known for language "xx"', output)
 
+    def test_a_translation_in_progress_counts_its_unfinished_texts_in_one_line(self):
+        # Two unfinished: one not begun, one a draft that has lost its %1 so far.
+        unfinished = bad("ui::Rules", message("Правила", "", kind="unfinished") +
+                         message("Файл «%1».", "The file", kind="unfinished"))
+        cases = {
+            "nothing else": (unfinished, []),
+            "and a real fault": (
+                unfinished + [("ui::MainMenu", message("&amp;Загрузить", "&amp;Load", "Game menu") +
+                               message("&amp;Выход", "&amp;Leave", "Game menu"))],
+                ['ui::MainMenu "&Выход" (Game menu): access key "l" already taken']),
+        }
+        for case, (contexts, faults) in cases.items():
+            with self.subTest(case):
+                status, output = self.run_check({"part_de.ts": ts(contexts, "de")},
+                                                "--in-progress")
+                self.assertEqual(status, 1 if faults else 0, output)
+                texts = 9 + 2 * bool(faults)
+                # Each line without the file's folder.
+                lines = [line.partition("part_de.ts: ")[2] for line in output.splitlines()]
+                self.assertEqual(lines[0], f"2 of {texts} texts unfinished", output)
+                self.assertEqual(len(lines), 2 + len(faults), output)
+                for fault, line in zip(faults, lines[1:]):
+                    self.assertTrue(line.startswith(fault), output)
+                self.assertEqual(lines[-1], f"{texts} texts checked, {len(faults)} faults", output)
+
     def test_the_file_has_the_texts_of_the_sources_neither_more_nor_fewer(self):
         source = ('#include <QCoreApplication>\n'
                   'QString a() { return QCoreApplication::translate("Box", "Да"); }\n'

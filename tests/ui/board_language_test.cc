@@ -91,7 +91,7 @@ class BoardLanguageTest : public QObject {
          {"Game board |  | ", "Score: 50 |  | ", "Time: 3:00 |  | ", "Time left | 3:00 | 3:00",
           "In the deck: 31 |  | ", "Card: six, 6 |  | ", "Column 1: 10 points, 1 card |  | ",
           "Column 2: empty |  | ",
-          "Paused |  | The game goes on when you come back to the window"}) {
+          "Paused |  | The game resumes when you return to its window"}) {
       QVERIFY2(texts.contains(QString(expected)), expected);
     }
 
@@ -110,7 +110,7 @@ class BoardLanguageTest : public QObject {
   void thePauseReadsInEnglish() {
     ui::PauseCover& cover = Board().pause_cover();
     QCOMPARE(ui::RefusalText(engine::Refusal::kNoGame, 1), QString("No game: F2 for a new game"));
-    QCOMPARE(ui::PausedKeyText(), QString("Paused: P to continue"));
+    QCOMPARE(ui::PausedKeyText(), QString("Paused: press P to resume"));
     test_.random->script = {4, 5};
     W().NewGame();
     W().ColumnClick(1);
@@ -119,10 +119,10 @@ class BoardLanguageTest : public QObject {
     QVERIFY(cover.isVisible());
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&cover);
     QCOMPARE(face->text(QAccessible::Name), QString("Paused"));
-    QCOMPARE(face->text(QAccessible::Description), QString("Continue: P, Pause or a click"));
+    QCOMPARE(face->text(QAccessible::Description), QString("Press P or Pause, or click, to resume"));
     cover.SetPlayersPause(false);
     QCOMPARE(face->text(QAccessible::Description),
-             QString("The game goes on when you come back to the window"));
+             QString("The game resumes when you return to its window"));
   }
 
   // The column's counts take the English plural whichever Russian form picked the text.
@@ -193,16 +193,16 @@ class BoardLanguageTest : public QObject {
     QCOMPARE(figures[1], QString("Time ran out | 1 (50%)"));
     // The day as English readers write it, the month by name: "7 Mar 2026, 14:05".
     static const QRegularExpression best(
-        R"(^Best total \| 3,000 \(\d{1,2} [A-Z][a-z]{2} \d{4}, \d\d:\d\d\)$)");
+        R"(^Best score \| 3,000 \(\d{1,2} [A-Z][a-z]{2} \d{4}, \d\d:\d\d\)$)");
     QVERIFY2(best.match(figures[5]).hasMatch(), qPrintable(figures[5]));
-    QCOMPARE(figures[6], QString("Average total | 1,625"));
+    QCOMPARE(figures[6], QString("Average score | 1,625"));
     QCOMPARE(figures[12], QString("Time played | 3 min 00 s"));
     QCOMPARE(ui_testing::Rows(window.levels()),
              QStringList({"1, easy | 2 (100%) | 3,000 | 3 min 00 s", "2, medium | 0 (0%) | — | 0 s",
                           "3, hard | 0 (0%) | — | 0 s", "4, very hard | 0 (0%) | — | 0 s"}));
     QAccessibleInterface* levels = QAccessible::queryAccessibleInterface(window.levels());
     QCOMPARE(levels->tableInterface()->cellAt(0, 2)->text(QAccessible::Name),
-             QString("Level 1, easy, best score: 3,000"));
+             QString("Level 1, easy, best level score: 3,000"));
     QCOMPARE(window.chart()->accessibleDescription(),
              QString("last 2 games: from 250 to 3,000, average 1,625, best in game 1"));
 

@@ -119,7 +119,7 @@ class EnglishWindowTest : public QObject {
     test_.Open();
     test_.random->script = {5};
     QTest::keyClick(&W(), Qt::Key_F2);
-    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Difficulty: Easy (32 cards)"));
+    QCOMPARE(W().windowTitle(), QString("Vimbo 21. Level: Easy (32 cards)"));
     W().ColumnClick(1);  // the clock runs from the first card on
     QTest::keyClick(&W(), Qt::Key_P);
     QCOMPARE(Announced(), QString("Paused"));
@@ -131,7 +131,7 @@ class EnglishWindowTest : public QObject {
                  .hasMatch(),
              qPrintable(Announced()));
     QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
-    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: Game canceled.\r\nYour score: 250."});
+    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: You ended the game.\r\nYour score: 250."});
     QCOMPARE(test_.dialogs->names_asked, 1);
 
     Item("showAbout")->trigger();
@@ -144,6 +144,27 @@ class EnglishWindowTest : public QObject {
     QVERIFY(lines[0].startsWith("Vimbo 21 " VIMBO21_VERSION " "));
     QVERIFY(lines[1].startsWith("Website: "));
     QVERIFY(lines[2].startsWith("E-mail: "));
+  }
+
+  // A game not played at three minutes a level is not recorded, and its closing box says so in
+  // English too, the line without a count as well as the one with.
+  void theUnrecordedGameIsToldInEnglish() {
+    test_.Open();
+    const std::pair<const char*, const char*> cases[] = {
+        {"levelTime0", "A game without a time limit is not recorded in the results."},
+        {"levelTime360", "A game of 6 minutes per level is not recorded in the results."},
+    };
+    for (const auto& [item, line] : cases) {
+      test_.dialogs->boxes.clear();
+      Item(item)->trigger();
+      test_.random->script = {5};
+      QTest::keyClick(&W(), Qt::Key_F2);
+      W().ColumnClick(1);
+      QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
+      QTRY_COMPARE(test_.dialogs->boxes.size(), 1);
+      const QString box = test_.dialogs->boxes[0];
+      QVERIFY2(!HasCyrillic(box) && box.endsWith(QString("\r\n") + line), qPrintable(box));
+    }
   }
 
   // The real boxes: the name dialog's prompt, and the question's own "Cancel".

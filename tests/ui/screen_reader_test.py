@@ -694,7 +694,7 @@ def first_move_in_english(card):
 
 def play_in_english(log, player):
     """The game of a player whose language is English: the level and a move in English."""
-    level = heard_after(log, "F2", r"Difficulty: Easy \(32 cards\)\. Card: ",
+    level = heard_after(log, "F2", r"Level: Easy \(32 cards\)\. Card: ",
                         "in English: F2 speaks the level and the card in English")
     card = re.search(r"Card: (.*?)\.?$", level).group(1) if level else None
     move = first_move_in_english(card)

@@ -81,12 +81,17 @@ BoardWidget::BoardWidget(const imaging::PictureBank& bank, QWidget* parent)
   picture(board::kCurrentCard, PictureElement::Placement::kCentred, Rect(board::kCurrentCardBox));
   for (int row = 2; row <= board::kCardsPerColumn; ++row) slot(1, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(2, row);
+  //: The board's score as a screen reader names it, before its value.
+  const QString score = tr("Счёт");
   text(board::kScore, TextElement::Fit::kKeepRightEdge, board::kScorePixels,
-       {board::kScoreRightEdge, board::kScoreTop}, "0", tr("Счёт"));
+       {board::kScoreRightEdge, board::kScoreTop}, "0", score);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(3, row);
   for (int row = 1; row <= board::kCardsPerColumn; ++row) slot(4, row);
+  //: The board's clock as a screen reader names it, before its value: the time left in the
+  //: level (or played, without a time limit).
+  const QString time = tr("Время");
   text(board::kTimeLeft, TextElement::Fit::kKeepLeftEdge, board::kTimePixels,
-       {board::kTimeLeftEdge, board::kTimeTop}, "0:00", tr("Время"));
+       {board::kTimeLeftEdge, board::kTimeTop}, "0:00", time);
   for (int column = 1; column <= board::kColumns; ++column) {
     picture(board::ColumnMarkName(column), PictureElement::Placement::kTopLeft,
             Rect(board::ColumnMark(column)));

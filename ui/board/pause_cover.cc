@@ -19,6 +19,8 @@ constexpr int kTop = board::ColumnMark(1).top - 4;
 
 PauseCover::PauseCover(QWidget* parent) : QWidget(parent) {
   setObjectName("pauseCover");
+  //: The heading on the cover that hides the board during a pause, also its name for a screen
+  //: reader: a heading ("Pause"), where ui::MainWindow's «Пауза» is the state said aloud.
   setAccessibleName(tr("Пауза"));
   setGeometry(0, kTop, board::kWidth, board::kHeight - kTop);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -41,6 +43,7 @@ void PauseCover::SetPlayersPause(bool players) {
 }
 
 QString PauseCover::Hint() const {
+  //: Under the cover's heading: the keys P and Pause, or a click on the cover, resume the game.
   return players_pause_ ? tr("Продолжить: P, Pause или щелчок")
                         : tr("Игра продолжится, когда вы вернётесь к окну");
 }
@@ -59,6 +62,7 @@ void PauseCover::paintEvent(QPaintEvent*) {
   painter.setFont(BoardSerif(board::kCardsLeftPixels));
   painter.setPen(ink_);
   const QRect upper(0, 0, width(), height() / 2 + 10);
+  //: The heading on the cover of a paused board, in large type: keep it short.
   painter.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, tr("Пауза"));
 
   QFont small("DejaVu Sans");

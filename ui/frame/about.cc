@@ -20,6 +20,8 @@ QString AboutText() {
   const char* const copyright = VIMBO21_COPYRIGHT;
   const QString credits = QString::fromUtf8("Vimbo 21 " VIMBO21_VERSION " ") +
                           QCoreApplication::translate("ui::MainWindow", copyright);
+  //: The About box: %1 is "Vimbo 21", the version and the copyright; %2 the web address; %3 the
+  //: e-mail address.
   return QCoreApplication::translate("ui::MainWindow", "%1\r\nСайт: %2\r\nE-mail: %3")
       .arg(credits, QString::fromUtf8(VIMBO21_SITE), QString::fromUtf8(VIMBO21_EMAIL));
 }

@@ -47,6 +47,8 @@ bool QtDialogs::Confirm(QWidget* parent, const QString& question, const QString&
   QPushButton* accept = box.addButton(yes, QMessageBox::AcceptRole);
   // What cannot be undone is never the default: Enter and Escape both keep things as they are.
   QPushButton* cancel =
+      //: The button that keeps things as they are in a question the game asks (clearing the
+      //: results): Qt's own "Cancel" in your language.
       box.addButton(QCoreApplication::translate("ui::Dialogs", "Отмена"), QMessageBox::RejectRole);
   box.setDefaultButton(cancel);
   box.setEscapeButton(cancel);

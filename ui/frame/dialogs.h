@@ -34,6 +34,8 @@ class QtDialogs : public Dialogs {
 inline constexpr char kCaption[] = "Vimbo 21";
 // The name dialog's prompt, translated in the context "ui::Dialogs". Its "Cancel" is the
 // toolkit's button, which stays in English in a Russian game.
+//: The name dialog's prompt. Its "Cancel" is the dialog's own button, which Qt translates:
+//: write it as Qt's translation into your language does (in English, "Cancel").
 inline constexpr char kNamePrompt[] = QT_TRANSLATE_NOOP(
     "ui::Dialogs",
     "Введите ваше имя или нажмите Cancel, если не хотите заносить ваши очки в результаты:");

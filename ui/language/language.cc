@@ -56,8 +56,12 @@ Language::Language(storage::Layout layout, const std::string& program_folder) {
   if (!game->load(file_of(chosen))) return;  // the game's own texts, rather than none
   game_ = std::move(game);
   code_ = chosen;
-  // Qt's texts are English already; another language takes Qt's translation where it has one.
   if (chosen.section('_', 0, 0) != QLatin1String(kFallbackLanguage)) {
+    // A text the language's file lacks (one not translated yet) is shown in English, which more
+    // players read than Russian.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(file_of(QLatin1String(kFallbackLanguage)))) english_ = std::move(english);
+    // Qt's texts are English already; another language takes Qt's translation where it has one.
     auto toolkit = std::make_unique<QTranslator>();
     if (toolkit->load(QLatin1String("qtbase_") + chosen,
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -71,13 +75,17 @@ Language::~Language() = default;
 QString Language::Translate(const char* context, const char* source, int count) const {
   QString text;
   if (game_ != nullptr) text = game_->translate(context, source, nullptr, count);
+  if (text.isEmpty() && english_ != nullptr)
+    text = english_->translate(context, source, nullptr, count);
   if (text.isEmpty()) text = QString::fromUtf8(source);
   if (count >= 0) text.replace(QLatin1String("%n"), QString::number(count));
   return text;
 }
 
 void Language::Install(QCoreApplication& app) {
+  // The translator installed last is asked first.
   if (toolkit_ != nullptr) app.installTranslator(toolkit_.get());
+  if (english_ != nullptr) app.installTranslator(english_.get());
   if (game_ != nullptr && app.installTranslator(game_.get())) SetInstalledLanguage(code_);
 }
 

@@ -31,8 +31,9 @@ inline constexpr char kFallbackLanguage[] = "en";
 QString ChooseLanguage(const QStringList& ui_languages,
                        const std::function<bool(const QString&)>& has);
 
-// The translation of the player's language, loaded once at start. Empty (no file read) in
-// Russian, or when the file cannot be loaded: then every text is the game's own.
+// The translation of the player's language, loaded once at start, with the English one beneath
+// it for the texts it lacks. Empty (no file read) in Russian, or when the file cannot be loaded:
+// then every text is the game's own.
 class Language {
  public:
   // Chooses from the system's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) and loads the game's
@@ -50,6 +51,7 @@ class Language {
  private:
   QString code_;  // the translation's language, as its file is named
   std::unique_ptr<QTranslator> game_;
+  std::unique_ptr<QTranslator> english_;  // beneath another language's
   std::unique_ptr<QTranslator> toolkit_;
 };
 

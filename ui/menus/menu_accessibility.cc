@@ -96,9 +96,13 @@ class AccessibleCheckItem : public QAccessibleInterface, public QAccessibleActio
   // One of a set is chosen or not; a check item is on or off.
   QString OffText() const {
     const QActionGroup* group = action_->actionGroup();
-    return group != nullptr && group->isExclusive()
-               ? QCoreApplication::translate("ui::AccessibleCheckItem", ", не выбрано")
-               : QCoreApplication::translate("ui::AccessibleCheckItem", ", выключено");
+    if (group != nullptr && group->isExclusive()) {
+      //: Added by the screen reader after a choice of a set that is not the chosen one
+      //: ("Slow, not selected"): starts with its comma.
+      return QCoreApplication::translate("ui::AccessibleCheckItem", ", не выбрано");
+    }
+    //: Added after an on/off item that is off ("Sound, off"): starts with its comma.
+    return QCoreApplication::translate("ui::AccessibleCheckItem", ", выключено");
   }
 
   QPointer<QAction> action_;

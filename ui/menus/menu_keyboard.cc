@@ -15,6 +15,7 @@
 namespace ui {
 
 QString SpokenMenuTitle(const QMenu& menu) {
+  //: Said as a menu opens: %1 is the menu's title ("Game", "Settings").
   return QCoreApplication::translate("ui::MenuKeyboard", "%1 меню").arg(ShownCaption(menu.title()));
 }
 

@@ -37,11 +37,14 @@ QString LevelText(const QString& caption) {
 QString ColumnPlayed(const engine::Outcome& outcome) {
   const engine::Placement& placement = outcome.placement;
   if (placement.completed()) {
+    //: Said when a column is completed: %1 is the column as it stood, "Столбец %1: %2" («Column 2:
+    //: 21 points, 3 cards»).
     return MoveNarration::tr("%1, собран").arg(ColumnText(outcome.column, placement.filled));
   }
   return ColumnText(outcome.column, placement.after);
 }
 
+//: %1: the total score.
 QString TotalText(std::int32_t total) { return MoveNarration::tr("Счёт: %1").arg(total); }
 QString TotalText(const engine::Outcome& outcome) { return TotalText(outcome.total); }
 
@@ -56,21 +59,30 @@ QString LevelName(const QString& caption) {
 QString MoveNarration::Standing(const engine::Standing& standing, const QString& caption) {
   if (!standing.active) return RefusalText(engine::Refusal::kNoGame, 0);
   QStringList parts;
+  //: %1 is the level's number, %2 the number of levels, %3 the level's name and deck as the
+  //: window's caption gives them ("Easy (32 cards)").
   parts << tr("Уровень %1 из %2: %3")
                .arg(standing.level)
                .arg(engine::kLevels)
                .arg(LevelName(caption));
   if (standing.current_kind != 0) parts << CurrentCardText(standing.current_kind);
+  //: %1: the cards left in the level, the current one included.
   parts << TotalText(standing.total) << tr("В колоде: %1").arg(standing.cards_left);
   const QString clock =
       QString::fromStdString(engine::ClockText(standing.clock_seconds, standing.level_time));
-  parts << (standing.level_time == storage::kNoTimeLimit ? tr("Сыграно %1") : tr("Осталось %1"))
-               .arg(clock);
+  if (standing.level_time == storage::kNoTimeLimit) {
+    //: %1 is a clock, "1:05": the time played in a level without a time limit.
+    parts << tr("Сыграно %1").arg(clock);
+  } else {
+    //: %1 is a clock, "1:05": the time left in the level.
+    parts << tr("Осталось %1").arg(clock);
+  }
   QStringList locked;
   for (int column = 1; column <= board::kColumns; ++column) {
     if (standing.locked[column]) locked << QString::number(column);
   }
   if (locked.size() == 1) parts << tr("Столбец %1 закрыт").arg(locked.front());
+  //: %1 lists the locked columns' numbers, "1, 3".
   if (locked.size() > 1) parts << tr("Закрыты столбцы %1").arg(locked.join(QLatin1String(", ")));
   return parts.join(QLatin1String(". "));
 }

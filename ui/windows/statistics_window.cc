@@ -26,6 +26,8 @@ namespace {
 QString Share(std::int64_t count, std::int64_t games) {
   if (games <= 0) return Grouped(count);
   const std::int64_t percent = (200 * count + games) / (2 * games);
+  //: A count and its share of all games, "3 (25 %)": %1 the count, %2 the percentage; a
+  //: no-break space, where your language puts one, before the per cent sign.
   return StatisticsWindow::tr("%1 (%2\u00a0%)").arg(Grouped(count), QString::number(percent));
 }
 
@@ -129,8 +131,15 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_time
   SetLevelTime(level_time);
   figures_ =
       ReadOnlyTable("figuresTable", tr("Итоги игр"), {tr("Показатель"), tr("Значение")}, this);
-  levels_ = ReadOnlyTable("levelsTable", tr("Уровни"),
-                          {tr("Уровень"), tr("Игр"), tr("Лучший счёт"), tr("Время")}, this);
+  //: The levels table's first column: each level.
+  const QString level = tr("Уровень");
+  //: The levels table: the games that reached the level, and their share of all games.
+  const QString games = tr("Игр");
+  //: The levels table: the most points one game made within the level.
+  const QString best = tr("Лучший счёт");
+  //: The levels table: the level's clock time used, over all the games that reached it.
+  const QString time = tr("Время");
+  levels_ = ReadOnlyTable("levelsTable", tr("Уровни"), {level, games, best, time}, this);
   auto* chart_title = new QLabel(tr("Результаты последних игр (не больше 50)"), this);
   chart_ = new StatisticsChart(this);
   chart_title->setBuddy(chart_);
@@ -174,6 +183,8 @@ StatisticsWindow::StatisticsWindow(storage::StatisticsFile& file, int level_time
 void StatisticsWindow::SetLevelTime(int level_time) {
   level_time_ = level_time;
   heading_->setText(
+      //: %1 is the level time the figures below are for: a duration ("3 min 0 s") or «без
+      //: ограничения».
       tr("Время на каждый уровень: %1")
           .arg(level_time == storage::kNoTimeLimit ? tr("без ограничения") : Duration(level_time)));
 }
@@ -213,9 +224,17 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
   Fill(figures_, rows);
   rows.clear();
   // How each cell reads: "Уровень 1, простой, игр: 3 (25 %)".
-  const QString headers[] = {{}, tr("игр"), tr("лучший счёт"), tr("время")};
+  //: How a screen reader names a cell of the levels table, in lower case ("Level 1, easy,
+  //: games: 3 (25 %)"): the games that reached the level.
+  const QString games = tr("игр");
+  //: A levels table cell as a screen reader names it, lower case: the best points in the level.
+  const QString best = tr("лучший счёт");
+  //: A levels table cell as a screen reader names it, lower case: the level.s clock time used.
+  const QString time = tr("время");
+  const QString headers[] = {{}, games, best, time};
   for (int level = 1; level <= storage::kLevelCount; ++level) {
     const std::vector<QString> cells = LevelRow(tally, level);
+    //: %1 is the level's number and name, "1, easy".
     const QString name = tr("Уровень %1").arg(cells[0]);
     rows.push_back({{cells[0], name}});
     for (int column = 1; column < 4; ++column) {
