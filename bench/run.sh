@@ -38,3 +38,5 @@ rm -f "$out" "$skins"
 # The advisor's strength and speed: its own lines (levels and games on every core, a few
 # minutes; each decision on one thread).
 "$build/bin/advisor_bench"
+# The review of a finished four-level game, as the window works it out (a second at most).
+"$build/bin/review_bench"

@@ -62,6 +62,23 @@ const char* NotEnteredText(int level_time) {
   return VIMBO21_TEXT_N("Game", "Игра по %n минут на уровень в таблицу результатов не заносится.");
 }
 
+constexpr const char* kDemonstratedText =
+    VIMBO21_TEXT("Game",
+                 "В игре ходила демонстрация: она не заносится ни в таблицу результатов, "
+                 "ни в статистику.");
+
+// The line a closing box adds for a game with hints, "%n" for their number.
+const char* HintsText(std::int64_t hints) {
+  switch (board::RussianFormOf(static_cast<int>(hints))) {
+    case board::RussianForm::kOne:
+      return VIMBO21_TEXT_N("Game", "Игра с %n подсказкой в таблицу результатов не заносится.");
+    case board::RussianForm::kFew:
+    case board::RussianForm::kMany:
+      break;
+  }
+  return VIMBO21_TEXT_N("Game", "Игра с %n подсказками в таблицу результатов не заносится.");
+}
+
 }  // namespace
 
 Game::Game(BoardView& view, RandomSource& random, const std::string& folder,
@@ -180,7 +197,13 @@ Standing Game::standing() const {
   return standing;
 }
 
-Outcome Game::PlaceCard(int c) {
+Outcome Game::PlaceCard(int c) { return PlaceCard(c, Hand::kPlayer); }
+
+void Game::CountHint() {
+  if (state_.game_active && state_.current_kind != 0) ++record_.hints;
+}
+
+Outcome Game::PlaceCard(int c, Hand hand) {
   BeginOutcome();
   if (waiting()) return Refused(Refusal::kWaiting);
   if (!state_.game_active) return Refused(Refusal::kNoGame);
@@ -192,6 +215,8 @@ Outcome Game::PlaceCard(int c) {
   if (!state_.clock_running) return Refused(Refusal::kClockStopped);
   if (state_.column_locked[c]) return Refused(Refusal::kColumnLocked);
 
+  played_.push_back({PositionOf(state_), c});
+  if (hand == Hand::kDemonstration) demonstrated_ = true;
   view_.CopyPicture(board::kCurrentCard, board::ColumnCardName(c, state_.cards_in_column[c] + 1));
   view_.Repaint();
   AddPoints(kPointsPerCard);
@@ -351,13 +376,23 @@ void Game::FinishGame(const char* message) {
   outcome_.leftover_bonus = WrapAdd(outcome_.leftover_bonus, bonus);
   ShowTotal();
   if (message == nullptr || *message == '\0') return;
-  // A game's end, where its result would be offered: one not played at the standard level time
-  // is not, and the box says so.
-  // The text without a time limit has no count: looked up with one, no translation would match.
-  const int minutes = state_.level_time == storage::kNoTimeLimit ? -1 : state_.level_time / 60;
-  ShowResultBox(message, state_.level_time == storage::kStandardLevelTime
-                             ? std::string()
-                             : Translate(NotEnteredText(state_.level_time), minutes));
+  // A game's end, where its result would be offered: one not played at the standard level time,
+  // with hints or by the demonstration is not, and the box says so.
+  std::string lines;
+  auto add_line = [&lines](const std::string& line) {
+    lines += (lines.empty() ? "" : "\r\n") + line;
+  };
+  if (state_.level_time != storage::kStandardLevelTime) {
+    // The text without a time limit has no count: looked up with one, no translation would match.
+    const int minutes = state_.level_time == storage::kNoTimeLimit ? -1 : state_.level_time / 60;
+    add_line(Translate(NotEnteredText(state_.level_time), minutes));
+  }
+  if (demonstrated_) {
+    add_line(Translate(kDemonstratedText));
+  } else if (record_.hints > 0) {
+    add_line(Translate(HintsText(record_.hints), static_cast<int>(record_.hints)));
+  }
+  ShowResultBox(message, lines);
 }
 
 std::string Game::Translate(const char* text, int count) const {
@@ -433,6 +468,8 @@ void Game::StartRecord(int first_level, int level_time) {
   record_.level_time = level_time;
   record_.first_level = first_level;
   reported_ = false;
+  demonstrated_ = false;
+  played_.clear();
 }
 
 void Game::ReportGame(storage::Ending ending) {
@@ -442,11 +479,12 @@ void Game::ReportGame(storage::Ending ending) {
   record_.ending = ending;
   record_.last_level = state_.level;
   record_.total = state_.Total();
-  if (log_ != nullptr) log_->GameEnded(record_);
+  if (log_ != nullptr && !demonstrated_) log_->GameEnded(record_);
 }
 
 void Game::EnterResult() {
   if (state_.level_time != storage::kStandardLevelTime) return;
+  if (demonstrated_ || record_.hints > 0) return;
   const std::int32_t total = state_.Total();
   if (total == 0) return;
   if (total < 15000 && !offer_results_below_15000_) return;

@@ -8,7 +8,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/advice.h"
 #include "engine/board_view.h"
 #include "engine/game_log.h"
 #include "engine/game_state.h"
@@ -53,6 +55,18 @@ class Game {
   // completed column with a wait (animation speed) comes back with wait_ms: the column stays in
   // view, the clock stands still and every other command is refused until FinishWait.
   Outcome PlaceCard(int column);
+  // Who placed a card: the player, or the demonstration. A game the demonstration placed a card
+  // in is neither offered to the results table nor reported to the log.
+  enum class Hand : std::uint8_t { kPlayer, kDemonstration };
+  Outcome PlaceCard(int column, Hand hand);
+  // A hint was shown for the card waiting: a game with hints is not offered to the results table,
+  // and its closing box says how many it had. Counts nothing with no card waiting.
+  void CountHint();
+  int hints() const { return static_cast<int>(record_.hints); }
+  bool demonstrated() const { return demonstrated_; }
+  // The moves of the game under way, or of the last one once it ended, each as the player saw
+  // it: from its first card, or from the level a saved game was loaded at.
+  const std::vector<PlayedMove>& played() const { return played_; }
   // The wait of a completed column is over: it is emptied for its bonus and the next card is
   // dealt. The outcome is the whole move, the placement included.
   Outcome FinishWait();
@@ -116,6 +130,8 @@ class Game {
   GameLog* log_ = nullptr;
   storage::GameRecord record_;  // of the game under way
   bool reported_ = false;       // its end has been told to the log
+  bool demonstrated_ = false;   // the demonstration placed a card in it
+  std::vector<PlayedMove> played_;
 };
 
 }  // namespace engine

@@ -22,7 +22,10 @@ bool HeldByAnotherCopy(const storage::FileError& error) {
 
 StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileSystem& fs,
                              WallTime now)
-    : file_(std::move(folder), fs), view_(view), now_(std::move(now)) {
+    : file_(folder, fs),
+      hinted_file_(folder, fs, storage::kHintedFileName, storage::kHintedThisVersionFileName),
+      view_(view),
+      now_(std::move(now)) {
   if (!now_) {
     now_ = [] {
       return std::chrono::duration_cast<std::chrono::seconds>(
@@ -33,21 +36,26 @@ StatisticsLog::StatisticsLog(std::string folder, BoardView& view, storage::FileS
 }
 
 StatisticsLog::~StatisticsLog() {
-  if (waiting_.empty()) return;
-  try {
-    file_.Add(waiting_, true);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "vimbo21: %zu finished games are lost to the statistics: %s\n",
-                 waiting_.size(), error.what());
+  for (auto [file, waiting] : {std::pair{&file_, &waiting_}, {&hinted_file_, &hinted_waiting_}}) {
+    if (waiting->empty()) continue;
+    try {
+      file->Add(*waiting, true);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "vimbo21: %zu finished games are lost to the statistics: %s\n",
+                   waiting->size(), error.what());
+    }
   }
 }
 
 void StatisticsLog::GameEnded(const storage::GameRecord& game) {
-  waiting_.push_back({game, now_()});
+  storage::StatisticsFile& file = game.hints > 0 ? hinted_file_ : file_;
+  std::vector<storage::StatisticsFile::DatedGame>& waiting =
+      game.hints > 0 ? hinted_waiting_ : waiting_;
+  waiting.push_back({game, now_()});
   try {
-    const storage::StatisticsFile::Outcome outcome = file_.Add(waiting_, false);
-    waiting_.clear();
-    Tell(outcome);
+    const storage::StatisticsFile::Outcome outcome = file.Add(waiting, false);
+    waiting.clear();
+    Tell(file, outcome);
     if (outcome.uncounted > 0) {
       view_.ShowInfo(view_.Translate(
           kContext, VIMBO21_TEXT("StatisticsLog",
@@ -62,38 +70,39 @@ void StatisticsLog::GameEnded(const storage::GameRecord& game) {
           "StatisticsLog",
           "Файл статистики \"%1\" сейчас занят другой копией игры.\r\nЭта игра не потеряна: она "
           "будет записана в статистику в конце следующей игры или при выходе из игры.");
-      view_.ShowInfo(board::WithArguments(view_.Translate(kContext, text), {file_.path()}));
+      view_.ShowInfo(board::WithArguments(view_.Translate(kContext, text), {file.path()}));
       return;
     }
     // The statistics lose these games; the result is still offered.
-    waiting_.clear();
+    waiting.clear();
     std::string message = error.PlayerMessage(Translator());
     if (error.set_aside_as()) {
-      message = SetAsideText(file_.path(), *error.set_aside_as(), Translator()) + "\r\n" + message;
+      message = SetAsideText(file.path(), *error.set_aside_as(), Translator()) + "\r\n" + message;
     }
     view_.ShowError(message);
   } catch (const std::bad_alloc&) {
-    waiting_.clear();
+    waiting.clear();
     view_.ShowError(view_.Translate(
         kContext,
         VIMBO21_TEXT("StatisticsLog", "Игра не записана в статистику: не хватило памяти.")));
   } catch (const std::exception&) {
-    waiting_.clear();
+    waiting.clear();
     view_.ShowError(view_.Translate(
         kContext, VIMBO21_TEXT("StatisticsLog",
                                "Игра не записана в статистику из-за непредвиденной ошибки.")));
   }
 }
 
-void StatisticsLog::Tell(const storage::StatisticsFile::Outcome& outcome) {
+void StatisticsLog::Tell(storage::StatisticsFile& file,
+                         const storage::StatisticsFile::Outcome& outcome) {
   if (outcome.newer_version && !told_newer_version_) {
     told_newer_version_ = true;
-    view_.ShowInfo(NewerVersionText(file_.path(), file_.this_version_path(), Translator()));
+    view_.ShowInfo(NewerVersionText(file.path(), file.this_version_path(), Translator()));
   }
   if (outcome.set_aside_as) {
-    view_.ShowInfo(SetAsideText(file_.path(), *outcome.set_aside_as, Translator()));
+    view_.ShowInfo(SetAsideText(file.path(), *outcome.set_aside_as, Translator()));
     try {
-      file_.Told(outcome, false);
+      file.Told(outcome, false);
     } catch (const storage::FileError&) {
       // Told again at the next game's end or opening of the statistics: better twice than never.
     }

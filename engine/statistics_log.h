@@ -32,6 +32,8 @@ class StatisticsLog : public GameLog {
   StatisticsLog& operator=(const StatisticsLog&) = delete;
 
   storage::StatisticsFile& file() { return file_; }
+  // The games played with hints, counted apart (storage::kHintedFileName).
+  storage::StatisticsFile& hinted_file() { return hinted_file_; }
 
   // Counts the game in the file, with the games still waiting, without waiting for the lock:
   // while another copy of the game holds it (stopped, say), the games wait in memory, the player
@@ -39,19 +41,25 @@ class StatisticsLog : public GameLog {
   // program's exit. A file kept aside, one of a newer version (once a run), and a game the file
   // cannot count are told in information boxes; a file error in the error box of the stored
   // files, with the keeping aside it came after, and the games are then lost; any other error
-  // (no memory, say) in the error box, in the player's language. The game's end goes on.
+  // (no memory, say) in the error box, in the player's language. The game's end goes on. A game
+  // with hints is counted so in hinted_file().
   void GameEnded(const storage::GameRecord& game) override;
 
-  // The games not yet written, oldest first.
+  // The games not yet written, oldest first; those with hints apart.
   const std::vector<storage::StatisticsFile::DatedGame>& waiting() const { return waiting_; }
+  const std::vector<storage::StatisticsFile::DatedGame>& hinted_waiting() const {
+    return hinted_waiting_;
+  }
 
  private:
   // The view's translation, for the texts of the stored files.
   board::Translator Translator() const;
   // Tells what an operation on the file found that the player must hear of.
-  void Tell(const storage::StatisticsFile::Outcome& outcome);
+  void Tell(storage::StatisticsFile& file, const storage::StatisticsFile::Outcome& outcome);
 
   storage::StatisticsFile file_;
+  storage::StatisticsFile hinted_file_;
+  std::vector<storage::StatisticsFile::DatedGame> hinted_waiting_;
   BoardView& view_;
   WallTime now_;
   std::vector<storage::StatisticsFile::DatedGame> waiting_;

@@ -39,6 +39,9 @@ struct GameRecord {
   std::int64_t columns_locked = 0;
   std::int64_t jokers = 0;  // jokers placed
   std::int64_t cards = 0;   // cards placed, jokers included
+  // Hints shown to the player during the game: a game with any counts apart from those played
+  // alone (not in the file of those).
+  std::int64_t hints = 0;
 
   bool operator==(const GameRecord&) const = default;
   // Whether the record can be that of a game: an ending and levels in range, figures no game

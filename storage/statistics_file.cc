@@ -282,8 +282,9 @@ bool IsOfNewerVersion(std::string_view text) {
   return version && *version > kVersion;
 }
 
-StatisticsFile::StatisticsFile(std::string folder, FileSystem& fs)
-    : file_(folder, kStatisticsFileName, fs), this_version_(folder, kThisVersionFileName, fs) {
+StatisticsFile::StatisticsFile(std::string folder, FileSystem& fs, std::string_view name,
+                               std::string_view this_version_name)
+    : file_(folder, name, fs), this_version_(folder, this_version_name, fs) {
   for (StoredFile* file : {&file_, &this_version_}) {
     file->KeepToOwnFolder();
     file->LimitReads(kMostStatisticsBytes);

@@ -47,6 +47,11 @@ inline constexpr std::string_view kSetAsideMark = ".damaged";
 // to a newer version of the game.
 inline constexpr std::string_view kThisVersionFileName = "statistics.21.version-2";
 
+// The games played with hints, counted apart in a file of their own in the same format, which
+// earlier versions of the game never open; and its file of this version's own.
+inline constexpr std::string_view kHintedFileName = "statistics-hints.21";
+inline constexpr std::string_view kHintedThisVersionFileName = "statistics-hints.21.version-2";
+
 // Larger than any text FormatStatistics writes (every level time counted to kMostGames, each
 // figure at its longest, comes to about 3.7 MB): a file past it is damaged, and no more of it is
 // read.
@@ -98,7 +103,11 @@ class StatisticsFile {
   // counted when it is missing). Only the file at its name in that folder is the statistics: a
   // link there is kept aside like any other thing that is not a file (StoredFile::
   // KeepToOwnFolder), and reads stop past kMostStatisticsBytes.
-  explicit StatisticsFile(std::string folder, FileSystem& fs = FileSystem::Default());
+  // name and this_version_name: the file's name and that of this version's own (the games with
+  // hints are kept in kHintedFileName).
+  explicit StatisticsFile(std::string folder, FileSystem& fs = FileSystem::Default(),
+                          std::string_view name = kStatisticsFileName,
+                          std::string_view this_version_name = kThisVersionFileName);
 
   const std::string& path() const { return file_.path(); }
   // Where this version counts while the file belongs to a newer one.

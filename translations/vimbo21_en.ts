@@ -101,6 +101,27 @@ On to the next level!</translation>
             <numerusform>A game of %n minutes per level is not recorded in the results.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>The demonstration played in this game: it is recorded neither in the results nor in the statistics.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game with %n hint is not recorded in the results.</numerusform>
+            <numerusform>A game with %n hints is not recorded in the results.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>A game with %n hint is not recorded in the results.</numerusform>
+            <numerusform>A game with %n hints is not recorded in the results.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -204,7 +225,7 @@ On to the next level!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>This game is not counted in the statistics: they already hold as many games as they can count.<byte value="xd"/>
@@ -228,7 +249,7 @@ This game is not lost: it will be written to the statistics at the end of the ne
         <translation>The game was not written to the statistics because of an unexpected error.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>The statistics file &quot;%1&quot; cannot be read: it is damaged or is not a file.<byte value="xd"/>
@@ -455,7 +476,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Game board</translation>
     </message>
@@ -475,6 +496,11 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Time</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demo: any key or click stops it</translation>
     </message>
 </context>
 <context>
@@ -519,7 +545,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Load Game</translation>
@@ -627,16 +653,34 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>&amp;About Vimbo 21...</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-77"/>
         <source>Сост&amp;ояние игры</source>
         <comment>Game menu</comment>
         <translation>Game &amp;Status</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+64"/>
         <source>Зв&amp;ук</source>
         <comment>Settings menu</comment>
         <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <location line="-59"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Hint</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Demo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Game Review...</translation>
     </message>
 </context>
 <context>
@@ -647,7 +691,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>© 2025–2026 The Vimbo 21 Team</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>No skins found!</translation>
     </message>
@@ -662,7 +706,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>The skin has an error.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+137"/>
+        <location filename="../ui/main_window.cc" line="+303"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Paused</translation>
@@ -682,6 +726,21 @@ E-mail: %3</source>
         <translation>%1<byte value="xd"/>
 Website: %2<byte value="xd"/>
 E-mail: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/main_window.cc" line="-100"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demo: any key stops it</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Demo stopped</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>The game review is shown once a game has ended.</translation>
     </message>
 </context>
 <context>
@@ -825,6 +884,134 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Move %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>level %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>card: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>placed in column %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>advised: column %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>lost: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Card</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Advised</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Lost</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n move</numerusform>
+            <numerusform>%n moves</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>jack</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>queen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>king</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>ace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Разбор игры</source>
+        <translation>Game Review</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Moves that cost points</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-124"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Moves as the advisor&apos;s: %1 of %2. Expected loss: %3.</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -947,7 +1134,7 @@ game.&lt;/p&gt;</translation>
 “Game → End Game” (Ctrl+E) ends the current game and tallies its score.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1032,7 +1219,7 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-116"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -1043,6 +1230,33 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
 screen): then play with the digits on the main keys, or with Tab and Enter. F3 (“Game → Game
 Status”) says how the game stands: the level, the current card, the score, the cards left, the
 time and the locked columns.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Hint, demo and game review&lt;/h3&gt;
+&lt;p&gt;“Game → Hint” (H) marks on the table the column the program advises, and says why; again for
+the same card, the next best column. The mark goes when the next card comes. A game with a hint
+is not recorded in the results and is counted apart in the statistics.&lt;/p&gt;
+&lt;p&gt;“Game → Demo” (D) plays by itself, about a card a second (faster with the animation “Very
+Fast”), and starts a new game when none is under way. Any key or click stops the demo and hands
+the game back to you. A game in which the demo played is recorded neither in the results nor in
+the statistics.&lt;/p&gt;
+&lt;p&gt;“Game → Game Review...”, after a game has ended, shows the moves that cost points: the
+move&apos;s number, the level, the card, the column it went to, the program&apos;s advice and the
+expected loss, and at the top how many moves matched the advice and how many points were lost in
+all.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -1205,7 +1419,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Paused: press P to resume</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+48"/>
         <source>Столбец %1: закрыт, перебор, %2</source>
         <extracomment>A locked column: %1 is its number, %2 how many cards it holds (&quot;3 cards&quot;).</extracomment>
         <translation>Column %1: locked, bust, %2</translation>
@@ -1228,7 +1442,7 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>Column %1: %2</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-65"/>
         <source>Подождите</source>
         <translation>Wait</translation>
     </message>
@@ -1236,6 +1450,36 @@ time and the locked columns.&lt;/p&gt;</translation>
         <location line="+10"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>The clock is not running: no pause needed</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>makes 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>five cards, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>locks: %1, +%2 at the level&apos;s end</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>makes %1, no risk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>makes %1, %2 % risk of passing 21</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Hint: column %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1476,12 +1720,12 @@ time and the locked columns.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1497,12 +1741,12 @@ time and the locked columns.&lt;/p&gt;</translation>
         <translation>no limit</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+31"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>games</translation>
@@ -1525,11 +1769,26 @@ time and the locked columns.&lt;/p&gt;</translation>
         <extracomment>%1 is the level&apos;s number and name, &quot;1, easy&quot;.</extracomment>
         <translation>Level %1</translation>
     </message>
+    <message>
+        <location line="-21"/>
+        <source>Игр с подсказками</source>
+        <translation>Games with hints</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Best total with hints</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Average total with hints</translation>
+    </message>
 </context>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Time left</translation>

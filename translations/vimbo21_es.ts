@@ -101,6 +101,27 @@ La partida se ha guardado automáticamente.<byte value="xd"/>
             <numerusform>Una partida de %n minutos por nivel no se registra en los resultados.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>En esta partida jugó la demostración: no se registra ni en los resultados ni en las estadísticas.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partida con %n pista no se registra en los resultados.</numerusform>
+            <numerusform>Una partida con %n pistas no se registra en los resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Una partida con %n pista no se registra en los resultados.</numerusform>
+            <numerusform>Una partida con %n pistas no se registra en los resultados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -204,7 +225,7 @@ La partida se ha guardado automáticamente.<byte value="xd"/>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Esta partida no se cuenta en las estadísticas: ya contienen tantas partidas como pueden contar.<byte value="xd"/>
@@ -228,7 +249,7 @@ Esta partida no se pierde: se anotará en las estadísticas al final de la próx
         <translation>La partida no se ha anotado en las estadísticas por un error inesperado.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>No se puede leer el archivo de estadísticas «%1»: está dañado o no es un archivo.<byte value="xd"/>
@@ -455,7 +476,7 @@ Se ha guardado como «%2» y las estadísticas empiezan de cero.</translation>
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Mesa de juego</translation>
     </message>
@@ -475,6 +496,11 @@ Se ha guardado como «%2» y las estadísticas empiezan de cero.</translation>
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Tiempo</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demostración: cualquier tecla o clic la detiene</translation>
     </message>
 </context>
 <context>
@@ -525,7 +551,25 @@ Se ha guardado como «%2» y las estadísticas empiezan de cero.</translation>
         <translation>&amp;Estado de la partida</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>P&amp;ista</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Demostración</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>Aná&amp;lisis de la partida...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Cargar partida</translation>
@@ -667,12 +711,27 @@ Sitio web: %2<byte value="xd"/>
 Correo: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>¡No se ha encontrado ningún tema!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demostración: cualquier tecla la detiene</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Demostración detenida</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>El análisis de la partida estará disponible cuando la partida termine.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>En pausa</translation>
@@ -825,6 +884,134 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Jugada %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>nivel %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>carta: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>puesta en la columna %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>consejo: columna %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>pérdida: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Jugada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Pérdida</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n jugada</numerusform>
+            <numerusform>%n jugadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>jota</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>reina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>rey</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>comodín</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Jugadas como las del asesor: %1 de %2. Pérdida esperada: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Jugadas que costaron puntos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -963,6 +1150,34 @@ y cuenta su puntuación.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Pista, demostración y análisis&lt;/h3&gt;
+&lt;p&gt;«Partida → Pista» (H) marca en la mesa la columna que aconseja el programa y dice por qué;
+otra vez para la misma carta, la siguiente mejor columna. La marca desaparece con la carta
+siguiente. Una partida en la que se usó una pista no se registra en los resultados y se cuenta
+aparte en las estadísticas.&lt;/p&gt;
+&lt;p&gt;«Partida → Demostración» (D) juega sola, más o menos una carta por segundo (más deprisa con
+la animación «Muy rápida»), y empieza una partida nueva si no hay ninguna. Cualquier tecla o clic
+detiene la demostración y te devuelve la partida. Una partida en la que jugó la demostración no
+se registra ni en los resultados ni en las estadísticas.&lt;/p&gt;
+&lt;p&gt;«Partida → Análisis de la partida...», cuando la partida ha terminado, muestra las jugadas que
+costaron puntos: el número de la jugada, el nivel, la carta, la columna donde fue, el consejo del
+programa y la pérdida esperada, y arriba, cuántas jugadas coincidieron con el consejo y cuántos
+puntos se perdieron en total.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1216,6 +1431,36 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>El reloj está parado: no hace falta pausa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>llega a 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>cinco cartas, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>se bloquea: %1, +%2 al final del nivel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>llega a %1, sin riesgo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>llega a %1, %2&#xa0;% de riesgo de pasarse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Pista: columna %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1479,12 +1724,12 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -1500,12 +1745,27 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <translation>sin límite</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>¿Restablecer las estadísticas de las partidas con esta duración del nivel? Se olvidarán para siempre.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Partidas con pistas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Mejor resultado con pistas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Resultado medio con pistas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>partidas</translation>
@@ -1532,7 +1792,7 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Tiempo restante</translation>

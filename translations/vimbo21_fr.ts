@@ -101,6 +101,27 @@ Place au niveau suivant&#xa0;!</translation>
             <numerusform>Une partie de %n minutes par niveau n&apos;est pas inscrite dans les résultats.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>La démonstration a joué dans cette partie&#xa0;: elle n&apos;est inscrite ni dans les résultats ni dans les statistiques.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Une partie avec %n indice n&apos;est pas inscrite dans les résultats.</numerusform>
+            <numerusform>Une partie avec %n indices n&apos;est pas inscrite dans les résultats.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Une partie avec %n indice n&apos;est pas inscrite dans les résultats.</numerusform>
+            <numerusform>Une partie avec %n indices n&apos;est pas inscrite dans les résultats.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -204,7 +225,7 @@ Place au niveau suivant&#xa0;!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Cette partie n&apos;est pas comptée dans les statistiques&#xa0;: elles contiennent déjà autant de parties qu&apos;elles peuvent en compter.<byte value="xd"/>
@@ -228,7 +249,7 @@ Cette partie n&apos;est pas perdue&#xa0;: elle sera inscrite dans les statistiqu
         <translation>La partie n&apos;a pas été inscrite dans les statistiques à cause d&apos;une erreur inattendue.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Impossible de lire le fichier de statistiques «&#xa0;%1&#xa0;»&#xa0;: il est endommagé ou ce n&apos;est pas un fichier.<byte value="xd"/>
@@ -455,7 +476,7 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Table de jeu</translation>
     </message>
@@ -475,6 +496,11 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Temps</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Démonstration&#xa0;: une touche ou un clic l&apos;arrête</translation>
     </message>
 </context>
 <context>
@@ -525,7 +551,25 @@ Il a été conservé sous le nom «&#xa0;%2&#xa0;», et les statistiques reparte
         <translation>É&amp;tat de la partie</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Indice</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Démonstration</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Analyse de la partie...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Charger la partie</translation>
@@ -667,12 +711,27 @@ Site web&#xa0;: %2<byte value="xd"/>
 E-mail&#xa0;: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Aucun thème trouvé&#xa0;!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Démonstration&#xa0;: une touche l&apos;arrête</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Démonstration arrêtée</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>L&apos;analyse de la partie sera disponible quand la partie sera terminée.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>En pause</translation>
@@ -825,6 +884,134 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Coup %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>niveau %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>carte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>posée dans la colonne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>conseil&#xa0;: colonne %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>perte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Coup</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Conseil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Perte</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>valet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>dame</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>roi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>as</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>joker</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Coups conformes au conseiller&#xa0;: %1 sur %2. Perte attendue&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Coups qui ont coûté des points</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -963,6 +1150,34 @@ cours et compte ses points.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Indice, démonstration et analyse&lt;/h3&gt;
+&lt;p&gt;«&#xa0;Partie → Indice&#xa0;» (H) marque sur la table la colonne que conseille le programme, et dit
+pourquoi&#xa0;; une seconde fois pour la même carte, la colonne suivante la meilleure. La marque
+disparaît avec la carte suivante. Une partie où un indice a servi n&apos;est pas inscrite dans les
+résultats et est comptée à part dans les statistiques.&lt;/p&gt;
+&lt;p&gt;«&#xa0;Partie → Démonstration&#xa0;» (D) joue toute seule, à peu près une carte par seconde (plus vite
+avec l&apos;animation «&#xa0;Très rapide&#xa0;»), et commence une nouvelle partie s&apos;il n&apos;y en a pas. Une touche
+ou un clic arrête la démonstration et vous rend la partie. Une partie où la démonstration a joué
+n&apos;est inscrite ni dans les résultats ni dans les statistiques.&lt;/p&gt;
+&lt;p&gt;«&#xa0;Partie → Analyse de la partie...&#xa0;», une fois la partie terminée, montre les coups qui ont
+coûté des points&#xa0;: le numéro du coup, le niveau, la carte, la colonne où elle est allée, le
+conseil du programme et la perte attendue, et en haut, combien de coups ont suivi le conseil et
+combien de points ont été perdus en tout.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1218,6 +1433,36 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>L&apos;horloge est arrêtée&#xa0;: pas besoin de pause</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>fait 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>cinq cartes, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>se bloque&#xa0;: %1, +%2 à la fin du niveau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>fait %1, sans risque</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>fait %1, %2&#xa0;% de risque de dépasser 21</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Indice&#xa0;: colonne %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1481,12 +1726,12 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1502,12 +1747,27 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         <translation>sans limite</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Réinitialiser les statistiques des parties jouées avec cette durée de niveau&#xa0;? Elles seront oubliées définitivement.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Parties avec indices</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Meilleur résultat avec indices</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Résultat moyen avec indices</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>parties</translation>
@@ -1534,7 +1794,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Temps restant</translation>

@@ -101,6 +101,27 @@ Vamos para o próximo nível!</translation>
             <numerusform>Um jogo de %n minutos por nível não entra na tabela de resultados.</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+4"/>
+        <source>В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику.</source>
+        <translation>Este jogo teve a demonstração: ele não entra nem na tabela de resultados nem nas estatísticas.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>Игра с %n подсказкой в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Um jogo com %n dica não entra na tabela de resultados.</numerusform>
+            <numerusform>Um jogo com %n dicas não entra na tabela de resultados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Игра с %n подсказками в таблицу результатов не заносится.</source>
+        <translation>
+            <numerusform>Um jogo com %n dica não entra na tabela de resultados.</numerusform>
+            <numerusform>Um jogo com %n dicas não entra na tabela de resultados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -204,7 +225,7 @@ Vamos para o próximo nível!</translation>
 <context>
     <name>StatisticsLog</name>
     <message>
-        <location filename="../engine/statistics_log.cc" line="+53"/>
+        <location filename="../engine/statistics_log.cc" line="+61"/>
         <source>Эта игра не учтена в статистике: в ней уже столько игр, сколько она может сосчитать.<byte value="xd"/>
 Сбросьте статистику, чтобы считать игры дальше.</source>
         <translation>Este jogo não foi contado nas estatísticas: elas já têm tantos jogos quantos conseguem contar.<byte value="xd"/>
@@ -228,7 +249,7 @@ Este jogo não se perdeu: ele será registrado nas estatísticas no fim do próx
         <translation>O jogo não foi registrado nas estatísticas por causa de um erro inesperado.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Файл статистики &quot;%1&quot; не удаётся прочитать: он повреждён или это не файл.<byte value="xd"/>
 Он сохранён как &quot;%2&quot;, а статистика начата заново.</source>
         <translation>Não é possível ler o arquivo de estatísticas “%1”: ele está danificado ou não é um arquivo.<byte value="xd"/>
@@ -455,7 +476,7 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
 <context>
     <name>ui::BoardWidget</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="+34"/>
+        <location filename="../ui/board/board_widget.cc" line="+35"/>
         <source>Игровое поле</source>
         <translation>Mesa de jogo</translation>
     </message>
@@ -475,6 +496,11 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
         <source>Время</source>
         <extracomment>The board&apos;s clock as a screen reader names it, before its value: the time left in the level (or played, without a time limit).</extracomment>
         <translation>Tempo</translation>
+    </message>
+    <message>
+        <location line="+117"/>
+        <source>Демонстрация: любая клавиша или щелчок — стоп</source>
+        <translation>Demonstração: qualquer tecla ou clique a interrompe</translation>
     </message>
 </context>
 <context>
@@ -525,7 +551,25 @@ Ele foi guardado como “%2”, e as estatísticas recomeçam do zero.</translat
         <translation>Es&amp;tado do jogo</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>Подс&amp;казка</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>&amp;Демонстрация</source>
+        <comment>Game menu</comment>
+        <translation>De&amp;monstração</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Раз&amp;бор игры...</source>
+        <comment>Game menu</comment>
+        <translation>&amp;Análise do jogo...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>За&amp;грузить</source>
         <comment>Game menu</comment>
         <translation>&amp;Carregar jogo</translation>
@@ -667,12 +711,27 @@ Site: %2<byte value="xd"/>
 E-mail: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+155"/>
+        <location filename="../ui/main_window.cc" line="+185"/>
         <source>Ни одного скина не найдено!</source>
         <translation>Nenhum tema encontrado!</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+207"/>
+        <source>Демонстрация: любая клавиша — стоп</source>
+        <translation>Demonstração: qualquer tecla a interrompe</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Демонстрация остановлена</source>
+        <translation>Demonstração interrompida</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Разбор игры появится, когда игра будет закончена.</source>
+        <translation>A análise do jogo aparece quando o jogo terminar.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Em pausa</translation>
@@ -825,6 +884,134 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
 </context>
 <context>
+    <name>ui::ReviewModel</name>
+    <message>
+        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <source>Ход %1</source>
+        <translation>Jogada %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>уровень %1</source>
+        <translation>nível %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>карта: %1</source>
+        <translation>carta: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>положена в столбец %1</source>
+        <translation>colocada na coluna %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>совет: столбец %1</source>
+        <translation>sugestão: coluna %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>потеря: %1</source>
+        <translation>perda: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ход</source>
+        <translation>Jogada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Уровень</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Карта</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Столбец</source>
+        <translation>Coluna</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Совет</source>
+        <translation>Sugestão</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Потеря</source>
+        <translation>Perda</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ReviewWindow</name>
+    <message numerus="yes">
+        <location line="-118"/>
+        <source>%n хода</source>
+        <translation>
+            <numerusform>%n jogada</numerusform>
+            <numerusform>%n jogadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>%n ходов</source>
+        <translation>
+            <numerusform>%n jogada</numerusform>
+            <numerusform>%n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>валет</source>
+        <translation>valete</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>дама</source>
+        <translation>dama</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>король</source>
+        <translation>rei</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>туз</source>
+        <translation>ás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>джокер</source>
+        <translation>curinga</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
+        <translation>Jogadas iguais às do conselheiro: %1 de %2. Perda esperada: %3.</translation>
+    </message>
+    <message>
+        <location line="+105"/>
+        <source>Разбор игры</source>
+        <translation>Análise do jogo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ходы, стоившие очков</source>
+        <translation>Jogadas que custaram pontos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>ui::RulesWindow</name>
     <message>
         <location filename="../ui/windows/rules_window.cc" line="+20"/>
@@ -962,6 +1149,33 @@ pontuação.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;h3&gt;Подсказка, демонстрация и разбор&lt;/h3&gt;
+&lt;p&gt;«Игра → Подсказка» (H) отмечает на столе столбец, который советует программа, и говорит
+почему; ещё раз для той же карты — следующий по силе столбец. Отметка пропадает с новой картой.
+Игра, в которой была подсказка, не заносится в таблицу результатов и считается в статистике
+отдельно.&lt;/p&gt;
+&lt;p&gt;«Игра → Демонстрация» (D) играет сама, примерно карта в секунду (при анимации «Очень быстро» —
+быстрее), и начинает новую игру, если её нет. Любая клавиша или щелчок останавливает
+демонстрацию и возвращает игру вам. Игра, в которой ходила демонстрация, не заносится ни в
+таблицу результатов, ни в статистику.&lt;/p&gt;
+&lt;p&gt;«Игра → Разбор игры...» после конца игры показывает ходы, которые стоили очков: номер хода,
+уровень, карту, столбец, куда она легла, совет программы и ожидаемую потерю, а сверху — сколько
+ходов совпало с советом и сколько очков потеряно всего.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dica, demonstração e análise&lt;/h3&gt;
+&lt;p&gt;“Jogo → Dica” (H) marca na mesa a coluna que o programa sugere e diz por quê; de novo para a
+mesma carta, a próxima melhor coluna. A marca some quando vem a carta seguinte. Um jogo em que
+se usou uma dica não entra na tabela de resultados e é contado à parte nas estatísticas.&lt;/p&gt;
+&lt;p&gt;“Jogo → Demonstração” (D) joga sozinha, mais ou menos uma carta por segundo (mais rápido com a
+animação “Muito rápida”), e começa um novo jogo se não houver nenhum. Qualquer tecla ou clique
+interrompe a demonstração e devolve o jogo a você. Um jogo em que a demonstração jogou não entra
+nem na tabela de resultados nem nas estatísticas.&lt;/p&gt;
+&lt;p&gt;“Jogo → Análise do jogo...”, depois que o jogo termina, mostra as jogadas que custaram pontos:
+o número da jogada, o nível, a carta, a coluna onde ela foi colocada, a sugestão do programa e a
+perda esperada, e no alto, quantas jogadas seguiram a sugestão e quantos pontos foram perdidos ao
+todo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>&lt;h3&gt;Пауза&lt;/h3&gt;
 &lt;p&gt;«Игра → Пауза» (P или Pause) останавливает часы и закрывает стол; P, Pause или щелчок по столу
 продолжают игру. Пока окно игры не активно (другая программа, окно свёрнуто, открыты правила,
@@ -1215,6 +1429,36 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         <location line="+4"/>
         <source>Время стоит: пауза не нужна</source>
         <translation>O relógio está parado: não precisa de pausa</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>станет 21, +%1</source>
+        <translation>chega a 21, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>пять карт, +%1</source>
+        <translation>cinco cartas, +%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>закроется: %1, +%2 в конце уровня</source>
+        <translation>bloqueia: %1, +%2 no fim do nível</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>станет %1, без риска</source>
+        <translation>chega a %1, sem risco</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>станет %1, риск перебора %2 %</source>
+        <translation>chega a %1, %2% de risco de estourar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Подсказка: столбец %1, %2</source>
+        <translation>Dica: coluna %1, %2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -1478,12 +1722,12 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
     </message>
     <message>
         <location line="+4"/>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Сбросить</source>
         <translation>Zerar</translation>
     </message>
     <message>
-        <location line="-61"/>
+        <location line="-66"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -1499,12 +1743,27 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         <translation>sem limite</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+26"/>
         <source>Сбросить статистику игр с этим временем уровня? Они будут забыты, и вернуть их будет нельзя.</source>
         <translation>Zerar as estatísticas dos jogos com este tempo por nível? Elas serão esquecidas para sempre.</translation>
     </message>
     <message>
         <location line="+19"/>
+        <source>Игр с подсказками</source>
+        <translation>Jogos com dicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Лучший результат с подсказками</source>
+        <translation>Melhor resultado com dicas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Средний результат с подсказками</source>
+        <translation>Resultado médio com dicas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>jogos</translation>
@@ -1531,7 +1790,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
 <context>
     <name>ui::TimeBar</name>
     <message>
-        <location filename="../ui/board/board_widget.cc" line="-16"/>
+        <location filename="../ui/board/board_widget.cc" line="-133"/>
         <location filename="../ui/board/time_bar.cc" line="+30"/>
         <source>Осталось времени</source>
         <translation>Tempo restante</translation>

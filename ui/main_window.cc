@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -13,6 +14,7 @@
 #include "board/board.h"
 #include "skins/discovery.h"
 #include "ui/accessibility.h"
+#include "ui/advice_runner.h"
 #include "ui/board/board_widget.h"
 #include "ui/board/pause_cover.h"
 #include "ui/board/skin_loading.h"
@@ -31,6 +33,7 @@
 #include "ui/speech/move_narration.h"
 #include "ui/speech/spoken_texts.h"
 #include "ui/windows/results_window.h"
+#include "ui/windows/review_window.h"
 #include "ui/windows/rules_window.h"
 #include "ui/windows/statistics_window.h"
 
@@ -79,6 +82,11 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(menu_, &MainMenu::endGame, this, &MainWindow::EndGame);
   connect(menu_, &MainMenu::pause, this, &MainWindow::TogglePause);
   connect(menu_, &MainMenu::sayStanding, this, &MainWindow::SayStanding);
+  connect(menu_, &MainMenu::hint, this, &MainWindow::Hint);
+  connect(menu_, &MainMenu::demonstrationToggled, this, &MainWindow::ToggleDemonstration);
+  connect(menu_, &MainMenu::showReview, this, &MainWindow::ShowReview);
+  demonstration_timer_ = new QTimer(this);
+  connect(demonstration_timer_, &QTimer::timeout, this, &MainWindow::OnDemonstrationTick);
   connect(menu_, &MainMenu::loadGame, this, &MainWindow::LoadGame);
   connect(menu_, &MainMenu::showResults, this, &MainWindow::ShowResults);
   connect(menu_, &MainMenu::showStatistics, this, &MainWindow::ShowStatistics);
@@ -106,7 +114,28 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   game_->set_log(statistics_.get());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  if (demonstrating_) qApp->removeEventFilter(this);
+}
+
+AdviceRunner& MainWindow::advice() {
+  if (advice_ == nullptr) {
+    advice_ = new AdviceRunner(this);
+    connect(advice_, &AdviceRunner::ranked, this, &MainWindow::OnRanked);
+    connect(advice_, &AdviceRunner::reviewed, this, [this](const engine::GameReview& review) {
+      review_window().Show(review);
+      review_window().exec();  // modal, and the clock paused, as for the results
+    });
+  }
+  return *advice_;
+}
+
+ReviewWindow& MainWindow::review_window() {
+  if (review_window_ == nullptr) review_window_ = new ReviewWindow(this);
+  return *review_window_;
+}
+
+int MainWindow::hint_column() const { return board_->hint(); }
 
 ResultsWindow& MainWindow::results_window() {
   // Made when first wanted: most games start without ever showing it.
@@ -123,6 +152,7 @@ StatisticsWindow& MainWindow::statistics_window() {
   if (statistics_window_ == nullptr) {
     statistics_window_ =
         new StatisticsWindow(statistics_->file(), storage::kStandardLevelTime, dialogs_, this);
+    statistics_window_->SetHintedFile(&statistics_->hinted_file());
   }
   return *statistics_window_;
 }
@@ -208,7 +238,13 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
   --engine_depth_;
   FollowClock();
   // An error ended it: its box is what the player is told.
-  if (!outcome) return outcome;
+  if (!outcome) {
+    CardChanged();
+    return outcome;
+  }
+  if (outcome->placed() || outcome->new_board || outcome->game_over || outcome->dealt != 0) {
+    CardChanged();
+  }
   if (outcome->result_entered) result_entered_ = true;
   if (outcome->wait_ms > 0) {
     // The completed column stays in view; the move is told once it is emptied.
@@ -271,6 +307,166 @@ void MainWindow::LoadGame() {
   // A paused game has a clock, and a game whose clock runs is not replaced by the saved one.
   if (Busy()) return;
   Play([&] { return game_->LoadSavedGame(); });
+}
+
+// ---- The advisor ----
+
+void MainWindow::CardChanged() {
+  // A ranking on its way is for a card that has gone: the advisor stops.
+  if (ranking_asked_) advice_->Cancel();
+  ++card_serial_;
+  ranking_.clear();
+  ranking_asked_ = false;
+  hint_index_ = -1;
+  hint_wanted_ = false;
+  board_->ShowHint(0);
+}
+
+void MainWindow::AskAdvisor() {
+  if (ranking_serial_ == card_serial_ && !ranking_.empty()) {
+    OnRanked(card_serial_, ranking_);
+    return;
+  }
+  if (ranking_asked_) return;
+  ranking_asked_ = true;
+  advice().Rank(engine::PositionOf(game_->state()), card_serial_);
+}
+
+void MainWindow::OnRanked(int question, const std::vector<engine::ColumnValue>& ranking) {
+  if (question != card_serial_) return;
+  ranking_asked_ = false;
+  if (ranking_serial_ != question) hint_index_ = -1;
+  ranking_ = ranking;
+  ranking_serial_ = question;
+  if (hint_wanted_) RevealHint();
+  if (demonstration_move_wanted_) PlaceDemonstrationCard();
+}
+
+void MainWindow::Hint() {
+  if (Busy()) return;
+  if (clock_->paused()) {  // the board is covered: nothing of it is shown
+    sound_->Nothing();
+    board_->announcer().Announce(PausedKeyText());
+    return;
+  }
+  if (!game_->active() || game_->state().current_kind == 0) {
+    sound_->Nothing();
+    board_->announcer().Announce(RefusalText(engine::Refusal::kNoGame, 0));
+    return;
+  }
+  hint_wanted_ = true;
+  AskAdvisor();
+}
+
+void MainWindow::RevealHint() {
+  hint_wanted_ = false;
+  if (ranking_.empty() || Busy() || clock_->paused()) return;
+  hint_index_ = (hint_index_ + 1) % static_cast<int>(ranking_.size());
+  const int column = ranking_[static_cast<std::size_t>(hint_index_)].column;
+  game_->CountHint();
+  board_->ShowHint(column);
+  board_->announcer().Announce(
+      HintText(column, engine::ReasonFor(engine::PositionOf(game_->state()), column)));
+}
+
+int MainWindow::DemonstrationInterval() const { return speed_ == 1 ? 400 : 1000; }
+
+void MainWindow::ToggleDemonstration() {
+  if (demonstrating_) {
+    StopDemonstration(true);
+    return;
+  }
+  if (Busy()) return;
+  if (clock_->paused()) {
+    sound_->Nothing();
+    board_->announcer().Announce(PausedKeyText());
+    return;
+  }
+  if (!game_->active()) NewGame();
+  if (!game_->active()) return;
+  demonstrating_ = true;
+  menu_->demonstration().setChecked(true);
+  board_->ShowDemonstration(true);
+  qApp->installEventFilter(this);
+  demonstration_timer_->start(DemonstrationInterval());
+  board_->announcer().Announce(tr("Демонстрация: любая клавиша — стоп"));
+}
+
+void MainWindow::OnDemonstrationTick() {
+  if (!demonstrating_) return;
+  if (!game_->active()) {
+    StopDemonstration(false);
+    return;
+  }
+  // A box of the rules, the column's wait or a pause: the demonstration waits with the player.
+  if (Busy() || clock_->paused() || QApplication::activeModalWidget() != nullptr) return;
+  demonstration_move_wanted_ = true;
+  AskAdvisor();
+}
+
+void MainWindow::PlaceDemonstrationCard() {
+  demonstration_move_wanted_ = false;
+  if (!demonstrating_ || ranking_.empty() || Busy() || clock_->paused()) return;
+  const int column = ranking_.front().column;
+  Play([&] { return game_->PlaceCard(column, engine::Game::Hand::kDemonstration); });
+  if (demonstrating_ && !game_->active()) StopDemonstration(false);
+}
+
+void MainWindow::StopDemonstration(bool say) {
+  if (!demonstrating_) return;
+  demonstrating_ = false;
+  demonstration_move_wanted_ = false;
+  demonstration_timer_->stop();
+  qApp->removeEventFilter(this);
+  menu_->demonstration().setChecked(false);
+  board_->ShowDemonstration(false);
+  if (say) {
+    board_->announcer().Announce(tr("Демонстрация остановлена") + QLatin1String(". ") +
+                                 StandingText());
+  }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (!demonstrating_) return QMainWindow::eventFilter(watched, event);
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride &&
+      type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  // A box's keys and clicks are the box's: the demonstration goes on once it is closed.
+  if (QApplication::activeModalWidget() != nullptr) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (widget == nullptr || widget->window() != this) return false;
+  if (type == QEvent::KeyPress || type == QEvent::ShortcutOverride) {
+    // A modifier alone presses nothing.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+      case Qt::Key_AltGr:
+        return false;
+      default:
+        break;
+    }
+  }
+  // Taken here, so that no shortcut runs: the key press that follows stops the demonstration.
+  if (type == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  StopDemonstration(true);
+  return true;
+}
+
+void MainWindow::ShowReview() {
+  if (Busy()) return;
+  if (game_->active() || game_->played().empty()) {
+    sound_->Nothing();
+    dialogs_.Info(this, tr("Разбор игры появится, когда игра будет закончена."));
+    return;
+  }
+  advice().Review(game_->played());
 }
 
 // ---- The player's pause ----
@@ -345,6 +541,8 @@ void MainWindow::hideEvent(QHideEvent* event) {
 
 void MainWindow::SetSpeed(int speed) {
   if (Busy() || speed < 1 || speed > 3) return;
+  speed_ = speed;
+  if (demonstrating_) demonstration_timer_->setInterval(DemonstrationInterval());
   menu_->speeds().Check(menu_->speeds().items()[static_cast<std::size_t>(speed - 1)]);
   game_->SetAnimationSpeed(speed);
 }

@@ -25,6 +25,7 @@ class QTimer;
 
 namespace ui {
 
+class AdviceRunner;
 class BoardWidget;
 class LevelClock;
 class MainMenu;
@@ -32,6 +33,7 @@ class ResultsWindow;
 namespace sound {
 class SoundPlayer;
 }
+class ReviewWindow;
 class RulesWindow;
 class SkinMenu;
 class StatisticsWindow;
@@ -51,6 +53,13 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   ResultsWindow& results_window();
   RulesWindow& rules_window();
   StatisticsWindow& statistics_window();
+  ReviewWindow& review_window();
+  // The advisor's thread, made when first asked for: until then nothing of the advisor exists.
+  AdviceRunner& advice();
+  bool advice_made() const { return advice_ != nullptr; }
+  // The column the hint marks, 0 for none; whether the demonstration plays.
+  int hint_column() const;
+  bool demonstrating() const { return demonstrating_; }
   // True once start-up found no skin: the window has closed and the program is to end.
   bool start_failed() const { return start_failed_; }
   const std::vector<QAction*>& skin_items() const;
@@ -109,6 +118,14 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void ColumnClick(int column);
   // F3: the game as it stands, to a screen reader.
   void SayStanding();
+  // "Подсказка": the advisor's column for the card marked and told; asked again for the same
+  // card, the next best one. With no card it counts for nothing and says so.
+  void Hint();
+  // "Демонстрация": the game plays itself with the advisor's columns (a new one when none is
+  // under way), until any key or click hands it back; chosen again, it stops.
+  void ToggleDemonstration();
+  // "Разбор игры": the last finished game's moves against the advisor's.
+  void ShowReview();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -116,6 +133,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // While the demonstration plays: the key or click that stops it, before anything else sees it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The window is away when another window is active, or it is minimised or hidden.
@@ -136,6 +155,19 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   std::optional<engine::Outcome> Play(Command command);
   // The level's clock runs or stands as the rules' clock does.
   void FollowClock();
+  // The card waiting changed (placed, dealt, a new board): the advice for the old one is gone.
+  void CardChanged();
+  // The advisor's ranking for the card waiting is asked for, unless it is known or on its way.
+  void AskAdvisor();
+  void OnRanked(int question, const std::vector<engine::ColumnValue>& ranking);
+  // The next column of the ranking marked and told, counted as a hint.
+  void RevealHint();
+  // The demonstration's pace, and its move: the best column for the card.
+  void OnDemonstrationTick();
+  void PlaceDemonstrationCard();
+  // The demonstration stops; said, unless quietly (the game it played has ended).
+  void StopDemonstration(bool say);
+  int DemonstrationInterval() const;
 
   storage::Locations locations_;
   Dialogs& dialogs_;
@@ -158,6 +190,19 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   bool result_entered_ = false;  // since the results window was last shown
   int engine_depth_ = 0;
   QTimer* wait_timer_ = nullptr;  // the end of a completed column's wait
+  int speed_ = 2;                 // the animation speed chosen
+
+  AdviceRunner* advice_ = nullptr;
+  ReviewWindow* review_window_ = nullptr;
+  int card_serial_ = 0;  // counts the cards that have waited, to tell answers of an old one
+  std::vector<engine::ColumnValue> ranking_;  // for the card card_serial_ counts, when known
+  int ranking_serial_ = -1;
+  bool ranking_asked_ = false;  // for the card waiting, and not yet answered
+  int hint_index_ = -1;         // in ranking_ of the column marked, -1 for none
+  bool hint_wanted_ = false;    // H was pressed and its answer is on its way
+  bool demonstrating_ = false;
+  bool demonstration_move_wanted_ = false;
+  QTimer* demonstration_timer_ = nullptr;
 };
 
 }  // namespace ui

@@ -243,6 +243,64 @@ TEST_F(StatisticsGameTest, EachLevelTimeIsCountedApart) {
   EXPECT_EQ(Figures().levels[2].games, 1);
 }
 
+// A game with hints is not offered to the results table, says so with their number, and is
+// counted in a file of its own, leaving the file earlier versions read as it was; a game the
+// demonstration placed a card in is neither offered nor counted.
+TEST_F(StatisticsGameTest, HelpedGamesAreCountedApartOrNotAtAll) {
+  StartWith({5, 6});
+  Place({1});
+  game.EndGame();
+  const std::string plain = folder.Read("statistics.21");
+  ASSERT_EQ(Figures().games, 1);
+  const std::size_t names = view.names_asked.size();
+
+  struct Case {
+    int hints;
+    const char* line;
+  };
+  const Case cases[] = {{1, "Игра с 1 подсказкой в таблицу результатов не заносится."},
+                        {2, "Игра с 2 подсказками в таблицу результатов не заносится."},
+                        {21, "Игра с 21 подсказкой в таблицу результатов не заносится."}};
+  for (const Case& c : cases) {
+    StartWith({5, 6});
+    for (int hint = 0; hint < c.hints; ++hint) game.CountHint();
+    Place({1});
+    game.EndGame();
+    EXPECT_TRUE(LastBox().ends_with(std::string("\r\n") + c.line)) << LastBox();
+  }
+  game.CountHint();  // no game: nothing counts
+  EXPECT_EQ(view.names_asked.size(), names);
+  EXPECT_EQ(folder.Read("statistics.21"), plain);
+  EXPECT_TRUE(storage::ParseStatistics(plain).has_value());
+  const std::optional<storage::Statistics> hinted =
+      storage::ParseStatistics(folder.Read("statistics-hints.21"));
+  ASSERT_TRUE(hinted.has_value());
+  EXPECT_EQ(hinted->Of(180).games, 3);
+
+  StartWith({5, 6});
+  game.PlaceCard(1, Game::Hand::kDemonstration);
+  game.CountHint();
+  Place({1});
+  game.EndGame();
+  EXPECT_NE(LastBox().find("демонстрация"), std::string::npos) << LastBox();
+  EXPECT_EQ(LastBox().find("подсказк"), std::string::npos) << LastBox();
+  EXPECT_EQ(view.names_asked.size(), names);
+  EXPECT_EQ(folder.Read("statistics.21"), plain);
+  EXPECT_EQ(storage::StatisticsFile(folder.path(), storage::FileSystem::Default(),
+                                    storage::kHintedFileName, storage::kHintedThisVersionFileName)
+                .Read()
+                .statistics.Of(180)
+                .games,
+            3);
+
+  // The next game is the player's own again.
+  StartWith({5, 6});
+  Place({1});
+  game.EndGame();
+  EXPECT_EQ(Figures().games, 2);
+  EXPECT_EQ(view.names_asked.size(), names + 1);
+}
+
 // A statistics file that cannot be written costs the statistics that game, with the error box of
 // the stored files, after the closing box and before the name dialog; the result is still
 // offered. A damaged one is kept aside and told once.

@@ -90,8 +90,7 @@ class BoardLanguageTest : public QObject {
     for (const char* expected :
          {"Game board |  | ", "Score: 50 |  | ", "Time: 3:00 |  | ", "Time left | 3:00 | 3:00",
           "In the deck: 31 |  | ", "Card: six, 6 |  | ", "Column 1: 10 points, 1 card |  | ",
-          "Column 2: empty |  | ",
-          "Paused |  | The game resumes when you return to its window"}) {
+          "Column 2: empty |  | ", "Paused |  | The game resumes when you return to its window"}) {
       QVERIFY2(texts.contains(QString(expected)), expected);
     }
 
@@ -119,7 +118,8 @@ class BoardLanguageTest : public QObject {
     QVERIFY(cover.isVisible());
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&cover);
     QCOMPARE(face->text(QAccessible::Name), QString("Paused"));
-    QCOMPARE(face->text(QAccessible::Description), QString("Press P or Pause, or click, to resume"));
+    QCOMPARE(face->text(QAccessible::Description),
+             QString("Press P or Pause, or click, to resume"));
     cover.SetPlayersPause(false);
     QCOMPARE(face->text(QAccessible::Description),
              QString("The game resumes when you return to its window"));
@@ -188,8 +188,10 @@ class BoardLanguageTest : public QObject {
     QCOMPARE(window.windowTitle(), QString("Statistics"));
     QCOMPARE(window.findChild<QLabel*>("levelTime")->text(), QString("Time per level: 3 min 00 s"));
     const QStringList figures = ui_testing::Rows(window.figures());
-    QCOMPARE(figures.size(), 13);
+    QCOMPARE(figures.size(), 16);
     QCOMPARE(figures[0], QString("Games played | 2"));
+    QCOMPARE(figures.mid(13), QStringList({"Games with hints | 0", "Best total with hints | —",
+                                           "Average total with hints | —"}));
     QCOMPARE(figures[1], QString("Time ran out | 1 (50%)"));
     // The day as English readers write it, the month by name: "7 Mar 2026, 14:05".
     static const QRegularExpression best(

@@ -131,7 +131,8 @@ class EnglishWindowTest : public QObject {
                  .hasMatch(),
              qPrintable(Announced()));
     QTest::keyClick(&W(), Qt::Key_E, Qt::ControlModifier);
-    QTRY_COMPARE(test_.dialogs->boxes, QStringList{"info: You ended the game.\r\nYour score: 250."});
+    QTRY_COMPARE(test_.dialogs->boxes,
+                 QStringList{"info: You ended the game.\r\nYour score: 250."});
     QCOMPARE(test_.dialogs->names_asked, 1);
 
     Item("showAbout")->trigger();

@@ -411,6 +411,71 @@ def row_heard_from_the_table(log, name):
     return said
 
 
+def advice(log, pyatspi, app):
+    """The advisor by ear: H tells its column and why, D plays moves, each spoken, until a key
+    hands the game back, and the review of that game is read row by row."""
+    log.mark()
+    key("F2")
+    log.wait_for(r"Уровень сложности: .*Карта: ")
+    heard_after(log, "h", r"^notification Подсказка: столбец [1-4], .+",
+                "H: the advisor's column is told with its reason")
+    heard_after(log, "h", r"^notification Подсказка: столбец [1-4], .+",
+                "H again: the next best column is told")
+    log.mark()
+    key("d")
+    said = log.wait_for(r"Демонстрация: любая клавиша — стоп")
+    check(said is not None, "D: the demonstration says it plays", "\n".join(log.since_mark()))
+    moves = []
+    deadline = time.monotonic() + 15
+    while len(moves) < 3 and time.monotonic() < deadline:
+        log.wait_for(r"^notification Столбец [1-4]: ", timeout=2.0)
+        moves = [line for line in log.since_mark() if re.match(r"notification Столбец [1-4]: ", line)]
+    check(len(moves) >= 3, "D: the demonstration's moves are spoken as a player's",
+          "\n".join(log.since_mark()))
+    print("  heard: " + " | ".join(moves[:3]))
+    heard_after(log, "x", r"^notification Демонстрация остановлена\. Уровень",
+                "a key stops the demonstration, and the game is told where it stands")
+    log.mark()
+    quiet = log.settle(2.5)
+    check(not any(re.match(r"notification Столбец", line) for line in quiet),
+          "stopped: the demonstration places no more cards", "\n".join(quiet))
+    # A few poor moves of the player's own, then the game's end: no name is asked for it.
+    for column in "11112222":
+        key(column)
+        time.sleep(0.2)
+    key("ctrl+e")
+    check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None,
+                     timeout=10), "advice: the game's closing box shows")
+    key("Return")
+    time.sleep(1.0)
+    check(name_field(pyatspi, app) is None, "a game with hints and a demonstration asks no name")
+    # «Игра → Разбор игры...», the fifth item from the bottom; Tab from «OK» into its rows.
+    key("F10")
+    for _ in range(5):
+        key("Up")
+    log.mark()
+    key("Return")
+    said = log.wait_for(r"Разбор игры", timeout=10)
+    check(said is not None, "the review window opens and is told", "\n".join(log.since_mark()))
+    time.sleep(1.0)
+    # Orca reads a row cell by cell, each with its meaning, the points lost last.
+    rows = []
+    for step in ("Tab", "Down"):
+        log.mark()
+        key(step)
+        log.wait_for(r"^потеря: \d")
+        cells = [line.rstrip(".") for line in log.since_mark()]
+        row = [cell for cell in cells if re.match(
+            r"(Ход \d+|уровень \d|карта: |положена в столбец |совет: столбец |потеря: )", cell)]
+        check(len(row) == 6 and row[0].startswith("Ход"),
+              f"{step} in the review: a whole row is read", "\n".join(cells))
+        rows.append(" ".join(row))
+    check(len(set(rows)) == 2, "Down reads the next row", " | ".join(rows))
+    print("  heard: " + " | ".join(rows))
+    key("Escape")
+    time.sleep(0.5)
+
+
 def choose_level_time(steps_down):
     """Настройки → Время уровня → the item so many below «3 минуты»."""
     key("F10")
@@ -649,6 +714,8 @@ def play(log, pyatspi, game):
     check(said is not None, "Tab into the results speaks the first row",
           "\n".join(log.since_mark()))
     print(f"  heard: {said}")
+
+    advice(log, pyatspi, app)
 
     # Ctrl+Q ends the program.
     key("ctrl+q")

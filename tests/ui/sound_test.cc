@@ -184,9 +184,9 @@ void FindInOrder(const Recorder& recorder, const std::vector<Key>& keys) {
                               .arg(expected)));
     }
     if (key.first) {
-      delays_ms.push_back((static_cast<double>(best_frame) -
-                           static_cast<double>(recorder.FrameAt(key.at))) *
-                          1000.0 / kRate);
+      delays_ms.push_back(
+          (static_cast<double>(best_frame) - static_cast<double>(recorder.FrameAt(key.at))) *
+          1000.0 / kRate);
     }
     from = best_frame + AudibleFrames(cues[static_cast<std::size_t>(best)]);
   }
@@ -259,10 +259,10 @@ void SoundTest::theClockTheLevelsEndAndTheFourthLockAreHeard() {
   // open at 11, and the six jokers; then the second level's twelve tens, three to a column.
   constexpr int kJack = 11, kQueen = 12, kKing = 13, kAce = 14, kJoker = 15;
   const std::pair<int, int> level_one[] = {
-      {10, 1},    {kAce, 1},   {10, 2},    {kAce, 2},   {kJack, 3},  {9, 3},     {2, 3},
-      {kQueen, 4}, {9, 4},     {2, 4},     {kKing, 1},  {8, 1},      {3, 1},     {kKing, 2},
-      {8, 2},     {3, 2},      {kJack, 3}, {7, 3},      {4, 3},      {kQueen, 4}, {7, 4},
-      {4, 4},     {5, 1},      {6, 1},     {5, 2},      {6, 2},      {kJoker, 3}, {kJoker, 4},
+      {10, 1},     {kAce, 1},   {10, 2},     {kAce, 2},  {kJack, 3}, {9, 3},      {2, 3},
+      {kQueen, 4}, {9, 4},      {2, 4},      {kKing, 1}, {8, 1},     {3, 1},      {kKing, 2},
+      {8, 2},      {3, 2},      {kJack, 3},  {7, 3},     {4, 3},     {kQueen, 4}, {7, 4},
+      {4, 4},      {5, 1},      {6, 1},      {5, 2},     {6, 2},     {kJoker, 3}, {kJoker, 4},
       {kJoker, 3}, {kJoker, 4}, {kJoker, 3}, {kJoker, 4}};
   window_.random->script.clear();
   for (const auto& [kind, column] : level_one) window_.random->script.push_back(kind);

@@ -116,10 +116,20 @@ class StatisticsWindowTest : public QObject {
   void theFiguresAreThoseOfTheGamesPlayed() {
     PlayAllLocked();
     PlayTimeUp();
+    // A game with a hint, shown apart and counted in none of the figures above.
+    test_.random->script = {4};
+    W().NewGame();
+    W().Hint();
+    QTRY_VERIFY(W().hint_column() != 0);
+    Click(W().hint_column());
+    W().EndGame();
     ui::StatisticsWindow& window = W().statistics_window();
     window.show();
     const QStringList figures = ui_testing::Rows(window.figures());
-    QCOMPARE(figures.size(), 13);
+    QCOMPARE(figures.size(), 16);
+    QCOMPARE(figures.mid(13),
+             QStringList({Nb("Игр с подсказками | 1"), Nb("Лучший результат с подсказками | 250"),
+                          Nb("Средний результат с подсказками | 250")}));
     QCOMPARE(figures[0], QString::fromUtf8("Сыграно игр | 2"));
     QCOMPARE(figures[1], Nb("Время вышло | 1 (50~%)"));
     QCOMPARE(figures[2], Nb("Все столбцы заблокированы | 1 (50~%)"));

@@ -2,6 +2,7 @@
 #include "ui/board/board_widget.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <stdexcept>
 
@@ -180,6 +181,56 @@ void BoardWidget::ShowSkin(const skins::SkinColors& colors) {
   time_bar_->SetBackColor(ColorFromNumber(colors.progress_back));
   time_bar_->SetForeColor(ColorFromNumber(colors.progress_front));
   pause_cover_->SetColors(ColorFromNumber(colors.progress_back), ColorFromNumber(colors.point));
+  // The advisor's marks in the colours the skin gives its score and its time bar.
+  hint_outline_ = ColorFromNumber(colors.progress_back);
+  hint_line_ = ColorFromNumber(colors.point);
+  ShowHint(hint_);
+  if (demonstration_ != nullptr) ColorDemonstration();
+}
+
+void BoardWidget::ColorDemonstration() {
+  QPalette mark = demonstration_->palette();
+  mark.setColor(QPalette::Window, hint_outline_);
+  mark.setColor(QPalette::WindowText, hint_line_);
+  demonstration_->setPalette(mark);
+}
+
+void BoardWidget::ShowHint(int column) {
+  hint_ = column;
+  for (ColumnItem* item : column_items_) {
+    item->ShowHint(item->column() == column, hint_outline_, hint_line_);
+  }
+}
+
+void BoardWidget::ShowDemonstration(bool shown) {
+  if (demonstration_ == nullptr) {
+    if (!shown) return;
+    // Made when first wanted: most games are played without it.
+    // Under the columns' last card slots, where no picture of the board lies.
+    demonstration_ = new QLabel(tr("Демонстрация: любая клавиша или щелчок — стоп"), this);
+    demonstration_->setObjectName("demonstrationMark");
+    demonstration_->setAlignment(Qt::AlignCenter);
+    const board::Box last_slot = board::CardSlot(1, board::kCardsPerColumn);
+    const int below = last_slot.top + last_slot.height;
+    demonstration_->setGeometry(
+        last_slot.left, below + 1,
+        board::ColumnLeft(board::kColumns) + last_slot.width - last_slot.left,
+        board::kHeight - below - 2);
+    demonstration_->setAutoFillBackground(true);
+    demonstration_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont mark_font = demonstration_->font();
+    mark_font.setPixelSize(11);
+    mark_font.setBold(true);
+    demonstration_->setFont(mark_font);
+    ColorDemonstration();
+    demonstration_->raise();
+    pause_cover_->raise();
+  }
+  demonstration_->setVisible(shown);
+}
+
+bool BoardWidget::demonstration_shown() const {
+  return demonstration_ != nullptr && demonstration_->isVisibleTo(this);
 }
 
 void BoardWidget::SetCurrentCard(int kind) {

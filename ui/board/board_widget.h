@@ -4,6 +4,7 @@
 // shows, so that a new skin shows the same board in its own pictures.
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -19,6 +20,9 @@
 namespace ui {
 
 class Announcer;
+}  // namespace ui
+class QLabel;
+namespace ui {
 class ColumnItem;
 class PauseCover;
 class PictureElement;
@@ -55,6 +59,13 @@ class BoardWidget : public QWidget {
   void SetCurrentCard(int kind);
   void SetColumnState(int column, const engine::Column& state);
 
+  // The advisor's mark on column 1..4, in the skin's colours; 0 for none.
+  void ShowHint(int column);
+  int hint() const { return hint_; }
+  // The mark that says the demonstration is playing, over the top of the board.
+  void ShowDemonstration(bool shown);
+  bool demonstration_shown() const;
+
   // A pause covers the cards, the columns and the current card, to the eye and to a screen
   // reader alike: what lies under the cover is hidden, so that nothing of it can be read or
   // reached by Tab, and the focus of a column comes back to it when the pause ends.
@@ -72,6 +83,9 @@ class BoardWidget : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The demonstration's mark in the colours of the hint's.
+  void ColorDemonstration();
+
   const imaging::PictureBank& bank_;
   std::map<std::string, PictureElement*, std::less<>> pictures_;
   // The bank picture each picture element shows; an element showing nothing has none.
@@ -83,6 +97,10 @@ class BoardWidget : public QWidget {
   Announcer* announcer_ = nullptr;
   QPointer<QWidget> focus_before_pause_;
   KeyPresses key_presses_;
+  int hint_ = 0;
+  QColor hint_outline_ = Qt::black;
+  QColor hint_line_ = Qt::white;
+  QLabel* demonstration_ = nullptr;
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "ui/board/key_presses.h"
 
@@ -18,7 +19,27 @@ ColumnItem::ColumnItem(int column, KeyPresses& presses, QWidget* parent)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+void ColumnItem::ShowHint(bool shown, const QColor& outline, const QColor& line) {
+  if (shown == hint_shown_ && outline == hint_outline_ && line == hint_line_) return;
+  hint_shown_ = shown;
+  hint_outline_ = outline;
+  hint_line_ = line;
+  update();
+}
+
 void ColumnItem::paintEvent(QPaintEvent*) {
+  if (hint_shown_) {
+    // Whole pixels at any scale: filled bands rather than lines, whose edges fall between pixels.
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(5, 5, -5, -5);
+    QRegion band = QRegion(outer).subtracted(QRegion(inner));
+    painter.setClipRegion(band);
+    painter.fillRect(outer, hint_outline_);
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), hint_line_);
+    painter.fillRect(outer.adjusted(4, 4, -4, -4), hint_outline_);
+    painter.setClipping(false);
+  }
   // The mark shows once the keyboard has moved the focus or acted on the column, as Qt's own
   // focus marks do; a player of the mouse never sees it.
   if (!hasFocus() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;

@@ -3,6 +3,7 @@
 // push button's would. It lies over the column's card slots and lets every click through to them.
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace ui {
@@ -16,6 +17,10 @@ class ColumnItem : public QWidget {
   // presses: tells a new press of Enter or Space from a held key's repeat; not owned.
   ColumnItem(int column, KeyPresses& presses, QWidget* parent);
   int column() const { return column_; }
+  // The advisor's mark over the column: a frame in the skin's colours (outline, then line), or
+  // none.
+  void ShowHint(bool shown, const QColor& outline, const QColor& line);
+  bool hint_shown() const { return hint_shown_; }
 
  signals:
   void activated();
@@ -27,6 +32,9 @@ class ColumnItem : public QWidget {
  private:
   int column_;
   KeyPresses& presses_;
+  bool hint_shown_ = false;
+  QColor hint_outline_;
+  QColor hint_line_;
 };
 
 }  // namespace ui

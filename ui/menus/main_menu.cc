@@ -65,6 +65,16 @@ MainMenu::MainMenu(QMenuBar& menu_bar, Announcer& announcer, QObject* parent) : 
     emit sayStanding();
   })->setShortcut(QKeySequence(Qt::Key_F3));
   game->addSeparator();
+  // The advisor: its column for the card, the game played by it, a game's moves against it.
+  AddItem(game, "hint", tr("Подс&казка", "Game menu"), [this] {
+    emit hint();
+  })->setShortcut(QKeySequence(Qt::Key_H));
+  demonstration_ = AddItem(
+      game, "demonstration", tr("&Демонстрация", "Game menu"),
+      [this] { emit demonstrationToggled(); }, true);
+  demonstration_->setShortcut(QKeySequence(Qt::Key_D));
+  AddItem(game, "showReview", tr("Раз&бор игры...", "Game menu"), [this] { emit showReview(); });
+  game->addSeparator();
   AddItem(game, "loadGame", tr("За&грузить", "Game menu"), [this] {
     emit loadGame();
   })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));

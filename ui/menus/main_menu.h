@@ -27,6 +27,8 @@ class MainMenu : public QObject {
 
   // "Пауза": checked while the player's pause holds the clock.
   QAction& pause_item() const { return *pause_item_; }
+  // "Демонстрация": checked while the game plays itself.
+  QAction& demonstration() const { return *demonstration_; }
   // "Заносить в таблицу результаты меньше 15000".
   QAction& offer_low_results() const { return *offer_low_results_; }
   // "Звук": the board's cues are heard.
@@ -47,6 +49,9 @@ class MainMenu : public QObject {
   void endGame();
   void pause();
   void sayStanding();
+  void hint();
+  void demonstrationToggled();
+  void showReview();
   void loadGame();
   void showResults();
   void showStatistics();
@@ -66,6 +71,7 @@ class MainMenu : public QObject {
                    std::function<void()> handler, bool checkable = false);
 
   QAction* pause_item_ = nullptr;
+  QAction* demonstration_ = nullptr;
   QAction* offer_low_results_ = nullptr;
   QAction* sound_ = nullptr;
   RadioItems* speeds_ = nullptr;

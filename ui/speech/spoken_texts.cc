@@ -79,6 +79,33 @@ QString NothingToPauseText(bool game_under_way) {
   return SpokenTexts::tr("Время стоит: пауза не нужна");
 }
 
+QString HintText(int column, const engine::ColumnReason& reason) {
+  using Kind = engine::ColumnReason::Kind;
+  QString why;
+  switch (reason.kind) {
+    case Kind::kMakes21:
+      why = SpokenTexts::tr("станет 21, +%1").arg(reason.points);
+      break;
+    case Kind::kFiveCards:
+      why = SpokenTexts::tr("пять карт, +%1").arg(reason.points);
+      break;
+    case Kind::kLocks:
+      why = SpokenTexts::tr("закроется: %1, +%2 в конце уровня")
+                .arg(Counted(reason.cards, kCards))
+                .arg(reason.leftover);
+      break;
+    case Kind::kSafe:
+      why = SpokenTexts::tr("станет %1, без риска").arg(reason.total);
+      break;
+    case Kind::kRisky:
+      why = SpokenTexts::tr("станет %1, риск перебора %2 %")
+                .arg(reason.total)
+                .arg(reason.risk_percent);
+      break;
+  }
+  return SpokenTexts::tr("Подсказка: столбец %1, %2").arg(column).arg(why);
+}
+
 QString ShownCaption(const QString& caption) {
   QString shown;
   for (qsizetype i = 0; i < caption.size(); ++i) {

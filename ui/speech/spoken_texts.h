@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "engine/advice.h"
 #include "engine/outcome.h"
 
 namespace ui {
@@ -21,6 +22,10 @@ QString PausedKeyText();
 // P when no clock runs: no game ("Нет игры: F2 — новая игра"), or a game whose clock stands (before
 // its first move).
 QString NothingToPauseText(bool game_under_way);
+// The advisor's column and why, in short: "Подсказка: столбец 2, станет 21, +250",
+// "Подсказка: столбец 1, станет 9, без риска", "Подсказка: столбец 3, станет 17, риск перебора
+// 60 %", "Подсказка: столбец 4, закроется: 5 карт, +1000 в конце уровня".
+QString HintText(int column, const engine::ColumnReason& reason);
 // A menu caption as it shows: without its access key, a doubled "&" as one ("За&грузить" ->
 // "Загрузить", "Чёрный && белый" -> "Чёрный & белый").
 QString ShownCaption(const QString& caption);

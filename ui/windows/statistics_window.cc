@@ -202,7 +202,12 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
 
 void StatisticsWindow::Reload() {
   Show({});
-  CatchForDispatch([this] { Show(file_.Read()); });
+  CatchForDispatch([this] {
+    storage::StatisticsFile::Outcome outcome = file_.Read();
+    storage::Statistics hinted;
+    if (hinted_ != nullptr) hinted = hinted_->Read().statistics;
+    Show(outcome, hinted);
+  });
 }
 
 void StatisticsWindow::ResetStatistics() {
@@ -215,10 +220,22 @@ void StatisticsWindow::ResetStatistics() {
   CatchForDispatch([this] { Show(file_.Reset(level_time_)); });
 }
 
-void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome) {
+void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,
+                            const storage::Statistics& hinted) {
   const storage::Tally& tally = outcome.statistics.Of(level_time_);
   std::vector<std::vector<std::pair<QString, QString>>> rows;
   for (const FigureRow& row : FigureRows(tally)) {
+    rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
+  }
+  // The games played with hints, apart from the figures above, which count none of them.
+  const storage::Tally& helped = hinted.Of(level_time_);
+  const QString none = QString::fromUtf8("—");
+  const FigureRow helped_rows[] = {
+      {tr("Игр с подсказками"), Grouped(helped.games)},
+      {tr("Лучший результат с подсказками"), helped.games == 0 ? none : Grouped(helped.best_total)},
+      {tr("Средний результат с подсказками"),
+       helped.games == 0 ? none : Grouped(helped.AverageTotal())}};
+  for (const FigureRow& row : helped_rows) {
     rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
   }
   Fill(figures_, rows);

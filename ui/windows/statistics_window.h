@@ -42,6 +42,9 @@ class StatisticsWindow : public QDialog {
   StatisticsWindow(storage::StatisticsFile& file, int level_time, Dialogs& dialogs,
                    QWidget* parent);
 
+  // The games played with hints, shown apart under the figures (not owned); none by default.
+  void SetHintedFile(storage::StatisticsFile* hinted) { hinted_ = hinted; }
+
   // From the next showing on, the games of that level time are shown.
   void SetLevelTime(int level_time);
   int level_time() const { return level_time_; }
@@ -60,9 +63,11 @@ class StatisticsWindow : public QDialog {
  private:
   // Reads the file and shows what it holds.
   void Reload();
-  void Show(const storage::StatisticsFile::Outcome& outcome);
+  void Show(const storage::StatisticsFile::Outcome& outcome,
+            const storage::Statistics& hinted = {});
 
   storage::StatisticsFile& file_;
+  storage::StatisticsFile* hinted_ = nullptr;
   int level_time_;
   Dialogs& dialogs_;
   QLabel* heading_ = nullptr;
