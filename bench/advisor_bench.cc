@@ -14,8 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/advisor.h"
@@ -46,14 +48,118 @@ engine::Chooser Plain(engine::Advisor& advisor) {
   return [&advisor](const engine::Position& position) { return advisor.Choose(position); };
 }
 
+// The processor time of this thread, in milliseconds: what a decision costs its core, whatever
+// else the machine runs (--cpu-time 1).
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+bool cpu_time = false;
+
 // The advisor as a chooser, timing each of its decisions into times (milliseconds).
 engine::Chooser Timed(engine::Advisor& advisor, std::vector<double>& times) {
   return [&advisor, &times](const engine::Position& position) {
     const Clock::time_point start = Clock::now();
+    const double cpu_start = cpu_time ? ThreadMilliseconds() : 0;
     const int column = advisor.Choose(position);
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    times.push_back(cpu_time
+                        ? ThreadMilliseconds() - cpu_start
+                        : std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     return column;
   };
+}
+
+// The best a player could do who knew the order of the deck in advance: no player can, so it
+// bounds what any advice can reach. Worked out level by level over the known cards, every board
+// reachable kept with the most points it can have made, at most kBoundBoards of them a card
+// (the best so far kept past that, so the figure is then a little under the true bound).
+struct Clairvoyant {
+  double lasting = -1;      // the most points of the level ended at its deck's end (-1: none)
+  double locked = -1;       // the most points of the level ended by its fourth lock (-1: none)
+  double locked_last = -1;  // of those, by a fourth lock with the deck's last card
+};
+constexpr std::size_t kBoundBoards = 30'000;
+
+Clairvoyant ClairvoyantLevel(const std::vector<int>& kinds) {
+  // A board: the four columns a byte each, 255 locked; a locked column's leftover bonus is
+  // counted when it locks.
+  constexpr std::uint32_t kLockedByte = 255;
+  auto byte_of = [](const engine::Column& column) {
+    return static_cast<std::uint32_t>((column.total * 5 + column.cards) * 2 +
+                                      column.aces_as_eleven);
+  };
+  auto column_of = [](std::uint32_t byte) {
+    return engine::Column{static_cast<std::uint8_t>(byte / 10),
+                          static_cast<std::uint8_t>(byte / 2 % 5),
+                          static_cast<std::uint8_t>(byte % 2), false};
+  };
+  Clairvoyant best;
+  std::unordered_map<std::uint32_t, int> boards{{0u, 0}}, next;
+  std::vector<std::pair<int, std::uint32_t>> ranked;
+  for (std::size_t n = 0; n < kinds.size(); ++n) {
+    const int kind = kinds[n];
+    next.clear();
+    for (const auto& [board, points] : boards) {
+      for (int c = 1; c <= board::kColumns; ++c) {
+        const int shift = 8 * (c - 1);
+        const std::uint32_t byte = board >> shift & 0xff;
+        if (byte == kLockedByte) continue;
+        const engine::Placement placement = engine::Place(column_of(byte), kind, c);
+        int made = points + placement.points();
+        std::uint32_t after_byte = byte_of(placement.after);
+        if (placement.outcome == engine::ColumnOutcome::kLocked) {
+          made += engine::kLeftoverPointsPerCard * placement.filled.cards;
+          after_byte = kLockedByte;
+        }
+        const std::uint32_t after = (board & ~(0xffu << shift)) | after_byte << shift;
+        if (after == 0xffffffffu) {
+          best.locked = std::max(best.locked, static_cast<double>(made));
+          if (n + 1 == kinds.size())
+            best.locked_last = std::max(best.locked_last, static_cast<double>(made));
+          continue;
+        }
+        auto [slot, fresh] = next.try_emplace(after, made);
+        if (!fresh) slot->second = std::max(slot->second, made);
+      }
+    }
+    if (next.size() > kBoundBoards) {
+      ranked.clear();
+      for (const auto& [board, points] : next) ranked.emplace_back(points, board);
+      std::nth_element(ranked.begin(), ranked.begin() + kBoundBoards, ranked.end(),
+                       std::greater<>());
+      ranked.resize(kBoundBoards);
+      next.clear();
+      for (const auto& [points, board] : ranked) next.emplace(board, points);
+    }
+    std::swap(boards, next);
+  }
+  for (const auto& [board, points] : boards) {
+    int cards = 0;
+    for (int c = 0; c < board::kColumns; ++c) {
+      const std::uint32_t byte = board >> (8 * c) & 0xff;
+      if (byte != kLockedByte) cards += column_of(byte).cards;
+    }
+    best.lasting = std::max(best.lasting, points + engine::kLeftoverPointsPerCard * cards * 1.0);
+  }
+  return best;
+}
+
+// The cards of a level as they will be dealt.
+std::vector<int> DealtLevel(int level, engine::RandomSource& random, engine::Deal deal) {
+  auto left = engine::CardsLeft({}, engine::DeckOfLevel(level).copies_per_kind);
+  std::vector<int> kinds;
+  for (int size = engine::DeckOfLevel(level).size; size > 0; --size) {
+    kinds.push_back(engine::DealKind(left, random, deal));
+  }
+  return kinds;
+}
+
+double RealOption(int argc, char** argv, const char* name, double fallback) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], name) == 0) return std::atof(argv[i + 1]);
+  }
+  return fallback;
 }
 
 int Option(int argc, char** argv, const char* name, int fallback) {
@@ -82,9 +188,117 @@ int main(int argc, char** argv) {
   options.exact_cards = Option(argc, argv, "--exact-cards", options.exact_cards);
   options.exact_positions =
       Option(argc, argv, "--exact-positions", static_cast<int>(options.exact_positions));
+  // The quick rule's weights, for every level alike when any is given (else each level's own).
+  const char* weights[] = {"--keep-horizon", "--lock-cost", "--lock-ramp", "--risk",
+                           "--ace-risk",     "--danger",    "--card-worth"};
+  for (int level = 1; level <= engine::kLevels; ++level) {
+    engine::playout::PlayoutRule& rule = options.playout[level];
+    bool given = false;
+    for (const char* weight : weights) given = given || RealOption(argc, argv, weight, -1) != -1;
+    if (given) rule = {};
+    rule.keep_horizon = RealOption(argc, argv, "--keep-horizon", rule.keep_horizon);
+    rule.lock_cost = RealOption(argc, argv, "--lock-cost", rule.lock_cost);
+    rule.lock_ramp = RealOption(argc, argv, "--lock-ramp", rule.lock_ramp);
+    rule.risk = RealOption(argc, argv, "--risk", rule.risk);
+    rule.ace_risk = RealOption(argc, argv, "--ace-risk", rule.ace_risk);
+    rule.danger = RealOption(argc, argv, "--danger", rule.danger);
+    rule.card_worth = RealOption(argc, argv, "--card-worth", rule.card_worth);
+  }
   std::vector<double> all_times;
 
-  for (int level = 1; level <= engine::kLevels; ++level) {
+  // --rule-only 1: the quick rule the advisor plays levels out with, alone in place of the
+  // advisor (a fast way to weigh its weights).
+  if (Option(argc, argv, "--rule-only", 0) != 0) {
+    const bool by_kind = deal == engine::Deal::kByKind;
+    engine::Chooser rule_chooser = [&](const engine::Position& position) {
+      engine::playout::PlayoutRule here = options.playout[position.level];
+      here.final_lock_cost = engine::FollowingLevelsPoints(position.level);
+      return engine::playout::RuleColumn(engine::playout::FastBoardOf(position), position.kind,
+                                         position.CardsLeft(), here, by_kind);
+    };
+    for (int level = 1; level <= engine::kLevels; ++level) {
+      if (only_level != 0 && level != only_level) continue;
+      std::vector<double> points(levels);
+      RunEverywhere(levels, [&](int n) {
+        ScriptedRandom random({},
+                              1'000'000u * static_cast<unsigned>(level) + static_cast<unsigned>(n));
+        points[n] = engine::PlayLevel(level, random, rule_chooser, deal).points;
+      });
+      double sum = 0;
+      for (const double p : points) sum += p;
+      std::printf("rule level %d: mean %.0f over %d levels\n", level, sum / levels, levels);
+    }
+    if (games > 0) {
+      std::vector<double> totals(games);
+      std::vector<char> early(games);
+      RunEverywhere(games, [&](int n) {
+        ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
+        const engine::GameResult game = engine::PlayGame(random, rule_chooser, deal);
+        totals[n] = game.total;
+        early[n] = game.ended_early && game.last_level < engine::kLevels;
+      });
+      double sum = 0;
+      int before_last = 0;
+      for (int n = 0; n < games; ++n) sum += totals[n], before_last += early[n];
+      std::printf("rule game: mean %.0f over %d games, ended before the last level %.1f %%\n",
+                  sum / games, games, 100.0 * before_last / games);
+    }
+    return 0;
+  }
+
+  // --bound 1: the bound of a player who knows the deck's order, on the same suites, instead of
+  // the advisor.
+  if (Option(argc, argv, "--bound", 0) != 0) {
+    for (int level = 1; level <= engine::kLevels; ++level) {
+      if (only_level != 0 && level != only_level) continue;
+      std::vector<double> bound(levels);
+      RunEverywhere(levels, [&](int n) {
+        ScriptedRandom random({},
+                              1'000'000u * static_cast<unsigned>(level) + static_cast<unsigned>(n));
+        const Clairvoyant best = ClairvoyantLevel(DealtLevel(level, random, deal));
+        bound[n] = std::max(best.lasting, best.locked);
+      });
+      double sum = 0;
+      for (const double points : bound) sum += points;
+      std::printf("bound level %d: mean %.0f over %d levels\n", level, sum / levels, levels);
+      std::fflush(stdout);
+    }
+    if (games > 0) {
+      std::vector<double> totals(games);
+      std::vector<char> early(games);
+      RunEverywhere(games, [&](int n) {
+        // Every level's cards are known before the game: the rules never change the deal.
+        ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
+        Clairvoyant levels_of[engine::kLevels + 1];
+        for (int level = 1; level <= engine::kLevels; ++level) {
+          levels_of[level] = ClairvoyantLevel(DealtLevel(level, random, deal));
+        }
+        // From the last level back: end the game by four locks, or last and play on. Four locks
+        // with the last level's last card end it no earlier than its deck would.
+        Clairvoyant& last = levels_of[engine::kLevels];
+        last.lasting = std::max(last.lasting, last.locked_last);
+        double value =
+            std::max(levels_of[engine::kLevels].lasting, levels_of[engine::kLevels].locked);
+        bool ends_early = levels_of[engine::kLevels].locked > levels_of[engine::kLevels].lasting;
+        for (int level = engine::kLevels - 1; level >= 1; --level) {
+          const double on = levels_of[level].lasting < 0 ? -1 : levels_of[level].lasting + value;
+          ends_early =
+              levels_of[level].locked > on || (on >= levels_of[level].locked && ends_early);
+          value = std::max(on, levels_of[level].locked);
+        }
+        totals[n] = value;
+        early[n] = ends_early;
+      });
+      double sum = 0;
+      int ended_early = 0;
+      for (int n = 0; n < games; ++n) sum += totals[n], ended_early += early[n];
+      std::printf("bound game: mean %.0f over %d games, ended early %.1f %%\n", sum / games, games,
+                  100.0 * ended_early / games);
+    }
+    return 0;
+  }
+
+  for (int level = 1; level <= engine::kLevels && levels > 0; ++level) {
     if (only_level != 0 && level != only_level) continue;
     std::vector<double> advised(levels), greedy(levels);
     RunEverywhere(levels, [&](int n) {
@@ -98,6 +312,11 @@ int main(int argc, char** argv) {
     });
     double sum = 0, greedy_sum = 0;
     for (int n = 0; n < levels; ++n) sum += advised[n], greedy_sum += greedy[n];
+    // --dump 1: each level's points too, to compare two ways of advising level by level.
+    if (Option(argc, argv, "--dump", 0) != 0) {
+      for (int n = 0; n < levels; ++n)
+        std::printf("level %d seed %d: %.0f\n", level, n, advised[n]);
+    }
     std::printf("advisor level %d: mean %.0f over %d levels (greedy %.0f)\n", level, sum / levels,
                 levels, greedy_sum / levels);
     std::fflush(stdout);
@@ -125,11 +344,27 @@ int main(int argc, char** argv) {
                 100.0 * ended_early / games);
     // Of those, the games whose four locks came before the last level and lost the levels after.
     std::printf("advisor game: ended before the last level %.1f %%\n", 100.0 * before_last / games);
+    // The greedy rule's games on the same seeds, the floor.
+    std::vector<double> greedy_totals(games);
+    std::vector<char> greedy_early(games);
+    RunEverywhere(games, [&](int n) {
+      ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
+      const engine::GameResult game = engine::PlayGame(random, engine::GreedyColumn, deal);
+      greedy_totals[n] = game.total;
+      greedy_early[n] = game.ended_early;
+    });
+    double greedy_sum = 0;
+    int greedy_ended_early = 0;
+    for (int n = 0; n < games; ++n)
+      greedy_sum += greedy_totals[n], greedy_ended_early += greedy_early[n];
+    std::printf("greedy game: mean %.0f over %d games, ended early %.1f %%\n", greedy_sum / games,
+                games, 100.0 * greedy_ended_early / games);
   }
 
   // The time of a decision, on one thread with the machine otherwise left to it: the decisions of
   // whole games played one after another.
   const int timed_games = Option(argc, argv, "--timed-games", 20);
+  cpu_time = Option(argc, argv, "--cpu-time", 0) != 0;
   for (int n = 0; n < timed_games; ++n) {
     engine::Advisor advisor(options);
     ScriptedRandom random({}, 7'000'000u + static_cast<unsigned>(n));
@@ -142,7 +377,8 @@ int main(int argc, char** argv) {
           all_times.size() - 1,
           static_cast<std::size_t>(q * static_cast<double>(all_times.size())))];
     };
-    std::printf("advisor decision: median %.2f ms, p99 %.2f ms\n", at(0.5), at(0.99));
+    std::printf("advisor decision: median %.2f ms, p99 %.2f ms%s\n", at(0.5), at(0.99),
+                cpu_time ? " (processor time)" : "");
   }
   std::printf("advisor benchmark: %.0f s on %u threads\n",
               std::chrono::duration<double>(Clock::now() - began).count(),

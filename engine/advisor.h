@@ -8,12 +8,14 @@
 // another thread stops it. Nothing of it exists until one is made.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/level_play.h"
+#include "engine/playout.h"
 
 namespace engine {
 
@@ -27,7 +29,8 @@ struct ColumnValue {
 struct AdvisorOptions {
   std::uint64_t seed = 1;
   // Placements tried in the levels played out, at most, for one decision (a few milliseconds
-  // on one core); the exact positions worked out count against it.
+  // on one core), counted in placements of the plainest rule (PlacementCost); the exact
+  // positions worked out count against it.
   std::int64_t placement_budget = 100'000;
   // Worked out exactly when the cards to place, the waiting one included, are this many or
   // fewer and the positions to work out stay within exact_positions.
@@ -38,6 +41,10 @@ struct AdvisorOptions {
   bool following_levels = true;
   // How the cards to come are drawn: as the game deals them, unless it plays elsewhere.
   Deal deal = Deal::kByKind;
+  // The weights of the quick rule each level (1..4; 0 unused) is played out with.
+  std::array<playout::PlayoutRule, kLevels + 1> playout{
+      playout::TunedRule(1), playout::TunedRule(1), playout::TunedRule(2), playout::TunedRule(3),
+      playout::TunedRule(4)};
 };
 
 // One advisor answers one question at a time (it keeps its table of exact positions between
@@ -61,6 +68,10 @@ class Advisor {
  private:
   AdvisorOptions options_;
   std::unique_ptr<EndgameSolver> solver_;  // made when first wanted
+  // The quick rule looked up, made when first wanted, and the rule it is of.
+  std::unique_ptr<playout::RuleTables> tables_;
+  playout::PlayoutRule tables_rule_{};
+  bool tables_made_ = false;
 };
 
 // The points the levels after level (1..4) are expected to bring while the game goes on, as

@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <vector>
+
+#include "engine/playout.h"
+#include "tests/support/scripted_random.h"
 
 namespace engine {
 namespace {
@@ -120,6 +124,70 @@ TEST(AdvisorTest, CancelledGivesNoAnswer) {
   EXPECT_TRUE(advisor.Rank(endgame, &cancel).empty());
   cancel = false;
   EXPECT_FALSE(advisor.Rank(endgame, &cancel).empty());
+}
+
+TEST(AdvisorTest, LookedUpRulePlaysAsTheRuleItself) {
+  // The levels played out with the rule's tables and with the rule worked out card by card
+  // score alike, to the point, from boards of every kind, with each level's weights and others.
+  std::vector<playout::PlayoutRule> rules;
+  for (int level = 1; level <= kLevels; ++level) rules.push_back(playout::TunedRule(level));
+  playout::PlayoutRule near_end;  // a rule that reaches far from the level's end
+  near_end.keep_horizon = 14.5;
+  near_end.danger = 0.7;
+  near_end.card_worth = 120;
+  near_end.final_lock_cost = 15000;
+  rules.push_back(near_end);
+
+  std::mt19937 random(26);
+  std::uniform_int_distribution<int> kind_of(board::kFirstCardKind, board::kJokerKind);
+  for (const playout::PlayoutRule& rule : rules) {
+    const auto tables = playout::MakeRuleTables(rule);
+    ASSERT_NE(tables, nullptr);
+    for (int n = 0; n < 300; ++n) {
+      Position position;
+      position.level = 1 + n % kLevels;
+      position.left = CardsLeft({}, DeckOfLevel(position.level).copies_per_kind);
+      for (int c = 1; c <= board::kColumns; ++c) {
+        for (int cards = static_cast<int>(random() % 5); cards > 0; --cards) {
+          const int kind = kind_of(random);
+          if (position.left[kind] == 0) continue;
+          --position.left[kind];
+          const Placement placement = Place(position.columns[c], kind, c);
+          if (placement.outcome == ColumnOutcome::kLocked && random() % 2 == 0) {
+            position.columns[c] = placement.after;
+            break;
+          }
+          if (placement.outcome == ColumnOutcome::kCounted) position.columns[c] = placement.after;
+        }
+      }
+      if (position.LockedColumns() == board::kColumns) position.columns[3] = {};
+      // A few to many cards to come, so that both the level's middle and its end are played.
+      for (int drop = static_cast<int>(random() % 50); drop > 0 && position.CardsLeft() > 1;) {
+        const int kind = kind_of(random);
+        if (position.left[kind] > 0) --position.left[kind], --drop;
+      }
+      // The waiting card and the cards to come after it, in the order they come.
+      ScriptedRandom deal({}, static_cast<unsigned>(n));
+      position.kind = DealKind(position.left, deal);
+      ByKind<std::uint8_t> left = position.left;
+      std::vector<int> deck;
+      for (int cards = position.CardsLeft(); cards > 0; --cards) {
+        deck.push_back(DealKind(left, deal, n % 2 == 0 ? Deal::kByKind : Deal::kByCard));
+      }
+      const playout::FastBoard board = playout::FastBoardOf(position);
+      for (int c = 1; c <= board::kColumns; ++c) {
+        if (position.columns[c].locked) continue;
+        for (const bool by_kind : {true, false}) {
+          EXPECT_EQ(
+              playout::PlayOut(board, c, position.kind, deck.data(), static_cast<int>(deck.size()),
+                               20000, rule, tables.get(), by_kind),
+              playout::PlayOut(board, c, position.kind, deck.data(), static_cast<int>(deck.size()),
+                               20000, rule, nullptr, by_kind))
+              << "board " << n << ", column " << c;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
