@@ -691,7 +691,7 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>© 2025–2026 The Vimbo 21 Team</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+185"/>
+        <location filename="../ui/main_window.cc" line="+188"/>
         <source>Ни одного скина не найдено!</source>
         <translation>No skins found!</translation>
     </message>
@@ -706,13 +706,13 @@ It has been kept as &quot;%2&quot;, and the statistics start afresh.</translatio
         <translation>The skin has an error.</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+303"/>
+        <location filename="../ui/main_window.cc" line="+308"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>Paused</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Игра продолжается</source>
         <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>Game resumed</translation>
@@ -728,7 +728,7 @@ Website: %2<byte value="xd"/>
 E-mail: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="-100"/>
+        <location filename="../ui/main_window.cc" line="-103"/>
         <source>Демонстрация: любая клавиша — стоп</source>
         <translation>Demo: any key stops it</translation>
     </message>
@@ -755,7 +755,7 @@ E-mail: %3</translation>
 <context>
     <name>ui::MoveNarration</name>
     <message>
-        <location filename="../ui/speech/move_narration.cc" line="+20"/>
+        <location filename="../ui/speech/move_narration.cc" line="+21"/>
         <source>Осталась минута</source>
         <translation>One minute left</translation>
     </message>
@@ -782,18 +782,18 @@ E-mail: %3</translation>
         <translation>Score: %1</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+95"/>
         <source>Записано в таблицу результатов</source>
         <translation>Recorded in the results table</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-82"/>
         <source>Уровень %1 из %2: %3</source>
         <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Level %1 of %2: %3</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+34"/>
         <source>В колоде: %1</source>
         <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>In the deck: %1</translation>
@@ -820,6 +820,46 @@ E-mail: %3</translation>
         <source>Закрыты столбцы %1</source>
         <extracomment>%1 lists the locked columns&apos; numbers, &quot;1, 3&quot;.</extracomment>
         <translation>Columns %1 are locked</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-43"/>
+        <source>%n минута</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минуты</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минут</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Загружено</source>
+        <extracomment>Said as a saved game has been loaded, before its level, score and card.</extracomment>
+        <translation>Loaded</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Время уровня: без ограничения</source>
+        <translation>Level time: no limit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Время уровня: %1</source>
+        <translation>Level time: %1</translation>
     </message>
 </context>
 <context>
@@ -861,26 +901,42 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ResultsWindow</name>
     <message>
-        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location filename="../ui/windows/results_window.cc" line="+44"/>
         <location line="+8"/>
         <source>Результаты</source>
         <translation>Results</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+65"/>
+        <location line="+72"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-65"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+63"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the results table? All names and scores will be deleted for good.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>По столбцу «%1», %2</source>
+        <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
+        <translation>By “%1”, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>по возрастанию</source>
+        <translation>ascending</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по убыванию</source>
+        <translation>descending</translation>
     </message>
 </context>
 <context>
@@ -1014,7 +1070,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::RulesWindow</name>
     <message>
-        <location filename="../ui/windows/rules_window.cc" line="+20"/>
+        <location filename="../ui/windows/rules_window.cc" line="+24"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -1214,12 +1270,12 @@ of the table and the cards at any time. “Level Time” is three minutes, six m
         <translation>Rules</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Закрыть</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location line="-116"/>
+        <location line="-118"/>
         <source>&lt;h3&gt;С программой чтения с экрана&lt;/h3&gt;
 &lt;p&gt;Программа чтения с экрана может занимать цифровую клавиатуру (у Orca она служит обзору
 экрана): тогда играйте цифрами основного ряда или клавишами Tab и Enter. F3 («Игра → Состояние
@@ -1746,9 +1802,9 @@ all.&lt;/p&gt;</translation>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>игр</source>
-        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>games</translation>
     </message>
     <message>
@@ -1770,7 +1826,7 @@ all.&lt;/p&gt;</translation>
         <translation>Level %1</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-22"/>
         <source>Игр с подсказками</source>
         <translation>Games with hints</translation>
     </message>

@@ -711,12 +711,12 @@ Sitio web: %2<byte value="xd"/>
 Correo: %3</translation>
     </message>
     <message>
-        <location filename="../ui/main_window.cc" line="+185"/>
+        <location filename="../ui/main_window.cc" line="+188"/>
         <source>Ни одного скина не найдено!</source>
         <translation>¡No se ha encontrado ningún tema!</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+210"/>
         <source>Демонстрация: любая клавиша — стоп</source>
         <translation>Demostración: cualquier tecla la detiene</translation>
     </message>
@@ -731,13 +731,13 @@ Correo: %3</translation>
         <translation>El análisis de la partida estará disponible cuando la partida termine.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+24"/>
         <source>Пауза</source>
         <extracomment>Said by the screen reader as the player pauses the game: the state (&quot;Paused&quot;), where ui::PauseCover&apos;s «Пауза» is the heading on the board.</extracomment>
         <translation>En pausa</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Игра продолжается</source>
         <extracomment>Said as a pause ends, before where the game stands.</extracomment>
         <translation>La partida continúa</translation>
@@ -755,7 +755,7 @@ Correo: %3</translation>
 <context>
     <name>ui::MoveNarration</name>
     <message>
-        <location filename="../ui/speech/move_narration.cc" line="+20"/>
+        <location filename="../ui/speech/move_narration.cc" line="+21"/>
         <source>Осталась минута</source>
         <translation>Queda un minuto</translation>
     </message>
@@ -782,13 +782,53 @@ Correo: %3</translation>
         <translation>Puntuación: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+13"/>
         <source>Уровень %1 из %2: %3</source>
         <extracomment>%1 is the level&apos;s number, %2 the number of levels, %3 the level&apos;s name and deck as the window&apos;s caption gives them (&quot;Easy (32 cards)&quot;).</extracomment>
         <translation>Nivel %1 de %2: %3</translation>
     </message>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>%n минута</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минуты</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n минут</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
+        <source>Загружено</source>
+        <extracomment>Said as a saved game has been loaded, before its level, score and card.</extracomment>
+        <translation>Partida cargada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Время уровня: без ограничения</source>
+        <translation>Duración del nivel: sin límite</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Время уровня: %1</source>
+        <translation>Duración del nivel: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>В колоде: %1</source>
         <extracomment>%1: the cards left in the level, the current one included.</extracomment>
         <translation>En el mazo: %1</translation>
@@ -817,7 +857,7 @@ Correo: %3</translation>
         <translation>Columnas %1 bloqueadas</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>Записано в таблицу результатов</source>
         <translation>Anotado en la tabla de resultados</translation>
     </message>
@@ -861,24 +901,40 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ResultsWindow</name>
     <message>
-        <location filename="../ui/windows/results_window.cc" line="+43"/>
+        <location filename="../ui/windows/results_window.cc" line="+44"/>
         <location line="+8"/>
         <source>Результаты</source>
         <translation>Resultados</translation>
     </message>
     <message>
         <location line="+27"/>
-        <location line="+65"/>
+        <location line="+72"/>
         <source>Очистить</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="-58"/>
+        <location line="-65"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+50"/>
+        <source>По столбцу «%1», %2</source>
+        <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
+        <translation>Por «%1», %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>по возрастанию</source>
+        <translation>ascendente</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>по убыванию</source>
+        <translation>descendente</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>¿Borrar la tabla de resultados? Todos los nombres y puntuaciones se eliminarán para siempre.</translation>
     </message>
@@ -1014,7 +1070,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::RulesWindow</name>
     <message>
-        <location filename="../ui/windows/rules_window.cc" line="+20"/>
+        <location filename="../ui/windows/rules_window.cc" line="+24"/>
         <source>&lt;h2&gt;Vimbo 21&lt;/h2&gt;
 &lt;p&gt;Карты сдаются по одной. Текущая карта лежит слева, под ней показано, сколько карт уровня
 осталось (вместе с текущей). Щёлкните мышью по любому месту столбца, чтобы положить в него
@@ -1258,7 +1314,7 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <translation>Reglas del juego</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Закрыть</source>
         <translation>Cerrar</translation>
     </message>
@@ -1750,7 +1806,7 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <translation>¿Restablecer las estadísticas de las partidas con esta duración del nivel? Se olvidarán para siempre.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>Игр с подсказками</source>
         <translation>Partidas con pistas</translation>
     </message>
@@ -1765,9 +1821,9 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <translation>Resultado medio con pistas</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>игр</source>
-        <extracomment>How a screen reader names a cell of the levels table, in lower case (&quot;Level 1, easy, games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
+        <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>partidas</translation>
     </message>
     <message>

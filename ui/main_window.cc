@@ -41,6 +41,9 @@ namespace ui {
 
 namespace {
 
+// «З», the letter of the P key under a Russian layout, as a key code.
+constexpr int kCyrillicZe = 0x0417;
+
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -253,7 +256,10 @@ std::optional<engine::Outcome> MainWindow::Play(Command command) {
     return outcome;
   }
   sound_->After(*outcome);
-  board_->announcer().Announce(MoveNarration::After(*outcome, windowTitle()));
+  board_->announcer().Announce(outcome->loaded ? MoveNarration::Loaded(*outcome, windowTitle(),
+                                                                       game_->level_time_in_play(),
+                                                                       game_->next_level_time())
+                                               : MoveNarration::After(*outcome, windowTitle()));
   return outcome;
 }
 
@@ -483,9 +489,12 @@ void MainWindow::TogglePause() {
   }
   sound_->Paused(clock_->players_pause());
   if (clock_->players_pause()) {
-    //: Said by the screen reader as the player pauses the game: the state ("Paused"), where
-    //: ui::PauseCover's «Пауза» is the heading on the board.
-    board_->announcer().Announce(tr("Пауза"));
+    // The cover that takes a column's focus says it itself, as what now has the focus.
+    if (focusWidget() != &board_->pause_cover()) {
+      //: Said by the screen reader as the player pauses the game: the state ("Paused"), where
+      //: ui::PauseCover's «Пауза» is the heading on the board.
+      board_->announcer().Announce(tr("Пауза"));
+    }
     return;
   }
   //: Said as a pause ends, before where the game stands.
@@ -517,8 +526,10 @@ void MainWindow::ShowPause() {
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   // The pause item is disabled while no clock runs, so its keys come here instead: P still
   // says why nothing paused.
-  if (event->modifiers() == Qt::NoModifier &&
-      (event->key() == Qt::Key_P || event->key() == Qt::Key_Pause) && !event->isAutoRepeat()) {
+  // Under a Russian layout the P key types «з»: it pauses all the same.
+  const int key = event->key();
+  if (event->modifiers() == Qt::NoModifier && !event->isAutoRepeat() &&
+      (key == Qt::Key_P || key == Qt::Key_Pause || key == kCyrillicZe)) {
     TogglePause();
     return;
   }
@@ -627,6 +638,9 @@ void MainWindow::SetTimeBarProgress(int progress) { board_->time_bar().SetProgre
 void MainWindow::Repaint() { repaint(); }
 
 void MainWindow::BeforeBox(const engine::Outcome& so_far) {
+  // The card just placed is no longer the one to place, though no other has come: the card's
+  // element is not read as it while the box is open.
+  if (so_far.placed() && so_far.dealt == 0) board_->SetCurrentCard(0);
   sound_->BeforeBox(so_far);
   board_->announcer().Announce(MoveNarration::BeforeBox(so_far));
 }

@@ -182,6 +182,11 @@ class AccessibilityTest : public QObject {
     QVERIFY(!Announced(announcer, QAccessible::ObjectShow));
     window_->OnClockTick();
     QCOMPARE(face->text(QAccessible::Name), QString::fromUtf8("Осталась минута"));
+    // It sits in a status line, where a screen reader says no role word before it; a few
+    // seconds on, both are gone, and no old message is read as part of the board.
+    QCOMPARE(face->parent()->role(), QAccessible::StatusBar);
+    QVERIFY(!face->state().invisible && !face->parent()->state().invisible);
+    QTRY_VERIFY_WITH_TIMEOUT(face->state().invisible && face->parent()->state().invisible, 10000);
   }
 
   // Check and radio items read their state both ways: checked, or off in their name.

@@ -203,8 +203,11 @@ class BoardLanguageTest : public QObject {
              QStringList({"1, easy | 2 (100%) | 3,000 | 3 min 00 s", "2, medium | 0 (0%) | — | 0 s",
                           "3, hard | 0 (0%) | — | 0 s", "4, very hard | 0 (0%) | — | 0 s"}));
     QAccessibleInterface* levels = QAccessible::queryAccessibleInterface(window.levels());
+    // Read as a row, the level named once.
+    QCOMPARE(levels->tableInterface()->cellAt(0, 0)->text(QAccessible::Name),
+             QString("Level 1, easy"));
     QCOMPARE(levels->tableInterface()->cellAt(0, 2)->text(QAccessible::Name),
-             QString("Level 1, easy, best level score: 3,000"));
+             QString("best level score: 3,000"));
     QCOMPARE(window.chart()->accessibleDescription(),
              QString("last 2 games: from 250 to 3,000, average 1,625, best in game 1"));
 

@@ -122,7 +122,9 @@ class EnglishWindowTest : public QObject {
     QCOMPARE(W().windowTitle(), QString("Vimbo 21. Level: Easy (32 cards)"));
     W().ColumnClick(1);  // the clock runs from the first card on
     QTest::keyClick(&W(), Qt::Key_P);
-    QCOMPARE(Announced(), QString("Paused"));
+    // Said by the cover, which takes the focus of the column played.
+    QCOMPARE(QAccessible::queryAccessibleInterface(W().focusWidget())->text(QAccessible::Name),
+             QString("Paused"));
     QTest::keyClick(&W(), Qt::Key_P);
     // Then where the game stands, in English too.
     QVERIFY2(QRegularExpression("^Game resumed\\. Level 1 of 4: Easy \\(32 cards\\)\\. Card: .+\\. "

@@ -8,13 +8,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <memory>
 #include <utility>
 
 #include "board/board.h"
 #include "storage/keys.h"
+#include "storage/level_time.h"
 #include "storage/results_file.h"
 #include "storage/saved_game_file.h"
 #include "tests/ui/ui_test_support.h"
@@ -126,11 +129,19 @@ class KeyboardPlayTest : public QObject {
     Hold(&W(), Qt::Key_3, 1000);
     QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
     QCOMPARE(told, 1);
-    // P and Ctrl+E with no game, and P before the first move, when no clock runs yet.
+    // P and Ctrl+E with no game, and P before the first move, when no clock runs yet. Under a
+    // Russian layout the P key gives «з».
+    const Qt::Key cyrillic_p = Qt::Key(0x0417);
+    auto press = [&](Qt::KeyboardModifier modifier, Qt::Key key) {
+      if (key != cyrillic_p) return QTest::keyClick(&W(), key, modifier);
+      Send(&W(), QEvent::KeyPress, key, 1);  // a letter the test's own keyboard lacks
+      Send(&W(), QEvent::KeyRelease, key, 2);
+    };
     for (const auto& [modifier, key] :
-         {std::pair{Qt::NoModifier, Qt::Key_P}, std::pair{Qt::ControlModifier, Qt::Key_E}}) {
+         {std::pair{Qt::NoModifier, Qt::Key_P}, std::pair{Qt::NoModifier, cyrillic_p},
+          std::pair{Qt::ControlModifier, Qt::Key_E}}) {
       told = 0;
-      QTest::keyClick(&W(), key, modifier);
+      press(modifier, key);
       QCOMPARE(Told(), QString::fromUtf8("Нет игры: F2 — новая игра"));
       QCOMPARE(told, 1);
     }
@@ -139,6 +150,11 @@ class KeyboardPlayTest : public QObject {
     QTest::keyClick(&W(), Qt::Key_P);
     QVERIFY(!W().paused());
     QCOMPARE(Told(), QString::fromUtf8("Время стоит: пауза не нужна"));
+    W().ColumnClick(1);
+    press(Qt::NoModifier, cyrillic_p);
+    QVERIFY(W().players_pause());
+    press(Qt::NoModifier, cyrillic_p);
+    QVERIFY(!W().paused());
     W().EndGame();
 
     // Three cards bust column 1; its key, held, is then told once that it is locked.
@@ -308,7 +324,19 @@ class KeyboardPlayTest : public QObject {
     const int line = text.textCursor().position();
     QVERIFY(line > 0 && line < 200);
     QTest::keyClick(&text, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(text.textCursor().position(), text.document()->characterCount() - 1);
+    // Ctrl+End: at the start of the last line, which a screen reader then reads.
+    QTextCursor last(text.document());
+    last.movePosition(QTextCursor::End);
+    QTextCursor line_end = text.textCursor();
+    line_end.movePosition(QTextCursor::EndOfLine);
+    QVERIFY(text.textCursor().position() < last.position());
+    QCOMPARE(line_end.position(), last.position());
+    // Each said as a line, the screen reader's own reading of the keys being the letter.
+    auto told = [&] { return rules.findChild<ui::Announcer*>("announcer")->accessibleName(); };
+    QVERIFY(told().endsWith(QString::fromUtf8("(см. «Время»).")));
+    QTest::keyClick(&text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(text.textCursor().position(), 0);
+    QCOMPARE(told(), QString("Vimbo 21"));
     QCOMPARE(text.toPlainText(), rules.text());  // nothing typed changes it
     QTest::keyClick(&text, Qt::Key_Tab);
     auto* close = qobject_cast<QPushButton*>(QApplication::focusWidget());
@@ -318,6 +346,12 @@ class KeyboardPlayTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), &text);
     QTest::keyClick(&text, Qt::Key_Escape);
     QVERIFY(!rules.isVisible());
+    // Opened again, it starts at its top.
+    W().findChild<QAction*>("showRules")->trigger();
+    QTRY_COMPARE(QApplication::focusWidget(), &text);
+    QCOMPARE(text.textCursor().position(), 0);
+    QCOMPARE(text.verticalScrollBar()->value(), 0);
+    QTest::keyClick(&text, Qt::Key_Escape);
   }
 
   // The table opens in file order, its keyboard at the first row, or at the row just entered;
@@ -351,18 +385,26 @@ class KeyboardPlayTest : public QObject {
     QHeaderView* header = table.horizontalHeader();
     const QPoint points_title(header->sectionViewportPosition(1) + 20, header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, points_title);
+    // A screen reader is told the column and the way the rows now run.
+    auto sort_told = [&] {
+      return results.findChild<ui::Announcer*>("announcer")->accessibleName();
+    };
     QCOMPARE(column(1), QString("15200 12000 9000 700 700 500"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Результат», по убыванию"));
     QCOMPARE(column(0), QString::fromUtf8("анна Bob Борис Ёж Елена Жанна"));  // ties: file order
     QCOMPARE(table.currentIndex(), table.model()->index(0, 1));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, points_title);
     QCOMPARE(column(1), QString("500 700 700 9000 12000 15200"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Результат», по возрастанию"));
     // Names from the keyboard: A to Я whatever the case, ё beside е.
     table.setFocus(Qt::TabFocusReason);
     table.setCurrentIndex(table.model()->index(2, 0));
     QTest::keyClick(&table, Qt::Key_Space);
     QCOMPARE(column(0), QString::fromUtf8("Bob анна Борис Ёж Елена Жанна"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Имя», по возрастанию"));
     QTest::keyClick(&table, Qt::Key_Space);
     QCOMPARE(column(0), QString::fromUtf8("Жанна Елена Ёж Борис анна Bob"));
+    QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Имя», по убыванию"));
     QCOMPARE(header->sortIndicatorSection(), 0);
     QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
     QFile f(test_.folder->File("result.21"));
@@ -431,13 +473,17 @@ class KeyboardPlayTest : public QObject {
   }
 
   // The move that ends a level or the game is told before its box, the box's text unchanged; a
-  // loaded game is told with its level, score and card.
+  // loaded game is told as loaded, with its level, score, card and time.
   void theLastMoveIsToldBeforeTheBox() {
     test_.Open();
     // Three cards bust each column: 10 + 10 + 9 or 8.
     random_->script = {10, 11, 9, 12, 13, 9, 10, 11, 8, 12, 13, 8};
     QStringList told_at_box;
-    dialogs_->on_box = [&] { told_at_box << Told(); };
+    QStringList card_at_box;
+    dialogs_->on_box = [&] {
+      told_at_box << Told();
+      card_at_box << W().findChild<QWidget*>("currentCard")->accessibleName();
+    };
     W().NewGame();
     for (int column = 1; column <= 4; ++column) {
       for (int card = 0; card < 3; ++card) W().ColumnClick(column);
@@ -446,12 +492,16 @@ class KeyboardPlayTest : public QObject {
              QStringList{QString::fromUtf8("info: Игра закончена. Все столбцы заблокированны.\r\n"
                                            "Вам удалось набрать 3000 очков!")});
     QCOMPARE(told_at_box, QStringList{QString::fromUtf8("Столбец 4: закрыт, перебор, 3 карты")});
+    // The card placed last is not read as the current one while the box is open.
+    QCOMPARE(card_at_box, QStringList{QString::fromUtf8("Карта: нет")});
 
     storage::SavedGameFile(test_.folder->str(), std::string(storage::kSaveKey)).Write(12000, 2);
+    // A player who chose no limit is told that the loaded level has one.
+    W().SetLevelTime(storage::kNoTimeLimit);
     random_->script = {7};
     W().LoadGame();
-    QCOMPARE(Told(), QString::fromUtf8("Уровень сложности: Средний (45 карт). Счёт: 12000. "
-                                       "Карта: семёрка, 7"));
+    QCOMPARE(Told(), QString::fromUtf8("Загружено. Уровень 2 из 4: Средний (45 карт). "
+                                       "Счёт: 12000. Карта: семёрка, 7. Время уровня: 3 минуты"));
   }
 };
 

@@ -411,15 +411,38 @@ def row_heard_from_the_table(log, name):
     return said
 
 
+def statistics_heard(log):
+    """Ctrl+T, then Tab into each of the two tables: each is heard from its first row, each
+    label once; Ctrl+End and Ctrl+Home reach the levels' last and first rows."""
+    key("ctrl+t")
+    time.sleep(1.0)
+    heard_after(log, "Tab", r"^Сыграно игр\.?$", "Tab into «Итоги игр» reads its first row")
+    heard = log.settle(1.0)
+    check(not any(re.search(r"(Сыграно игр|Время вышло).*:", line) for line in heard),
+          "a statistics row says its label once", "\n".join(heard))
+    print("  heard: " + " | ".join(heard))
+    heard_after(log, "Tab", r"^Уровень 1, простой\.?$", "Tab into «Уровни» reads its first row")
+    heard = log.settle(1.0)
+    check(sum("простой" in line for line in heard) == 1,
+          "a levels row names its level once", "\n".join(heard))
+    print("  heard: " + " | ".join(heard))
+    heard_after(log, "ctrl+End", r"^Уровень 4, сверхсложный\.?$",
+                "Ctrl+End in a table reads its last row")
+    heard_after(log, "ctrl+Home", r"^Уровень 1, простой\.?$",
+                "Ctrl+Home in a table reads its first row")
+    key("Escape")
+    time.sleep(0.5)
+
+
 def advice(log, pyatspi, app):
     """The advisor by ear: H tells its column and why, D plays moves, each spoken, until a key
     hands the game back, and the review of that game is read row by row."""
     log.mark()
     key("F2")
     log.wait_for(r"Уровень сложности: .*Карта: ")
-    heard_after(log, "h", r"^notification Подсказка: столбец [1-4], .+",
+    heard_after(log, "h", r"^Подсказка: столбец [1-4], .+",
                 "H: the advisor's column is told with its reason")
-    heard_after(log, "h", r"^notification Подсказка: столбец [1-4], .+",
+    heard_after(log, "h", r"^Подсказка: столбец [1-4], .+",
                 "H again: the next best column is told")
     log.mark()
     key("d")
@@ -428,16 +451,17 @@ def advice(log, pyatspi, app):
     moves = []
     deadline = time.monotonic() + 15
     while len(moves) < 3 and time.monotonic() < deadline:
-        log.wait_for(r"^notification Столбец [1-4]: ", timeout=2.0)
-        moves = [line for line in log.since_mark() if re.match(r"notification Столбец [1-4]: ", line)]
+        log.wait_for(r"^Столбец [1-4]: (?!.*push button)", timeout=2.0)
+        moves = [line for line in log.since_mark()
+                 if re.match(r"Столбец [1-4]: (?!.*push button)", line)]
     check(len(moves) >= 3, "D: the demonstration's moves are spoken as a player's",
           "\n".join(log.since_mark()))
     print("  heard: " + " | ".join(moves[:3]))
-    heard_after(log, "x", r"^notification Демонстрация остановлена\. Уровень",
+    heard_after(log, "x", r"^Демонстрация остановлена\. Уровень",
                 "a key stops the demonstration, and the game is told where it stands")
     log.mark()
     quiet = log.settle(2.5)
-    check(not any(re.match(r"notification Столбец", line) for line in quiet),
+    check(not any(re.match(r"Столбец \d: (?!.*push button)", line) for line in quiet),
           "stopped: the demonstration places no more cards", "\n".join(quiet))
     # A few poor moves of the player's own, then the game's end: no name is asked for it.
     for column in "11112222":
@@ -474,6 +498,26 @@ def advice(log, pyatspi, app):
     print("  heard: " + " | ".join(rows))
     key("Escape")
     time.sleep(0.5)
+
+
+def key_to_speech(path):
+    """From Orca's debug log: the milliseconds from each column key (1 to 4) to the move's line,
+    for the moves that placed a card and emptied no column."""
+    stamp = r"(\d\d):(\d\d):(\d\d\.\d+)"
+    seconds = lambda m: int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
+    delays, pressed = [], None
+    with open(path, encoding="utf-8", errors="replace") as text:
+        lines = text.read().splitlines()
+    for n, line in enumerate(lines):
+        if re.search(r"^vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: '[1-4]'", line):
+            at = re.match(stamp, lines[n + 1]) if n + 1 < len(lines) else None
+            pressed = seconds(at) if at else None
+        elif pressed is not None and re.search(r"SPEECH OUTPUT: '(notification )?Столбец", line):
+            at = re.match(stamp, line)
+            if at and re.search(r"очк.*Карта: ", line) and "собран" not in line:
+                delays.append((seconds(at) - pressed) * 1000)
+            pressed = None
+    return sorted(delays)
 
 
 def choose_level_time(steps_down):
@@ -533,7 +577,7 @@ def play(log, pyatspi, game):
     for column in ("1", "2", "3"):
         heard_after(log, column, rf"Столбец {column}: .*Карта: ",
                     f"key {column}: column {column} and the next card are spoken")
-    heard_after(log, "F3", rf"^notification {STANDING_WITHOUT_LIMIT}\.?$",
+    heard_after(log, "F3", rf"^{STANDING_WITHOUT_LIMIT}\.?$",
                 "F3: the level, the card, the score, the deck and the time played, in one line")
 
     # The rest of the level with care: its last move is heard before the box that ends it. The
@@ -562,12 +606,13 @@ def play(log, pyatspi, game):
     ending = rf"Карты кончились|{ALL_LOCKED}"
     box = log.wait_for(ending, timeout=10)
     heard = log.since_mark()
-    move = first_index(heard, r"^notification Столбец \d: ")
+    move = first_index(heard, r"^Столбец \d: (?!.*push button)")
     at_box = first_index(heard, ending)
     check(move is not None and at_box is not None and move < at_box,
           "the level's last move is spoken before the box", "\n".join(heard))
     if move is not None:
         print(f"  heard: {heard[move]}")
+    saved = bool(box) and ALL_LOCKED not in box  # the next level began, and was saved
     if box and ALL_LOCKED in box:
         # The last card locked the fourth column: the game is over; a new one goes on.
         key("Return")
@@ -576,6 +621,10 @@ def play(log, pyatspi, game):
     elif box:
         heard_after(log, "Return", r"Уровень сложности: Средний",
                     "the next level is spoken when the box closes")
+        heard = [line for line in log.settle() if "Уровень сложности: Средний" in line]
+        check(len(heard) == 1, "the next level is spoken once, not by the window and the move both",
+              "\n".join(log.since_mark()))
+        print("  heard: " + " | ".join(log.since_mark()))
 
     # A held key places one card and is told once.
     before = named(app, "В колоде: ")
@@ -593,13 +642,17 @@ def play(log, pyatspi, game):
     focused = heard_after(log, "Tab", r"Столбец \d: .*push button",
                           "Tab: a column is spoken with its state")
     column = re.search(r"Столбец (\d)", focused).group(1) if focused else "\\d"
-    heard_after(log, "Return", rf"notification Столбец {column}: .*Карта: ",
+    heard_after(log, "Return", rf"^Столбец {column}: .*Карта: ",
                 "Enter on the focused column places the card and is spoken")
     check(not any("percent" in line for line in log.lines()),
           "the time bar is never read out as it fills")
 
     # The player's pause hides the board from the ear too.
-    heard_after(log, "p", r"notification Пауза", "P: the pause is spoken")
+    heard_after(log, "p", r"^Пауза\.?$", "P: the pause is spoken")
+    heard = log.settle()
+    check(len([line for line in heard if re.fullmatch(r"Пауза\.?", line)]) == 1,
+          "P: the pause is spoken once", "\n".join(heard))
+    print("  heard: " + " | ".join(heard))
     log.mark()
     key("Tab")
     heard = log.settle()
@@ -610,7 +663,7 @@ def play(log, pyatspi, game):
     print("  heard after Tab: " + (" | ".join(heard) or "nothing"))
     heard_after(log, "2", r"Пауза: P — продолжить",
                 "during the pause a column's key says how to go on")
-    heard_after(log, "p", rf"^notification Игра продолжается\. {STANDING}\.?$",
+    heard_after(log, "p", rf"^Игра продолжается\. {STANDING}\.?$",
                 "P again: the game goes on, and says where it stands")
 
     # Column 1 fed until a card passes 21 (the others placed with care); then its key says so.
@@ -639,7 +692,9 @@ def play(log, pyatspi, game):
                        "F1 then Down speaks a line of the rules")
     check(said is not None and len(said) < 150, "the line is one line, not the whole text",
           str(said))
-    heard_after(log, "Escape", rf"^notification {STANDING}\.?$",
+    heard_after(log, "ctrl+End", r"\(см\. «Время»\)\.", "F1: Ctrl+End reads the last line")
+    heard_after(log, "ctrl+Home", r"^Vimbo 21\.?$", "F1: Ctrl+Home reads the first line")
+    heard_after(log, "Escape", rf"^{STANDING}\.?$",
                 "the rules closed: the game is told where it stands")
     time.sleep(1.0)
 
@@ -662,7 +717,7 @@ def play(log, pyatspi, game):
                        stderr=subprocess.DEVNULL)
         check(wait_until(lambda: not cover_showing(pyatspi, app)),
               "restored: the board shows again")
-        said = log.wait_for(rf"^notification {STANDING}\.?$")
+        said = log.wait_for(rf"^{STANDING}\.?$")
         check(said is not None, "restored: the game is told where it stands",
               "\n".join(log.since_mark()))
         print("  heard: " + " | ".join(log.since_mark()))
@@ -701,6 +756,13 @@ def play(log, pyatspi, game):
     heard_after(log, "p", r"Нет игры: F2 — новая игра", "with no game P says how to start one")
     heard_after(log, "ctrl+e", r"Нет игры: F2 — новая игра",
                 "with no game Ctrl+E says how to start one")
+    if saved:
+        # The player chose no limit; the saved level has three minutes, and says so.
+        heard_after(log, "ctrl+o",
+                    r"^Загружено\. Уровень 2 из 4: Средний \(45 карт\)\. Счёт: \d+\. "
+                    r"Карта: [^.]+\. Время уровня: 3 минуты\.?$",
+                    "Ctrl+O says it loaded, the level's number and name, the score, the card "
+                    "and the level's time")
 
     # Two results at three minutes; the table is heard from its current row.
     choose_level_time(0)
@@ -714,6 +776,25 @@ def play(log, pyatspi, game):
     check(said is not None, "Tab into the results speaks the first row",
           "\n".join(log.since_mark()))
     print(f"  heard: {said}")
+    key("ctrl+r")
+    time.sleep(1.0)
+    key("Tab")
+    time.sleep(1.0)
+    heard_after(log, "space", r"^По столбцу «Имя», по возрастанию\.?$",
+                "Space in the results says the column sorted by and the direction")
+    print("  then: " + " | ".join(log.settle(1.0)))
+    key("Escape")
+    time.sleep(0.5)
+    statistics_heard(log)
+
+    lines = log.lines()
+    check(not any(line.startswith("notification") for line in lines),
+          "no line begins with the role word", str([l for l in lines if "notification" in l][:5]))
+    delays = key_to_speech(log.path)
+    if delays:
+        print(f"  key to speech for a placed card: {len(delays)} moves, median "
+              f"{delays[len(delays) // 2]:.0f} ms, 90th percentile "
+              f"{delays[int(len(delays) * 0.9)]:.0f} ms")
 
     advice(log, pyatspi, app)
 
@@ -767,10 +848,18 @@ def play_in_english(log, player):
     move = first_move_in_english(card)
     check(move is not None, "in English: the first card is one the game deals", str(card))
     print(f"  the first card: {card}")
-    heard_after(log, "1", rf"^notification {move or 'Column 1: '}",
+    heard_after(log, "1", rf"^{move or 'Column 1: '}",
                 "in English: a move is spoken in English, as the first card makes column 1")
     check(not any(re.search(r"[А-Яа-яЁё]", line) for line in log.since_mark()),
           "in English: nothing Russian is spoken", "\n".join(log.since_mark()))
+    said = heard_after(log, "ctrl+t", r"OK push button", "in English: the statistics open on OK")
+    heard = log.since_mark()
+    check(said is not None and not any(re.search(r"Level 1|Games played", line)
+                                       for line in heard[:heard.index(said)]),
+          "in English: the statistics read no table row before OK", "\n".join(heard))
+    print("  heard: " + " | ".join(heard))
+    key("Escape")
+    time.sleep(0.5)
     key("ctrl+q")
     try:
         player.wait(timeout=10)

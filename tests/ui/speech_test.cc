@@ -72,9 +72,6 @@ class SpeechTest : public QObject {
     QTest::addColumn<QString>("told");
     const QString easy = QString::fromUtf8(kEasy), medium = QString::fromUtf8(kMedium);
     const int ace = board::kAceKind, joker = board::kJokerKind;
-    Outcome loaded = NewBoard(7);
-    loaded.loaded = true;
-    loaded.total = 12000;
     Outcome refused;
     refused.refusal = engine::Refusal::kColumnLocked;
 
@@ -89,9 +86,6 @@ class SpeechTest : public QObject {
     QTest::newRow("a caption without a program name") << NewBoard(2) << "Vimbo 21"
                                                       << "Vimbo 21. Карта: двойка, 2";
     QTest::newRow("a board left with no card dealt") << NewBoard(0) << easy << "";
-    QTest::newRow("a loaded game, with its score")
-        << loaded << medium
-        << "Уровень сложности: Средний (45 карт). Счёт: 12000. Карта: семёрка, 7";
     QTest::newRow("a card placed")
         << Move(1, {}, 10, 6) << easy << "Столбец 1: 10 очков, 1 карта. Карта: шестёрка, 6";
     QTest::newRow("the score without a completed column is not told")
@@ -115,9 +109,9 @@ class SpeechTest : public QObject {
         << Move(4, {}, 7, 0) << easy << "Столбец 4: 7 очков, 1 карта";
     QTest::newRow("a box says what ended the board")
         << AfterBox(Move(1, {.total = 11, .cards = 2}, 10, 0, 1250)) << easy << "";
-    QTest::newRow("the next level after its box")
+    QTest::newRow("the next level after its box: the caption read as the window comes back")
         << ThenNextLevel(Move(1, {.total = 11, .cards = 2}, 10, 0), 3) << medium
-        << "Уровень сложности: Средний (45 карт). Карта: тройка, 3";
+        << "Карта: тройка, 3";
     Outcome entered = AfterBox(Move(1, {.total = 11, .cards = 2}, 10, 0, 1250));
     entered.new_board = true;
     entered.result_entered = true;
@@ -152,11 +146,10 @@ class SpeechTest : public QObject {
     game_over.new_board = true;
     QTest::newRow("the last card of a level, then the next level")
         << last_card << "Столбец 2: 18 очков, 3 карты" << ThenNextLevel(last_card, 4)
-        << "Уровень сложности: Средний (45 карт). Карта: четвёрка, 4";
+        << "Карта: четвёрка, 4";
     QTest::newRow("the last card completes its column")
         << last_completes << "Столбец 1: 21 очко, 2 карты, собран"
-        << ThenNextLevel(last_completes, 9)
-        << "Уровень сложности: Средний (45 карт). Карта: девятка, 9";
+        << ThenNextLevel(last_completes, 9) << "Карта: девятка, 9";
     QTest::newRow("the fourth column locks, the game ends and asks a name")
         << fourth_lock << "Столбец 4: закрыт, перебор, 3 карты" << game_over << "";
     QTest::newRow("a box with no move before it: time up, or no saved game")
@@ -171,6 +164,36 @@ class SpeechTest : public QObject {
     QFETCH(QString, told_last);
     QCOMPARE(ui::MoveNarration::BeforeBox(before), told_first);
     QCOMPARE(ui::MoveNarration::After(after, QString::fromUtf8(kMedium)), told_last);
+  }
+
+  // A loaded game: its level by number, and its time only when it is not the one chosen.
+  void aLoadedGameIsToldAsLoaded_data() {
+    QTest::addColumn<int>("dealt");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("told");
+    const QString start = "Загружено. Уровень 2 из 4: Средний (45 карт). Счёт: 12000";
+    QTest::newRow("the time chosen")
+        << 7 << storage::kStandardLevelTime << start + ". Карта: семёрка, 7";
+    QTest::newRow("six minutes chosen")
+        << 7 << 360 << start + ". Карта: семёрка, 7. Время уровня: 3 минуты";
+    QTest::newRow("no limit chosen, no card dealt")
+        << 0 << storage::kNoTimeLimit << start + ". Время уровня: 3 минуты";
+  }
+  void aLoadedGameIsToldAsLoaded() {
+    QFETCH(int, dealt);
+    QFETCH(int, chosen);
+    QFETCH(QString, told);
+    Outcome loaded = NewBoard(dealt);
+    loaded.loaded = true;
+    loaded.level = 2;
+    loaded.total = 12000;
+    QCOMPARE(ui::MoveNarration::Loaded(loaded, QString::fromUtf8(kMedium),
+                                       storage::kStandardLevelTime, chosen),
+             told);
+    QCOMPARE(
+        ui::MoveNarration::Loaded(loaded, QString::fromUtf8(kMedium), storage::kNoTimeLimit, 360)
+            .section(". ", -1),
+        QString::fromUtf8("Время уровня: без ограничения"));
   }
 
   // The game as it stands, asked for: every part the board shows, in one line.

@@ -207,15 +207,23 @@ class StatisticsWindowTest : public QObject {
     }
     QCOMPARE(window.chart()->accessibleDescription(), QString::fromUtf8("последняя игра: 250"));
     QAccessibleInterface* figures = QAccessible::queryAccessibleInterface(window.figures());
-    QAccessibleTableInterface* table = figures->tableInterface();
-    QVERIFY(table != nullptr);
-    QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QString::fromUtf8("Сыграно игр: 1"));
-    QCOMPARE(table->cellAt(1, 1)->text(QAccessible::Name), Nb("Время вышло: 1 (100~%)"));
+    QVERIFY(figures->tableInterface() != nullptr);
+    // A screen reader reads a row whole: its label, or its level, is said once.
+    auto row = [](QAccessibleInterface* face, int row) {
+      QStringList cells;
+      QAccessibleTableInterface* table = face->tableInterface();
+      for (int column = 0; column < table->columnCount(); ++column) {
+        cells << table->cellAt(row, column)->text(QAccessible::Name);
+      }
+      return cells;
+    };
+    QCOMPARE(row(figures, 0), (QStringList{QString::fromUtf8("Сыграно игр"), "1"}));
+    QCOMPARE(row(figures, 1), (QStringList{QString::fromUtf8("Время вышло"), Nb("1 (100~%)")}));
     QAccessibleInterface* levels = QAccessible::queryAccessibleInterface(window.levels());
-    QCOMPARE(levels->tableInterface()->cellAt(0, 2)->text(QAccessible::Name),
-             QString::fromUtf8("Уровень 1, простой, лучший счёт: 250"));
-    QCOMPARE(levels->tableInterface()->cellAt(0, 3)->text(QAccessible::Name),
-             QString::fromUtf8("Уровень 1, простой, время: 3 мин 00 с"));
+    QCOMPARE(row(levels, 0),
+             (QStringList{QString::fromUtf8("Уровень 1, простой"), Nb("игр: 1 (100~%)"),
+                          QString::fromUtf8("лучший счёт: 250"),
+                          QString::fromUtf8("время: 3 мин 00 с")}));
   }
 
   // "Сбросить" asks, its default being to keep them; only a yes forgets the games, in the window

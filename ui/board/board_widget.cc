@@ -250,6 +250,7 @@ void BoardWidget::ShowPause(bool paused, bool players_pause) {
   // hiding the focused column would pass the focus on from column to column, and taking it
   // away would have it told again; each would be read out.
   if (paused) {
+    announcer_->Withdraw();  // the last move's line would be read beside the cover
     QWidget* focus = window()->focusWidget();
     focus_before_pause_ = focus != nullptr && isAncestorOf(focus) ? focus : nullptr;
     pause_cover_->show();

@@ -6,6 +6,7 @@
 #include "board/board.h"
 #include "engine/board_view.h"
 #include "storage/level_time.h"
+#include "ui/language/counts.h"
 #include "ui/speech/spoken_texts.h"
 
 namespace ui {
@@ -54,17 +55,42 @@ QString LevelName(const QString& caption) {
   return colon < 0 ? LevelText(caption) : caption.mid(colon + 2);
 }
 
+// "Уровень 2 из 4: Средний (45 карт)".
+QString NumberedLevel(int level, const QString& caption) {
+  //: %1 is the level's number, %2 the number of levels, %3 the level's name and deck as the
+  //: window's caption gives them ("Easy (32 cards)").
+  return MoveNarration::tr("Уровень %1 из %2: %3")
+      .arg(level)
+      .arg(engine::kLevels)
+      .arg(LevelName(caption));
+}
+
+const CountTexts kMinutes{"ui::MoveNarration",
+                          QT_TRANSLATE_N_NOOP("ui::MoveNarration", "%n минута"),
+                          QT_TRANSLATE_N_NOOP("ui::MoveNarration", "%n минуты"),
+                          QT_TRANSLATE_N_NOOP("ui::MoveNarration", "%n минут")};
+
 }  // namespace
+
+QString MoveNarration::Loaded(const engine::Outcome& outcome, const QString& caption,
+                              int level_time, int chosen_level_time) {
+  //: Said as a saved game has been loaded, before its level, score and card.
+  QStringList parts{tr("Загружено"), NumberedLevel(outcome.level, caption), TotalText(outcome)};
+  if (outcome.dealt != 0) parts << CurrentCardText(outcome.dealt);
+  if (level_time != chosen_level_time) {
+    parts << (level_time == storage::kNoTimeLimit
+                  ? tr("Время уровня: без ограничения")
+                  //: %1: the loaded level's time in minutes ("3 минуты"), said when the player
+                  //: chose another for new games.
+                  : tr("Время уровня: %1").arg(Counted(level_time / 60, kMinutes)));
+  }
+  return parts.join(QLatin1String(". "));
+}
 
 QString MoveNarration::Standing(const engine::Standing& standing, const QString& caption) {
   if (!standing.active) return RefusalText(engine::Refusal::kNoGame, 0);
   QStringList parts;
-  //: %1 is the level's number, %2 the number of levels, %3 the level's name and deck as the
-  //: window's caption gives them ("Easy (32 cards)").
-  parts << tr("Уровень %1 из %2: %3")
-               .arg(standing.level)
-               .arg(engine::kLevels)
-               .arg(LevelName(caption));
+  parts << NumberedLevel(standing.level, caption);
   if (standing.current_kind != 0) parts << CurrentCardText(standing.current_kind);
   //: %1: the cards left in the level, the current one included.
   parts << TotalText(standing.total) << tr("В колоде: %1").arg(standing.cards_left);
@@ -99,8 +125,9 @@ QString MoveNarration::After(const engine::Outcome& outcome, const QString& capt
   if (outcome.new_board) {
     // A new game, a loaded game, the next level: its level and its first card.
     if (dealt) {
-      parts << LevelText(caption);
-      if (outcome.loaded) parts << TotalText(outcome);
+      // After a box the window comes back, and a screen reader reads its caption, which names
+      // the new level: the level is not said twice.
+      if (!outcome.box_shown) parts << LevelText(caption);
       parts << CurrentCardText(outcome.dealt);
     }
   } else if (!outcome.box_shown) {

@@ -21,6 +21,11 @@ class MoveNarration {
   // The command is over: what to say, empty for nothing. caption: the window's caption, whose
   // level a new board is told by.
   static QString After(const engine::Outcome& outcome, const QString& caption);
+  // A saved game loaded: that it was, its level with its number, the score and the card, and
+  // the level's time (seconds, storage::kNoTimeLimit for none) when it is not the one the player
+  // chose for a new game.
+  static QString Loaded(const engine::Outcome& outcome, const QString& caption, int level_time,
+                        int chosen_level_time);
   // The whole game as it stands, in one line, for the key that asks and whenever play comes
   // back (a pause over, the window back): the level with its number, the card, the score, the
   // deck, the clock and the locked columns. With no game, how to start one.

@@ -12,6 +12,7 @@
 
 #include "ui/frame/vimbo_application.h"
 #include "ui/frame/window_placement.h"
+#include "ui/speech/announcer.h"
 #include "ui/windows/read_only_rows.h"
 #include "ui/windows/results_table.h"
 
@@ -90,6 +91,7 @@ ResultsWindow::ResultsWindow(storage::ResultsFile& results, QWidget* parent, Dia
   // "OK" is the default: Enter closes the window, as Escape does. Emptying the table is never the
   // default; it takes a click, or Tab and a deliberate press.
   ok_->setDefault(true);
+  announcer_ = new Announcer(this);
   setTabOrder(ok_, table_);
   setTabOrder(table_, clear_);
 }
@@ -128,11 +130,17 @@ void ResultsWindow::SortBy(int column) {
   QHeaderView* header = table_->horizontalHeader();
   header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
+  announcer_->Announce(
+      //: Said by the screen reader as the rows are sorted: %1 is the column's title, %2 the way
+      //: the rows now run ("по возрастанию" or "по убыванию").
+      tr("По столбцу «%1», %2")
+          .arg(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
+               ascending ? tr("по возрастанию") : tr("по убыванию")));
   if (model_->rowCount() > 0) {
     table_->selectionModel()->setCurrentIndex(model_->index(0, column),
                                               QItemSelectionModel::NoUpdate);
     table_->scrollToTop();
-    table_->TellCurrentCell();
+    TellCurrentCell(*table_);
   }
 }
 

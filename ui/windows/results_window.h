@@ -16,6 +16,10 @@
 class QPushButton;
 
 namespace ui {
+class Announcer;
+}
+
+namespace ui {
 
 class ResultsWindow : public QDialog {
   Q_OBJECT
@@ -37,8 +41,8 @@ class ResultsWindow : public QDialog {
   // "Очистить": asks first, "Отмена" the default, as emptying cannot be undone; then empties the
   // table and the file.
   void ClearResults();
-  // Sorts the rows by a column (see ResultsModel::SortBy); the keyboard starts again at the
-  // first row, which a screen reader then hears.
+  // Sorts the rows by a column (see ResultsModel::SortBy); a screen reader hears the column and
+  // the way the rows now run, and then the first row, where the keyboard starts again.
   void SortBy(int column);
 
  protected:
@@ -53,6 +57,7 @@ class ResultsWindow : public QDialog {
   Dialogs* dialogs_ = nullptr;
   ResultsModel* model_ = nullptr;
   ResultsTable* table_ = nullptr;
+  Announcer* announcer_ = nullptr;
   QPushButton* clear_ = nullptr;
   QPushButton* ok_ = nullptr;
   bool start_at_newest_ = false;

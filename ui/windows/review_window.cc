@@ -205,7 +205,7 @@ void ReviewWindow::SortBy(int column) {
     table_->selectionModel()->setCurrentIndex(model_->index(0, column),
                                               QItemSelectionModel::NoUpdate);
     table_->scrollToTop();
-    table_->TellCurrentCell();
+    TellCurrentCell(*table_);
   }
 }
 

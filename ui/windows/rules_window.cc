@@ -3,11 +3,15 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+
+#include "ui/speech/announcer.h"
 
 namespace ui {
 
@@ -138,6 +142,8 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   text_->setReadOnly(true);
   text_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
   text_->setTabChangesFocus(true);
+  text_->installEventFilter(this);
+  announcer_ = new Announcer(this);
 
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
@@ -147,6 +153,27 @@ RulesWindow::RulesWindow(QWidget* parent) : QDialog(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addWidget(buttons);
+}
+
+bool RulesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != text_ || event->type() != QEvent::KeyPress) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if ((key->key() != Qt::Key_Home && key->key() != Qt::Key_End) ||
+      key->modifiers() != Qt::ControlModifier) {
+    return false;
+  }
+  // The end is the start of the last line rather than the place after its last letter, where a
+  // screen reader finds no line to read ("blank").
+  text_->moveCursor(key->key() == Qt::Key_Home ? QTextCursor::Start : QTextCursor::End);
+  text_->moveCursor(QTextCursor::StartOfLine);
+  // A screen reader reads a line only when the arrows move the caret, and the key's Ctrl is
+  // often up by the time it looks: the line is said.
+  QTextCursor line = text_->textCursor();
+  line.movePosition(QTextCursor::EndOfLine, QTextCursor::KeepAnchor);
+  announcer_->Announce(line.selectedText().trimmed());
+  return true;
 }
 
 QString RulesWindow::text() const { return text_->toPlainText(); }
@@ -165,6 +192,9 @@ void RulesWindow::showEvent(QShowEvent* event) {
          free.y() + (free.height() - size.height()) / 2);
   }
   QDialog::showEvent(event);
+  // Each time at its top, wherever it was left.
+  text_->moveCursor(QTextCursor::Start);
+  text_->verticalScrollBar()->setValue(0);
   text_->setFocus(Qt::ActiveWindowFocusReason);
 }
 

@@ -10,6 +10,8 @@ class QTextEdit;
 
 namespace ui {
 
+class Announcer;
+
 // The rules as the window shows them (HTML), in the language of the application's translations.
 QString RulesHtml();
 
@@ -25,10 +27,12 @@ class RulesWindow : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool placed_ = false;
   QTextEdit* text_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 }  // namespace ui

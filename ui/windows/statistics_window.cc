@@ -224,8 +224,9 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,
                             const storage::Statistics& hinted) {
   const storage::Tally& tally = outcome.statistics.Of(level_time_);
   std::vector<std::vector<std::pair<QString, QString>>> rows;
+  // A screen reader reads a whole row: its label, then its value, each once.
   for (const FigureRow& row : FigureRows(tally)) {
-    rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
+    rows.push_back({{row.label, {}}, {row.value, {}}});
   }
   // The games played with hints, apart from the figures above, which count none of them.
   const storage::Tally& helped = hinted.Of(level_time_);
@@ -236,13 +237,14 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,
       {tr("Средний результат с подсказками"),
        helped.games == 0 ? none : Grouped(helped.AverageTotal())}};
   for (const FigureRow& row : helped_rows) {
-    rows.push_back({{row.label, {}}, {row.value, row.label + ": " + row.value}});
+    rows.push_back({{row.label, {}}, {row.value, {}}});
   }
   Fill(figures_, rows);
   rows.clear();
-  // How each cell reads: "Уровень 1, простой, игр: 3 (25 %)".
-  //: How a screen reader names a cell of the levels table, in lower case ("Level 1, easy,
-  //: games: 3 (25 %)"): the games that reached the level.
+  // How a row reads, the level named once: "Уровень 1, простой", "игр: 3 (25 %)",
+  // "лучший счёт: 900", "время: 1:23".
+  //: How a screen reader names a cell of the levels table, in lower case, after the level's
+  //: own cell ("games: 3 (25 %)"): the games that reached the level.
   const QString games = tr("игр");
   //: A levels table cell as a screen reader names it, lower case: the best points in the level.
   const QString best = tr("лучший счёт");
@@ -252,10 +254,9 @@ void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,
   for (int level = 1; level <= storage::kLevelCount; ++level) {
     const std::vector<QString> cells = LevelRow(tally, level);
     //: %1 is the level's number and name, "1, easy".
-    const QString name = tr("Уровень %1").arg(cells[0]);
-    rows.push_back({{cells[0], name}});
+    rows.push_back({{cells[0], tr("Уровень %1").arg(cells[0])}});
     for (int column = 1; column < 4; ++column) {
-      rows.back().push_back({cells[column], name + ", " + headers[column] + ": " + cells[column]});
+      rows.back().push_back({cells[column], headers[column] + ": " + cells[column]});
     }
   }
   Fill(levels_, rows);
