@@ -908,28 +908,28 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+65"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the results table? All names and scores will be deleted for good.</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-23"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>By “%1”, %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>по возрастанию</source>
         <translation>ascending</translation>
     </message>
@@ -942,7 +942,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ReviewModel</name>
     <message>
-        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <location filename="../ui/windows/review_window.cc" line="+114"/>
         <source>Ход %1</source>
         <translation>Move %1</translation>
     </message>
@@ -1057,12 +1057,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Moves that cost points</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-125"/>
         <source>Совпало с советником: %1 из %2. Ожидаемая потеря: %3.</source>
         <translation>Moves as the advisor&apos;s: %1 of %2. Expected loss: %3.</translation>
     </message>

@@ -908,23 +908,23 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+72"/>
+        <location line="+74"/>
         <source>Очистить</source>
         <translation>Limpar</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+42"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>Por “%1”, %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
         <source>по возрастанию</source>
         <translation>crescente</translation>
     </message>
@@ -934,7 +934,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>decrescente</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+23"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Limpar a tabela de resultados? Todos os nomes e pontuações serão apagados para sempre.</translation>
     </message>
@@ -942,7 +942,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
 <context>
     <name>ui::ReviewModel</name>
     <message>
-        <location filename="../ui/windows/review_window.cc" line="+112"/>
+        <location filename="../ui/windows/review_window.cc" line="+114"/>
         <source>Ход %1</source>
         <translation>Jogada %1</translation>
     </message>
@@ -1062,7 +1062,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>Jogadas que custaram pontos</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>

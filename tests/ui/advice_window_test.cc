@@ -169,15 +169,21 @@ class AdviceWindowTest : public QObject {
                QString::number(first.number));
       QCOMPARE(model.index(0, ui::ReviewModel::kAdvised).data(Qt::AccessibleTextRole).toString(),
                QString::fromUtf8("совет: столбец %1").arg(first.advised));
-      // Sorted by the points lost: the costliest first, then reversed.
+      // Sorted by the points lost: the costliest first, then reversed; a screen reader is told
+      // the column and the way the rows now run.
+      const auto sort_told = [&] {
+        return window.findChild<ui::Announcer*>("announcer")->accessibleName();
+      };
       window.SortBy(ui::ReviewModel::kLost);
       for (int row = 1; row < model.rowCount(); ++row) {
         QVERIFY(model.row(row - 1).lost >= model.row(row).lost);
       }
+      QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Потеря», по убыванию"));
       window.SortBy(ui::ReviewModel::kLost);
       for (int row = 1; row < model.rowCount(); ++row) {
         QVERIFY(model.row(row - 1).lost <= model.row(row).lost);
       }
+      QCOMPARE(sort_told(), QString::fromUtf8("По столбцу «Потеря», по возрастанию"));
       window.accept();
     });
     W().ShowReview();

@@ -122,6 +122,12 @@ void ResultsWindow::Reload() {
   });
 }
 
+QString ResultsWindow::SortedByText(const QString& title, bool ascending) {
+  //: Said by the screen reader as the rows are sorted: %1 is the column's title, %2 the way
+  //: the rows now run ("по возрастанию" or "по убыванию").
+  return tr("По столбцу «%1», %2").arg(title, ascending ? tr("по возрастанию") : tr("по убыванию"));
+}
+
 void ResultsWindow::SortBy(int column) {
   model_->SortBy(column);
   if (model_->sort_column() != column) return;
@@ -130,12 +136,8 @@ void ResultsWindow::SortBy(int column) {
   QHeaderView* header = table_->horizontalHeader();
   header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
-  announcer_->Announce(
-      //: Said by the screen reader as the rows are sorted: %1 is the column's title, %2 the way
-      //: the rows now run ("по возрастанию" or "по убыванию").
-      tr("По столбцу «%1», %2")
-          .arg(model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(),
-               ascending ? tr("по возрастанию") : tr("по убыванию")));
+  announcer_->Announce(SortedByText(
+      model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), ascending));
   if (model_->rowCount() > 0) {
     table_->selectionModel()->setCurrentIndex(model_->index(0, column),
                                               QItemSelectionModel::NoUpdate);

@@ -37,6 +37,10 @@ class ResultsWindow : public QDialog {
   // than the first.
   void StartAtNewestRow(bool newest) { start_at_newest_ = newest; }
 
+  // What a screen reader hears as a table's rows are sorted by the column titled so:
+  // «По столбцу «Имя», по возрастанию».
+  static QString SortedByText(const QString& title, bool ascending);
+
  public slots:
   // "Очистить": asks first, "Отмена" the default, as emptying cannot be undone; then empties the
   // table and the file.

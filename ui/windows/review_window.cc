@@ -15,8 +15,10 @@
 #include "ui/frame/window_placement.h"
 #include "ui/language/counts.h"
 #include "ui/language/numbers.h"
+#include "ui/speech/announcer.h"
 #include "ui/windows/read_only_rows.h"
 #include "ui/windows/results_table.h"
+#include "ui/windows/results_window.h"
 
 namespace ui {
 
@@ -169,6 +171,7 @@ ReviewWindow::ReviewWindow(QWidget* parent)
   connect(table_, &ResultsTable::sortRequested, this, &ReviewWindow::SortBy);
   table_->setMinimumSize(380, 260);
 
+  announcer_ = new Announcer(this);
   ok_ = new QPushButton(tr("OK"), this);
   ok_->setObjectName("okButton");
   ok_->setDefault(true);
@@ -201,6 +204,8 @@ void ReviewWindow::SortBy(int column) {
   QHeaderView* header = table_->horizontalHeader();
   header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
+  announcer_->Announce(ResultsWindow::SortedByText(
+      model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), ascending));
   if (model_->rowCount() > 0) {
     table_->selectionModel()->setCurrentIndex(model_->index(0, column),
                                               QItemSelectionModel::NoUpdate);

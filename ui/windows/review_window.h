@@ -16,6 +16,8 @@ class QPushButton;
 
 namespace ui {
 
+class Announcer;
+
 class ResultsTable;
 
 class ReviewModel : public QAbstractTableModel {
@@ -70,6 +72,7 @@ class ReviewWindow : public QDialog {
   ReviewModel* model_ = nullptr;
   ResultsTable* table_ = nullptr;
   QPushButton* ok_ = nullptr;
+  Announcer* announcer_ = nullptr;
 };
 
 // "Совпало с советником: 40 из 52 ходов. Ожидаемая потеря: 1 250 очков." of a review.
