@@ -429,7 +429,9 @@ void Game::EndOfDeck() {
   // The box says the game is saved, so the save is on disk before it shows; a write that fails
   // ends the sequence here, and its error box is all the player sees.
   FinishGame("");
-  saved_game_.Write(state_.Total(), state_.level + 1);
+  // The help had so far goes with the save, so that a loaded game is offered and counted as this
+  // one would be.
+  saved_game_.Write(state_.Total(), state_.level + 1, {record_.hints, demonstrated_});
   outcome_.level_finished = true;
   ShowResultBox(kNextLevelText);
   ++state_.level;
@@ -510,6 +512,8 @@ Outcome Game::LoadSavedGame() {
   // The game the loaded one replaces ends here: what it played (a level passed, say) counts.
   if (state_.game_active && record_.cards > 0) ReportGame(storage::Ending::kCancelled);
   StartRecord(saved->level, storage::kStandardLevelTime);
+  record_.hints = saved->help.hints;
+  demonstrated_ = saved->help.demonstrated;
   state_.held_score = WrapAdd(saved->total, -static_cast<std::int64_t>(state_.score_bias));
   state_.level = static_cast<std::uint8_t>(saved->level);
   if (state_.level == kLevels) state_.super_hard = true;

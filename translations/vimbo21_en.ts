@@ -1318,7 +1318,7 @@ all.&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -1802,7 +1802,7 @@ all.&lt;/p&gt;</translation>
         <translation>Reset the statistics of the games at this level time? They will be forgotten for good.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+38"/>
         <source>игр</source>
         <extracomment>How a screen reader names a cell of the levels table, in lower case, after the level&apos;s own cell (&quot;games: 3 (25 %)&quot;): the games that reached the level.</extracomment>
         <translation>games</translation>

@@ -1322,7 +1322,7 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n punto</numerusform>
@@ -1806,7 +1806,7 @@ minutos o sin límite (ver «Tiempo»).&lt;/p&gt;</translation>
         <translation>¿Restablecer las estadísticas de las partidas con esta duración del nivel? Se olvidarán para siempre.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Partidas con pistas</translation>
     </message>

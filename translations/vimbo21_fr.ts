@@ -1324,7 +1324,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n point</numerusform>
@@ -1808,7 +1808,7 @@ minutes ou sans limite (voir «&#xa0;Le temps&#xa0;»).&lt;/p&gt;</translation>
         <translation>Réinitialiser les statistiques des parties jouées avec cette durée de niveau&#xa0;? Elles seront oubliées définitivement.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Parties avec indices</translation>
     </message>

@@ -1320,7 +1320,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
 <context>
     <name>ui::SpokenTexts</name>
     <message numerus="yes">
-        <location filename="../ui/language/counts.cc" line="+13"/>
+        <location filename="../ui/language/counts.cc" line="+14"/>
         <source>%n очко</source>
         <translation>
             <numerusform>%n ponto</numerusform>
@@ -1804,7 +1804,7 @@ das cartas a qualquer momento. “Tempo por nível”: três minutos, seis minut
         <translation>Zerar as estatísticas dos jogos com este tempo por nível? Elas serão esquecidas para sempre.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <source>Игр с подсказками</source>
         <translation>Jogos com dicas</translation>
     </message>

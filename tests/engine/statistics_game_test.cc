@@ -301,6 +301,61 @@ TEST_F(StatisticsGameTest, HelpedGamesAreCountedApartOrNotAtAll) {
   EXPECT_EQ(view.names_asked.size(), names + 1);
 }
 
+// The help a game had goes with its save at a level change: loaded in another run of the game, it
+// is still not offered to the results table and is counted as the game it goes on; each save
+// replaces the help of the one before, and a save without help leaves none.
+TEST_F(StatisticsGameTest, HelpGoesWithTheSaveAtALevelChange) {
+  const struct {
+    const char* what;
+    int hints;
+    bool demonstrated;
+    const char* line;  // the closing box's last line, for a game with help
+  } cases[] = {
+      {"hints", 2, false, "Игра с 2 подсказками в таблицу результатов не заносится."},
+      {"the demonstration", 0, true,
+       "В игре ходила демонстрация: она не заносится ни в таблицу результатов, ни в статистику."},
+      {"no help", 0, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    // The level change of a game with a hint saves first.
+    StartWith(kLevel1Deck);
+    game.CountHint();
+    PlayIntoColumnOne(kLevel1Deck.size());
+    ASSERT_EQ(state().level, 2) << c.what;
+
+    StartWith(kLevel1Deck);
+    for (int hint = 0; hint < c.hints; ++hint) game.CountHint();
+    if (c.demonstrated) game.PlaceCard(1, Game::Hand::kDemonstration);
+    PlayIntoColumnOne(kLevel1Deck.size() - (c.demonstrated ? 1 : 0));
+    ASSERT_EQ(state().level, 2) << c.what;
+
+    // Another run of the game goes on with it.
+    Game next{view, random, folder.path(), fs};
+    next.set_log(&log);
+    ASSERT_TRUE(next.LoadSavedGame().loaded) << c.what;
+    EXPECT_EQ(next.hints(), c.hints) << c.what;
+    EXPECT_EQ(next.demonstrated(), c.demonstrated) << c.what;
+    EXPECT_FALSE(folder.Exists("save-help.21")) << c.what;
+    const std::size_t names = view.names_asked.size();
+    next.PlaceCard(1);
+    next.EndGame();
+    if (c.line != nullptr) {
+      EXPECT_TRUE(LastBox().ends_with(std::string("\r\n") + c.line)) << c.what << LastBox();
+      EXPECT_EQ(view.names_asked.size(), names) << c.what;
+    } else {
+      EXPECT_EQ(view.names_asked.size(), names + 1) << c.what;
+    }
+  }
+  EXPECT_EQ(Figures().games, 1);
+  const storage::Statistics hinted =
+      storage::StatisticsFile(folder.path(), storage::FileSystem::Default(),
+                              storage::kHintedFileName, storage::kHintedThisVersionFileName)
+          .Read()
+          .statistics;
+  EXPECT_EQ(hinted.Of(180).games, 1);
+  EXPECT_EQ(hinted.Of(180).levels[2].games, 1);
+}
+
 // A statistics file that cannot be written costs the statistics that game, with the error box of
 // the stored files, after the closing box and before the name dialog; the result is still
 // offered. A damaged one is kept aside and told once.

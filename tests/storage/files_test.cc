@@ -119,6 +119,69 @@ TEST_F(StoredFilesTest, SavedGameRoundTrip) {
   EXPECT_THROW(saved.Remove(), FileError);
 }
 
+// The help a saved game had goes into a file of its own beside the save, whose two lines stay as
+// they always were; a save without help leaves no help file behind, and loading removes both.
+TEST_F(StoredFilesTest, SavedHelpGoesBesideTheSave) {
+  const std::string help_text =
+      "vimbo21 save-help 1\r\ntotal 12000\r\nlevel 2\r\nhints 3\r\ndemonstrated 0\r\n";
+  saved.Write(12000, 2, {3, false});
+  EXPECT_EQ(CryptBytes(folder.Read("save.21"), "Hs5Jc9QfA2wE6uGk1ZrM"), "12000\r\n2\r\n");
+  EXPECT_EQ(CryptBytes(folder.Read("save-help.21"), "Hs5Jc9QfA2wE6uGk1ZrM"), help_text);
+  EXPECT_EQ(saved.Read(), (SavedGame{12000, 2, {3, false}}));
+
+  saved.Write(13000, 3);
+  EXPECT_FALSE(folder.Exists("save-help.21"));
+  EXPECT_EQ(saved.Read(), (SavedGame{13000, 3}));
+
+  saved.Write(-7, 4, {0, true});
+  EXPECT_EQ(saved.Read(), (SavedGame{-7, 4, {0, true}}));
+  saved.Remove();
+  EXPECT_FALSE(folder.Exists("save.21"));
+  EXPECT_FALSE(folder.Exists("save-help.21"));
+}
+
+// A help file is taken only when it is exactly what the game writes for the very save beside it:
+// one of another save, damaged or of another version is ignored, and the save loads as it is.
+TEST_F(StoredFilesTest, AHelpFileOfAnotherSaveOrDamagedIsIgnored) {
+  const std::string key = "Hs5Jc9QfA2wE6uGk1ZrM";
+  const auto help = [](const char* total, const char* level, const char* hints,
+                       const char* demonstrated) {
+    return std::string("vimbo21 save-help 1\r\ntotal ") + total + "\r\nlevel " + level +
+           "\r\nhints " + hints + "\r\ndemonstrated " + demonstrated + "\r\n";
+  };
+  const std::string valid = help("12000", "2", "3", "1");
+  const struct {
+    const char* what;
+    std::string plain;
+    bool enciphered;
+    GameHelp taken;
+  } cases[] = {
+      {"its own", valid, true, {3, true}},
+      {"another total", help("12050", "2", "3", "1"), true, {}},
+      {"another level", help("12000", "3", "3", "1"), true, {}},
+      {"not enciphered", valid, false, {}},
+      {"empty", "", false, {}},
+      {"another version", "vimbo21 save-help 2" + valid.substr(19), true, {}},
+      {"hints below 0", help("12000", "2", "-1", "0"), true, {}},
+      {"a sign", help("12000", "2", "+3", "0"), true, {}},
+      {"a leading zero", help("12000", "2", "03", "0"), true, {}},
+      {"demonstrated 2", help("12000", "2", "3", "2"), true, {}},
+      {"a line missing", valid.substr(0, valid.rfind("demonstrated")), true, {}},
+      {"no last line end", valid.substr(0, valid.size() - 2), true, {}},
+      {"LF line ends",
+       "vimbo21 save-help 1\ntotal 12000\nlevel 2\nhints 3\ndemonstrated 1\n",
+       true,
+       {}},
+      {"a line more", valid + "hints 4\r\n", true, {}},
+      {"far too long", valid + std::string(100000, ' '), true, {}},
+  };
+  saved.Write(12000, 2);
+  for (const auto& c : cases) {
+    folder.Write("save-help.21", c.enciphered ? CryptBytes(c.plain, key) : c.plain);
+    EXPECT_EQ(saved.Read(), (SavedGame{12000, 2, c.taken})) << c.what;
+  }
+}
+
 TEST_F(StoredFilesTest, ParseInt32TakesOnlyWholeDecimalNumbers) {
   const std::pair<const char*, std::optional<std::int32_t>> cases[] = {{"0", 0},
                                                                        {"12000", 12000},

@@ -142,6 +142,22 @@ class AdviceWindowTest : public QObject {
     QVERIFY(!QFile::exists(test_.folder->File("statistics-hints.21")));
   }
 
+  // The summary writes its points as the table does, thousands set apart.
+  void theSummaryGroupsThePointsAsTheTableDoes() {
+    engine::GameReview review;
+    review.moves = 52;
+    review.matched = 40;
+    review.total_lost = 19891.4;
+    QCOMPARE(
+        ui::ReviewSummary(review),
+        QString::fromUtf8("Совпало с советником: 40 из 52 ходов. Ожидаемая потеря: 19\u00a0891 "
+                          "очко."));
+    review.total_lost = 950;
+    QCOMPARE(
+        ui::ReviewSummary(review),
+        QString::fromUtf8("Совпало с советником: 40 из 52 ходов. Ожидаемая потеря: 950 очков."));
+  }
+
   void theReviewListsTheCostlyMovesOfTheLastGame() {
     W().ShowReview();  // no game has ended
     QVERIFY2(test_.dialogs->boxes.last().startsWith(QString::fromUtf8("info: Разбор игры")),

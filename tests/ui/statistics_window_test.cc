@@ -252,6 +252,35 @@ class StatisticsWindowTest : public QObject {
     QCOMPARE(storage::StatisticsFile(Folder()).Read().statistics, storage::Statistics{});
   }
 
+  // "Сбросить" forgets the games with hints of the level time shown as well, and only those.
+  void resetForgetsTheGamesWithHintsToo() {
+    auto play_with_a_hint = [&] {
+      test_.random->script = {4};
+      W().NewGame();
+      W().Hint();
+      QTRY_VERIFY(W().hint_column() != 0);
+      Click(W().hint_column());
+      W().EndGame();
+    };
+    W().SetLevelTime(360);
+    play_with_a_hint();
+    W().SetLevelTime(180);
+    play_with_a_hint();
+    storage::StatisticsFile hinted(Folder(), storage::FileSystem::Default(),
+                                   storage::kHintedFileName, storage::kHintedThisVersionFileName);
+    QCOMPARE(hinted.Read().statistics.Of(180).games, 1);
+    ui::StatisticsWindow& window = W().statistics_window();
+    window.SetLevelTime(180);
+    window.show();
+    QCOMPARE(ui_testing::Rows(window.figures())[13], QString::fromUtf8("Игр с подсказками | 1"));
+    Boxes().confirm = true;
+    QTest::mouseClick(window.findChild<QPushButton*>("resetButton"), Qt::LeftButton);
+    QCOMPARE(ui_testing::Rows(window.figures())[13], QString::fromUtf8("Игр с подсказками | 0"));
+    const storage::Statistics left = hinted.Read().statistics;
+    QCOMPARE(left.Of(180).games, 0);
+    QCOMPARE(left.Of(360).games, 1);
+  }
+
   // A file that cannot be read is kept aside when the window finds it, and told once.
   void aDamagedFileIsKeptAsideAndToldOnce() {
     std::filesystem::create_directory(Folder() + "statistics.21");

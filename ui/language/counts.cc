@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "board/texts.h"
+#include "ui/language/numbers.h"
 
 namespace ui {
 
@@ -32,5 +33,14 @@ QString Counted(int count, const CountTexts& texts) {
 }
 
 QString CountedPoints(int points) { return Counted(points, kPoints); }
+
+QString GroupedPoints(int points) {
+  // The count's digits are the only ones of its text, with the sign Counted gives them back.
+  QString text = CountedPoints(points);
+  const QString plain = QString::number(points);
+  const qsizetype at = text.indexOf(plain);
+  if (at >= 0) text.replace(at, plain.size(), Grouped(points));
+  return text;
+}
 
 }  // namespace ui

@@ -20,5 +20,7 @@ struct CountTexts {
 QString Counted(int count, const CountTexts& texts);
 // "1 очко", "2 очка", "5 очков" of a column or a result, in the player's language.
 QString CountedPoints(int points);
+// The same with the thousands set apart as Grouped sets them: "19 891 очко", "1 250 points".
+QString GroupedPoints(int points);
 
 }  // namespace ui

@@ -50,7 +50,7 @@ QString ReviewSummary(const engine::GameReview& review) {
   return ReviewWindow::tr("Совпало с советником: %1 из %2. Ожидаемая потеря: %3.")
       .arg(review.matched)
       .arg(Counted(review.moves, kMoves))
-      .arg(CountedPoints(Rounded(review.total_lost)));
+      .arg(GroupedPoints(Rounded(review.total_lost)));
 }
 
 void ReviewModel::SetRows(std::vector<engine::CostlyMove> rows) {

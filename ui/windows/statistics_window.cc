@@ -217,7 +217,12 @@ void StatisticsWindow::ResetStatistics() {
                         tr("Сбросить"))) {
     return;
   }
-  CatchForDispatch([this] { Show(file_.Reset(level_time_)); });
+  // The games with hints of that level time are forgotten too: the question speaks of them all.
+  CatchForDispatch([this] {
+    storage::Statistics hinted;
+    if (hinted_ != nullptr) hinted = hinted_->Reset(level_time_).statistics;
+    Show(file_.Reset(level_time_), hinted);
+  });
 }
 
 void StatisticsWindow::Show(const storage::StatisticsFile::Outcome& outcome,

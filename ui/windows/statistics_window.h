@@ -54,7 +54,7 @@ class StatisticsWindow : public QDialog {
   StatisticsChart* chart() const { return chart_; }
 
  public slots:
-  // "Сбросить": asks, then forgets the games of the level time shown.
+  // "Сбросить": asks, then forgets the games of the level time shown, those with hints too.
   void ResetStatistics();
 
  protected:
