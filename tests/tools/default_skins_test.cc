@@ -260,7 +260,8 @@ TEST(DefaultSkins, PicturesWithWordsHaveTheirOwnInEnglish) {
     }
     const auto lines = skins::ReadDescriptorLines(kGameFolder + skin.name + ".skn");
     ASSERT_TRUE(lines);
-    const std::string* name = skins::NameIn(skins::NamesFromLines(lines->lines), "en");
+    const auto names_in_languages = skins::NamesFromLines(lines->lines);
+    const std::string* name = skins::NameIn(names_in_languages, "en");
     ASSERT_NE(name, nullptr) << skin.name;
     EXPECT_EQ(*name, english.at(skin.name));
   }
