@@ -908,22 +908,22 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Очистить</source>
         <translation>Clear</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-72"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+70"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Clear the results table? All names and scores will be deleted for good.</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-28"/>
         <source>По столбцу «%1», %2</source>
         <extracomment>Said by the screen reader as the rows are sorted: %1 is the column&apos;s title, %2 the way the rows now run (&quot;по возрастанию&quot; or &quot;по убыванию&quot;).</extracomment>
         <translation>By “%1”, %2</translation>

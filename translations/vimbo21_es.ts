@@ -908,12 +908,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Очистить</source>
         <translation>Borrar</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-72"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
@@ -934,7 +934,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>descendente</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>¿Borrar la tabla de resultados? Todos los nombres y puntuaciones se eliminarán para siempre.</translation>
     </message>

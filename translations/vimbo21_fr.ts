@@ -908,12 +908,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Очистить</source>
         <translation>Effacer</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-72"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -934,7 +934,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>ordre décroissant</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Effacer le tableau des résultats&#xa0;? Tous les noms et tous les scores seront supprimés définitivement.</translation>
     </message>

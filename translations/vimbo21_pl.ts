@@ -916,12 +916,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Очистить</source>
         <translation>Wyczyść</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-72"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -942,7 +942,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>malejąco</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Wyczyścić tabelę wyników? Wszystkie imiona i punkty zostaną usunięte i nie będzie można ich przywrócić.</translation>
     </message>

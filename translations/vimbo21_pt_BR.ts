@@ -908,12 +908,12 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
     </message>
     <message>
         <location line="+27"/>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>Очистить</source>
         <translation>Limpar</translation>
     </message>
     <message>
-        <location line="-67"/>
+        <location line="-72"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -934,7 +934,7 @@ The heading on the cover of a paused board, in large type: keep it short.</extra
         <translation>decrescente</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+28"/>
         <source>Очистить таблицу результатов? Все имена и очки будут удалены, и вернуть их будет нельзя.</source>
         <translation>Limpar a tabela de resultados? Todos os nomes e pontuações serão apagados para sempre.</translation>
     </message>

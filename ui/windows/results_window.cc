@@ -133,16 +133,21 @@ void ResultsWindow::SortBy(int column) {
   if (model_->sort_column() != column) return;
   // The indicator points the way the values grow: names A to Я, results down from the best.
   const bool ascending = (column == ResultsModel::kNameColumn) != model_->reversed();
-  QHeaderView* header = table_->horizontalHeader();
+  ShowSortedBy(*table_, *announcer_, column, ascending);
+}
+
+void ResultsWindow::ShowSortedBy(QTableView& table, Announcer& announcer, int column,
+                                 bool ascending) {
+  QHeaderView* header = table.horizontalHeader();
   header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
   header->setSortIndicatorShown(true);
-  announcer_->Announce(SortedByText(
-      model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), ascending));
-  if (model_->rowCount() > 0) {
-    table_->selectionModel()->setCurrentIndex(model_->index(0, column),
-                                              QItemSelectionModel::NoUpdate);
-    table_->scrollToTop();
-    TellCurrentCell(*table_);
+  announcer.Announce(SortedByText(
+      table.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), ascending));
+  if (table.model()->rowCount() > 0) {
+    table.selectionModel()->setCurrentIndex(table.model()->index(0, column),
+                                            QItemSelectionModel::NoUpdate);
+    table.scrollToTop();
+    TellCurrentCell(table);
   }
 }
 

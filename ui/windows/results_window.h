@@ -37,9 +37,10 @@ class ResultsWindow : public QDialog {
   // than the first.
   void StartAtNewestRow(bool newest) { start_at_newest_ = newest; }
 
-  // What a screen reader hears as a table's rows are sorted by the column titled so:
-  // «По столбцу «Имя», по возрастанию».
-  static QString SortedByText(const QString& title, bool ascending);
+  // A table's rows just sorted by a column, ascending or not: the header's indicator shows it, a
+  // screen reader hears «По столбцу «Имя», по возрастанию», and the keyboard starts again at the
+  // first row, which is told too.
+  static void ShowSortedBy(QTableView& table, Announcer& announcer, int column, bool ascending);
 
  public slots:
   // "Очистить": asks first, "Отмена" the default, as emptying cannot be undone; then empties the
@@ -53,6 +54,8 @@ class ResultsWindow : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  static QString SortedByText(const QString& title, bool ascending);
+
   // Fills the table from the file.
   void Reload();
 

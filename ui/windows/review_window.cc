@@ -201,17 +201,7 @@ void ReviewWindow::SortBy(int column) {
   if (model_->sort_column() != column) return;
   // The indicator points the way the values grow; the points lost are sorted from the most.
   const bool ascending = (column != ReviewModel::kLost) != model_->reversed();
-  QHeaderView* header = table_->horizontalHeader();
-  header->setSortIndicator(column, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-  header->setSortIndicatorShown(true);
-  announcer_->Announce(ResultsWindow::SortedByText(
-      model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(), ascending));
-  if (model_->rowCount() > 0) {
-    table_->selectionModel()->setCurrentIndex(model_->index(0, column),
-                                              QItemSelectionModel::NoUpdate);
-    table_->scrollToTop();
-    TellCurrentCell(*table_);
-  }
+  ResultsWindow::ShowSortedBy(*table_, *announcer_, column, ascending);
 }
 
 void ReviewWindow::showEvent(QShowEvent* event) {
