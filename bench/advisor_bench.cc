@@ -6,7 +6,8 @@
 //   advisor game: mean M over N games, ended early E %
 //   advisor decision: median X ms, p99 Y ms
 // Options: --levels N, --games N (0 leaves a suite out), --level L (that level alone),
-// --threads T, --timed-games N, --by-card 1, and the advisor's --budget, --exact-cards,
+// --threads T, --timed-games N, --by-card 1, --bound 1 (a player who knows the deck's order in
+// place of the advisor), and the advisor's --budget (boards weighed), --deepest, --exact-cards,
 // --exact-positions.
 #include <algorithm>
 #include <atomic>
@@ -155,13 +156,6 @@ std::vector<int> DealtLevel(int level, engine::RandomSource& random, engine::Dea
   return kinds;
 }
 
-double RealOption(int argc, char** argv, const char* name, double fallback) {
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], name) == 0) return std::atof(argv[i + 1]);
-  }
-  return fallback;
-}
-
 int Option(int argc, char** argv, const char* name, int fallback) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -183,68 +177,12 @@ int main(int argc, char** argv) {
   const engine::Deal deal =
       Option(argc, argv, "--by-card", 0) != 0 ? engine::Deal::kByCard : engine::Deal::kByKind;
   options.deal = deal;
-  options.placement_budget =
-      Option(argc, argv, "--budget", static_cast<int>(options.placement_budget));
+  options.search_boards = Option(argc, argv, "--budget", static_cast<int>(options.search_boards));
+  options.deepest = Option(argc, argv, "--deepest", options.deepest);
   options.exact_cards = Option(argc, argv, "--exact-cards", options.exact_cards);
   options.exact_positions =
       Option(argc, argv, "--exact-positions", static_cast<int>(options.exact_positions));
-  // The quick rule's weights, for every level alike when any is given (else each level's own).
-  const char* weights[] = {"--keep-horizon", "--lock-cost", "--lock-ramp", "--risk",
-                           "--ace-risk",     "--danger",    "--card-worth"};
-  for (int level = 1; level <= engine::kLevels; ++level) {
-    engine::playout::PlayoutRule& rule = options.playout[level];
-    bool given = false;
-    for (const char* weight : weights) given = given || RealOption(argc, argv, weight, -1) != -1;
-    if (given) rule = {};
-    rule.keep_horizon = RealOption(argc, argv, "--keep-horizon", rule.keep_horizon);
-    rule.lock_cost = RealOption(argc, argv, "--lock-cost", rule.lock_cost);
-    rule.lock_ramp = RealOption(argc, argv, "--lock-ramp", rule.lock_ramp);
-    rule.risk = RealOption(argc, argv, "--risk", rule.risk);
-    rule.ace_risk = RealOption(argc, argv, "--ace-risk", rule.ace_risk);
-    rule.danger = RealOption(argc, argv, "--danger", rule.danger);
-    rule.card_worth = RealOption(argc, argv, "--card-worth", rule.card_worth);
-  }
   std::vector<double> all_times;
-
-  // --rule-only 1: the quick rule the advisor plays levels out with, alone in place of the
-  // advisor (a fast way to weigh its weights).
-  if (Option(argc, argv, "--rule-only", 0) != 0) {
-    const bool by_kind = deal == engine::Deal::kByKind;
-    engine::Chooser rule_chooser = [&](const engine::Position& position) {
-      engine::playout::PlayoutRule here = options.playout[position.level];
-      here.final_lock_cost = engine::FollowingLevelsPoints(position.level);
-      return engine::playout::RuleColumn(engine::playout::FastBoardOf(position), position.kind,
-                                         position.CardsLeft(), here, by_kind);
-    };
-    for (int level = 1; level <= engine::kLevels; ++level) {
-      if (only_level != 0 && level != only_level) continue;
-      std::vector<double> points(levels);
-      RunEverywhere(levels, [&](int n) {
-        ScriptedRandom random({},
-                              1'000'000u * static_cast<unsigned>(level) + static_cast<unsigned>(n));
-        points[n] = engine::PlayLevel(level, random, rule_chooser, deal).points;
-      });
-      double sum = 0;
-      for (const double p : points) sum += p;
-      std::printf("rule level %d: mean %.0f over %d levels\n", level, sum / levels, levels);
-    }
-    if (games > 0) {
-      std::vector<double> totals(games);
-      std::vector<char> early(games);
-      RunEverywhere(games, [&](int n) {
-        ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
-        const engine::GameResult game = engine::PlayGame(random, rule_chooser, deal);
-        totals[n] = game.total;
-        early[n] = game.ended_early && game.last_level < engine::kLevels;
-      });
-      double sum = 0;
-      int before_last = 0;
-      for (int n = 0; n < games; ++n) sum += totals[n], before_last += early[n];
-      std::printf("rule game: mean %.0f over %d games, ended before the last level %.1f %%\n",
-                  sum / games, games, 100.0 * before_last / games);
-    }
-    return 0;
-  }
 
   // --bound 1: the bound of a player who knows the deck's order, on the same suites, instead of
   // the advisor.

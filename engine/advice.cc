@@ -53,10 +53,10 @@ struct MoveValue {
 
 // Ranks moves[first], moves[first + step], ... into their values.
 void ReviewSome(const std::vector<PlayedMove>& moves, std::size_t first, std::size_t step,
-                std::int64_t placement_budget, const std::atomic<bool>* cancel,
+                std::int64_t search_boards, const std::atomic<bool>* cancel,
                 std::vector<MoveValue>& values) {
   AdvisorOptions options;
-  options.placement_budget = placement_budget;
+  options.search_boards = search_boards;
   Advisor advisor(options);
   for (std::size_t i = first; i < moves.size(); i += step) {
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return;
@@ -76,17 +76,16 @@ void ReviewSome(const std::vector<PlayedMove>& moves, std::size_t first, std::si
 }  // namespace
 
 GameReview ReviewGame(const std::vector<PlayedMove>& moves, const std::atomic<bool>* cancel,
-                      std::int64_t placement_budget, int threads) {
+                      std::int64_t search_boards, int threads) {
   std::vector<MoveValue> values(moves.size());
   const std::size_t workers = std::clamp<std::size_t>(
       static_cast<std::size_t>(std::max(threads, 1)), 1, std::max<std::size_t>(moves.size(), 1));
   {
     std::vector<std::jthread> pool;
     for (std::size_t w = 1; w < workers; ++w) {
-      pool.emplace_back(
-          [&, w] { ReviewSome(moves, w, workers, placement_budget, cancel, values); });
+      pool.emplace_back([&, w] { ReviewSome(moves, w, workers, search_boards, cancel, values); });
     }
-    ReviewSome(moves, 0, workers, placement_budget, cancel, values);
+    ReviewSome(moves, 0, workers, search_boards, cancel, values);
   }
   GameReview review;
   if (cancel != nullptr && cancel->load()) return review;

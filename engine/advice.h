@@ -56,11 +56,11 @@ struct GameReview {
   std::vector<CostlyMove> costly;  // in the order played
 };
 
-// The moves measured against the advisor's ranking of each, with placement_budget for each
+// The moves measured against the advisor's ranking of each, with search_boards for each
 // decision, shared out over up to threads threads (each with an advisor of its own, so the
 // answer does not depend on the number). Empty once cancel is set.
 GameReview ReviewGame(const std::vector<PlayedMove>& moves,
                       const std::atomic<bool>* cancel = nullptr,
-                      std::int64_t placement_budget = 50'000, int threads = 4);
+                      std::int64_t search_boards = AdvisorOptions{}.search_boards, int threads = 4);
 
 }  // namespace engine

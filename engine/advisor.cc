@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/endgame.h"
+#include "engine/lookahead.h"
 #include "engine/playout.h"
 
 namespace engine {
@@ -13,27 +14,9 @@ namespace engine {
 namespace {
 
 using playout::FastBoard;
-using playout::SplitMix;
 
-std::uint64_t PositionHash(const Position& position) {
-  std::uint64_t h = 0x84222325cbf29ce4ULL;
-  auto add = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001b3ULL; };
-  for (int c = 1; c <= board::kColumns; ++c) {
-    const Column& column = position.columns[c];
-    add(column.total);
-    add(column.cards);
-    add(column.aces_as_eleven);
-    add(column.locked ? 1 : 0);
-  }
-  for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind)
-    add(position.left[kind]);
-  add(static_cast<std::uint64_t>(position.kind));
-  add(static_cast<std::uint64_t>(position.level));
-  return h;
-}
-
-// What working out one exact position costs, in placements played out: about its time.
-constexpr std::int64_t kPlacementsPerPosition = 40;
+// What working out one exact position costs, in boards weighed: about its time.
+constexpr std::int64_t kBoardsPerPosition = 40;
 
 }  // namespace
 
@@ -53,7 +36,7 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     if (!position.columns[c].locked) ranked.push_back({c, 0});
   }
   if (ranked.empty()) return ranked;
-  const double following = options_.following_levels ? FollowingLevelsPoints(position.level) : 0.0;
+  const double following = FollowingLevelsPoints(position.level);
   const int cards = position.CardsLeft();
   auto sorted = [&ranked] {
     std::stable_sort(ranked.begin(), ranked.end(), [](const ColumnValue& a, const ColumnValue& b) {
@@ -62,7 +45,7 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     return ranked;
   };
 
-  std::int64_t budget = options_.placement_budget;
+  std::int64_t budget = options_.search_boards;
   if (cards + 1 <= options_.exact_cards) {
     if (solver_ == nullptr || solver_->following() != following) {
       solver_ = std::make_unique<EndgameSolver>(following, options_.exact_positions, options_.deal);
@@ -74,57 +57,27 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     }
     if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return {};
     // The positions worked out in vain come off the budget, so that the decision keeps its time.
-    budget -= kPlacementsPerPosition * solver_->positions();
+    budget -= kBoardsPerPosition * solver_->positions();
   }
 
-  // Levels played out: each drawn deck is played from every open column, so the columns are
-  // compared on the same cards.
-  SplitMix random{options_.seed ^ PositionHash(position)};
-  const int columns = static_cast<int>(ranked.size());
+  // The cards to come looked ahead at, as deep as the budget allows.
   const FastBoard start = playout::FastBoardOf(position);
   const int level = position.level >= 1 && position.level <= kLevels ? position.level : 1;
-  playout::PlayoutRule rule = options_.playout[level];
-  rule.final_lock_cost = following;
-  if (!tables_made_ || !(tables_rule_ == rule)) {
-    tables_ = playout::MakeRuleTables(rule);
-    tables_rule_ = rule;
-    tables_made_ = true;
+  const int kinds = Lookahead::KindsWeighed(position.left);
+  const int columns = static_cast<int>(ranked.size());
+  int depth = 1;
+  while (depth < std::min(cards, options_.deepest) &&
+         Lookahead::Boards(columns, kinds, depth + 1) <= static_cast<double>(budget)) {
+    ++depth;
   }
-  const bool by_kind = options_.deal == Deal::kByKind;
-  std::array<int, 64> deck{};
-  std::array<int, board::kJokerKind + 1> kinds{};
-  const std::int64_t per_deck = static_cast<std::int64_t>(columns) * (cards + 1);
-  const std::int64_t decks = std::max<std::int64_t>(
-      1, static_cast<std::int64_t>(static_cast<double>(budget) / rule.PlacementCost()) / per_deck);
-  for (std::int64_t d = 0; d < decks; ++d) {
-    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return {};
-    if (options_.deal == Deal::kByKind) {
-      // The next card: any kind with a copy left.
-      ByKind<std::uint8_t> left = position.left;
-      int kinds_left = 0;
-      for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
-        if (left[kind] > 0) kinds[kinds_left++] = kind;
-      }
-      for (int n = 0; n < cards; ++n) {
-        const int pick = random.Below(kinds_left);
-        const int kind = kinds[pick];
-        deck[n] = kind;
-        if (--left[kind] == 0) kinds[pick] = kinds[--kinds_left];
-      }
-    } else {
-      // The cards left, shuffled.
-      int n = 0;
-      for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
-        for (int copy = 0; copy < position.left[kind]; ++copy) deck[n++] = kind;
-      }
-      for (int i = cards - 1; i > 0; --i) std::swap(deck[i], deck[random.Below(i + 1)]);
-    }
-    for (ColumnValue& value : ranked) {
-      value.points += playout::PlayOut(start, value.column, position.kind, deck.data(), cards,
-                                       following, rule, tables_.get(), by_kind);
-    }
+  if (lookahead_ == nullptr) lookahead_ = std::make_unique<Lookahead>();
+  lookahead_->Begin(level, following, options_.deal, cancel);
+  for (ColumnValue& value : ranked) {
+    FastBoard after = start;
+    const int points = Lookahead::Place(after, value.column, position.kind);
+    value.points = points + lookahead_->Expect(after, cards, depth);
+    if (lookahead_->cancelled()) return {};
   }
-  for (ColumnValue& value : ranked) value.points /= static_cast<double>(decks);
   return sorted();
 }
 

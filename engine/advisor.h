@@ -1,11 +1,11 @@
 // The advisor: for the card waiting, the open columns ranked by the points each is expected to
 // bring by the end of the game. It sees what a player sees (the board, the card, the cards of
 // the level still to come, counted from what was dealt, and the level), never the order of the
-// cards to come. Near a level's end it works the expectation out exactly; before that it plays
-// the rest of the level out many times over, on decks drawn as the game deals them, with a
-// quick rule for each card, and takes the column whose games score best. Its work is counted in
-// placements tried, not in time, so one seed gives one answer on any machine; a flag set from
-// another thread stops it. Nothing of it exists until one is made.
+// cards to come. Near a level's end it works the expectation out exactly; before that it looks
+// a few cards ahead (every kind that may come next, the best column for each), where what a
+// board is worth, learned (engine/board_values.h), stands for the rest of the game. Its work is
+// counted in boards weighed, not in time, so one position gives one answer on any machine; a
+// flag set from another thread stops it. Nothing of it exists until one is made.
 #pragma once
 
 #include <array>
@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/level_play.h"
-#include "engine/playout.h"
 
 namespace engine {
 
 class EndgameSolver;
+class Lookahead;
 
 struct ColumnValue {
   int column = 0;     // 1..4
@@ -27,24 +27,17 @@ struct ColumnValue {
 };
 
 struct AdvisorOptions {
-  std::uint64_t seed = 1;
-  // Placements tried in the levels played out, at most, for one decision (a few milliseconds
-  // on one core), counted in placements of the plainest rule (PlacementCost); the exact
-  // positions worked out count against it.
-  std::int64_t placement_budget = 100'000;
+  // Boards weighed, about, at most for one decision (a few milliseconds on one core): the
+  // search goes as many cards deep as this allows, deepest at the most. The exact positions
+  // worked out count against it.
+  std::int64_t search_boards = 400'000;
+  int deepest = 4;
   // Worked out exactly when the cards to place, the waiting one included, are this many or
   // fewer and the positions to work out stay within exact_positions.
   int exact_cards = 7;
   std::int64_t exact_positions = 3'000;
-  // Whether the levels after this one count: false plays for the level alone, as if its end
-  // were the game's end.
-  bool following_levels = true;
   // How the cards to come are drawn: as the game deals them, unless it plays elsewhere.
   Deal deal = Deal::kByKind;
-  // The weights of the quick rule each level (1..4; 0 unused) is played out with.
-  std::array<playout::PlayoutRule, kLevels + 1> playout{
-      playout::TunedRule(1), playout::TunedRule(1), playout::TunedRule(2), playout::TunedRule(3),
-      playout::TunedRule(4)};
 };
 
 // One advisor answers one question at a time (it keeps its table of exact positions between
@@ -68,10 +61,7 @@ class Advisor {
  private:
   AdvisorOptions options_;
   std::unique_ptr<EndgameSolver> solver_;  // made when first wanted
-  // The quick rule looked up, made when first wanted, and the rule it is of.
-  std::unique_ptr<playout::RuleTables> tables_;
-  playout::PlayoutRule tables_rule_{};
-  bool tables_made_ = false;
+  std::unique_ptr<Lookahead> lookahead_;   // made when first wanted
 };
 
 // The points the levels after level (1..4) are expected to bring while the game goes on, as

@@ -1,12 +1,11 @@
-// The quick play the advisor plays the rest of a level out with, many times a decision: a board
-// kept in a few bytes, each card's effect looked up rather than worked out, and a rule for each
-// card's column that counts the cards still to come. Only the advisor and its benchmark use it.
+// The board as the advisor's search and its learning keep it, many times a decision: a board kept
+// in a few bytes, each card's effect looked up rather than worked out. Only the advisor, its
+// trainer and its benchmark use it.
 #pragma once
 
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 
 #include "engine/level_play.h"
 #include "engine/rules.h"
@@ -91,49 +90,5 @@ struct FastBoard {
 };
 
 FastBoard FastBoardOf(const Position& position);
-
-// The rule's weights.
-struct PlayoutRule {
-  double keep_horizon = 8;     // cards before the level's end from which a lying card tends to stay
-  double lock_cost = 600;      // a lock, for each lock it makes
-  double lock_ramp = 10;       // cards to come under which a lock costs less
-  double risk = 20;            // a point over 11 on a column left high
-  double ace_risk = 0.3;       // of that, on a column with an ace as 11
-  double danger = 0;           // the chance the next card fits nowhere, times what a lock costs
-  double final_lock_cost = 0;  // what the fourth lock costs beyond the level: the levels after
-  double card_worth = 0;       // and within it, for each card to come
-
-  bool operator==(const PlayoutRule&) const = default;
-  // What a placement by the rule costs, in placements by a rule that weighs no forced lock.
-  double PlacementCost() const { return danger != 0 ? 1.8 : 1.0; }
-};
-
-// The weights that play each level (1..4) out best within a decision's time, as measured: the
-// chance of a forced lock weighed where a level's decks are short, not where they are long and
-// the placements it costs are better spent on more decks.
-PlayoutRule TunedRule(int level);
-
-// The rule's worths looked up: for each column's code and card, with so many cards to come (the
-// same from far_from on), what RuleColumn weighs before the column's number, the locks and the
-// chance of a forced lock add theirs.
-struct RuleTables {
-  static constexpr int kNear = 16;  // far_from is below it
-  int far_from = 0;
-  // Locked columns (kLockedCode) are worth kLockedWorth, so that none is ever taken.
-  double worth[kNear][kColumnCodes + 1][board::kJokerKind + 1];
-};
-inline constexpr double kLockedWorth = -1e300;
-// Null when the rule looks further than kNear cards ahead.
-std::unique_ptr<RuleTables> MakeRuleTables(const PlayoutRule& rule);
-
-// The column the rule picks for kind, with later cards to come after it; the board's counts are
-// of the cards after it. by_kind: the next card is any kind with a copy left, equally likely.
-int RuleColumn(const FastBoard& b, int kind, int later, const PlayoutRule& rule, bool by_kind);
-
-// The rest of a level played out from the waiting card, put into column first, on one drawn
-// deck of cards cards: the points made, the leftover bonus at the end, and following unless all
-// four lock. tables: the rule's, looked up (the same columns as RuleColumn), or null.
-double PlayOut(FastBoard b, int first, int kind, const int* deck, int cards, double following,
-               const PlayoutRule& rule, const RuleTables* tables, bool by_kind);
 
 }  // namespace engine::playout

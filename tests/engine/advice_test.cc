@@ -86,7 +86,7 @@ std::vector<PlayedMove> GreedyLevel(int level, unsigned seed) {
 TEST(AdviceTest, AReviewListsTheMovesThatCostAndOnlyThose) {
   std::vector<PlayedMove> moves = GreedyLevel(1, 7);
   ASSERT_GT(moves.size(), 10u);
-  Advisor advisor({.placement_budget = 20'000});
+  Advisor advisor({.search_boards = 20'000});
   // The advisor's own columns, but for two moves played elsewhere on purpose.
   std::vector<std::size_t> changed;
   for (std::size_t i = 0; i < moves.size(); ++i) {

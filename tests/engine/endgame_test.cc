@@ -118,15 +118,15 @@ constexpr int kEndgameCards = 10;
 // add up to what it falls short of the exact value of the first position, in expectation.
 double AdvisorShortfall(int level, int endgames) {
   AdvisorOptions options;
-  options.following_levels = false;  // the level's end is the end, as for the solver
   Advisor advisor(options);
   // The levels are reached by quicker play of the same kind.
   AdvisorOptions quick_options = options;
-  quick_options.placement_budget = 3000;
+  quick_options.search_boards = 3000;
   quick_options.exact_cards = 0;
   Advisor quick(quick_options);
 
-  EndgameSolver solver(0, 2'000'000);
+  // The levels after count as for the advisor: lost when the fourth column locks.
+  EndgameSolver solver(FollowingLevelsPoints(level), 2'000'000);
   double shortfall = 0;
   int counted = 0;
   for (unsigned seed = 1; counted < endgames; ++seed) {

@@ -31,7 +31,7 @@ TEST(LevelPlayTest, DealsAsTheGameDeals) {
 TEST(LevelPlayTest, GamesScoreAsTheGameScoresThem) {
   int ended_early = 0, played_out = 0;
   AdvisorOptions quick;
-  quick.placement_budget = 5000;
+  quick.search_boards = 5000;
   Advisor advisor(quick);
   // The greedy rule, a rule that locks columns readily, and a quick advisor, so that games end
   // both ways.

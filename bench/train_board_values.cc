@@ -1,0 +1,224 @@
+// Learns what a board is worth (engine/board_values.h) and writes the table the advisor reads:
+//   train_board_values engine/learned_board_values.cc [--levels N]
+// Each level (1..4) is learned by itself, on a thread of its own, from millions of levels played
+// from a fresh board by the weights learned so far: after each placement the worth of the board
+// before it moves toward the points of the next placement and the worth of the board after that
+// (temporal-difference learning). It first learns with each column alone (the pairs and the
+// ten-point cards left out), then with every feature, starting from there. The same run writes
+// the same table: every level has its own seeded generator.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/advisor.h"
+#include "engine/board_values.h"
+
+namespace {
+
+using engine::playout::FastBoard;
+using engine::playout::kSteps;
+namespace values = engine::board_values;
+
+struct Learner {
+  std::vector<float> weights = std::vector<float>(values::kLevelWeights, 0.0f);
+  double following = 0;
+  bool every_feature = false;  // else each column alone, and the jokers and kinds left
+
+  // The features in use: all of them, or those of the first stage.
+  template <typename Visit>
+  void ForEachFeature(const FastBoard& b, int later, Visit visit) const {
+    const auto at = values::FeaturesOf(b, later);
+    for (int n = 0; n < values::kFeatures; ++n) {
+      const bool pair = n >= board::kColumns && n < board::kColumns + values::kPairs;
+      const bool tens = n == values::kFeatures - 1;
+      if (every_feature || !(pair || tens)) visit(at[n]);
+    }
+  }
+
+  double Worth(const FastBoard& b, int later) const {
+    double worth = 0;
+    for (int c = 1; c <= board::kColumns; ++c) {
+      if (b.locked[c]) worth += engine::kLeftoverPointsPerCard * b.locked_cards[c];
+    }
+    if (b.locked_count == board::kColumns) return worth;
+    if (later == 0) {
+      for (int c = 1; c <= board::kColumns; ++c) {
+        if (!b.locked[c]) {
+          worth += engine::kLeftoverPointsPerCard * engine::playout::CardsOf(b.code[c]);
+        }
+      }
+      return worth + following;
+    }
+    ForEachFeature(b, later, [&](int at) { worth += weights[at]; });
+    return worth;
+  }
+
+  void Move(const FastBoard& b, int later, double by) {
+    if (b.locked_count == board::kColumns || later == 0) return;
+    ForEachFeature(b, later, [&](int at) { weights[at] += static_cast<float>(by); });
+  }
+};
+
+// The card placed into column c: its points, and the board after it.
+int Place(FastBoard& b, int c, int kind) {
+  const engine::playout::Step& step = kSteps.steps[b.code[c]][kind];
+  int points = engine::kPointsPerCard;
+  if (step.outcome == engine::ColumnOutcome::kLocked) {
+    b.locked[c] = true;
+    b.locked_cards[c] = step.cards;
+    b.code[c] = engine::playout::kLockedCode;
+    ++b.locked_count;
+  } else {
+    if (engine::playout::Completes(step)) points += engine::ColumnBonus(c);
+    b.code[c] = step.next;
+  }
+  return points;
+}
+
+// The column whose points and worth after are the most, and that sum.
+int Best(const Learner& learner, const FastBoard& b, int kind, int later, double* value) {
+  int best = 0;
+  double best_value = 0;
+  for (int c = 1; c <= board::kColumns; ++c) {
+    if (b.locked[c]) continue;
+    FastBoard after = b;
+    const double v = Place(after, c, kind) + learner.Worth(after, later);
+    if (best == 0 || v > best_value) best = c, best_value = v;
+  }
+  *value = best_value;
+  return best;
+}
+
+// As the game deals: any kind with a copy left, equally likely.
+int Deal(FastBoard& b, engine::playout::SplitMix& random) {
+  int kinds[board::kJokerKind + 1];
+  int count = 0;
+  for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+    if (b.left[kind] > 0) kinds[count++] = kind;
+  }
+  const int kind = kinds[random.Below(count)];
+  if (--b.left[kind] == 0) b.kinds_left &= static_cast<std::uint16_t>(~(1u << kind));
+  return kind;
+}
+
+FastBoard Fresh(int level) {
+  engine::Position position;
+  position.left = engine::CardsLeft({}, engine::DeckOfLevel(level).copies_per_kind);
+  position.level = level;
+  return engine::playout::FastBoardOf(position);
+}
+
+// A level played by the weights, learning with step rate (0: only played); its points.
+double PlayLevel(Learner& learner, int level, engine::playout::SplitMix& random, double rate) {
+  FastBoard b = Fresh(level);
+  int later = engine::DeckOfLevel(level).size - 1;
+  int kind = Deal(b, random);
+  double points = 0;
+  FastBoard before{};
+  int before_later = -1;
+  double before_worth = 0;
+  for (;;) {
+    double value = 0;
+    const int c = Best(learner, b, kind, later, &value);
+    if (before_later >= 0 && rate > 0)
+      learner.Move(before, before_later, rate * (value - before_worth));
+    points += Place(b, c, kind);
+    if (b.locked_count == board::kColumns || later == 0) {
+      return points + learner.Worth(b, 0) -
+             (b.locked_count < board::kColumns ? learner.following : 0);
+    }
+    before = b;
+    before_later = later;
+    before_worth = learner.Worth(b, later);
+    kind = Deal(b, random);
+    --later;
+  }
+}
+
+// A stage of learning: levels played, the rate starting at rate and falling by 0.7 each tenth.
+void Learn(Learner& learner, int level, long levels, double rate, std::uint64_t seed) {
+  engine::playout::SplitMix random{seed};
+  for (long n = 1; n <= levels; ++n) {
+    PlayLevel(learner, level, random, rate);
+    if (n % std::max(1L, levels / 10) == 0) rate *= 0.7;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.cc [--levels N]\n", argv[0]);
+    return 2;
+  }
+  long levels = 10'000'000;
+  for (int i = 2; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--levels") == 0) levels = std::atol(argv[i + 1]);
+  }
+  std::vector<Learner> learners(engine::kLevels);
+  std::vector<std::thread> threads;
+  for (int level = 1; level <= engine::kLevels; ++level) {
+    threads.emplace_back([&, level] {
+      Learner& learner = learners[level - 1];
+      learner.following = engine::FollowingLevelsPoints(level);
+      Learn(learner, level, levels / 2, 0.02, 1000 + level);
+      learner.every_feature = true;
+      Learn(learner, level, levels, 0.0025, 2000 + level);
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  FILE* out = std::fopen(argv[1], "w");
+  if (out == nullptr) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  std::fprintf(out,
+               "// What a board is worth, learned: written by bench/train_board_values\n"
+               "// (%ld levels, then %ld), not by hand. See engine/board_values.h.\n"
+               "#include \"engine/board_values.h\"\n\nnamespace engine::board_values {\n\n"
+               "extern const double kLearnedScale[kLevels];\n"
+               "extern const std::int16_t kLearnedWeights[kLevels][kLevelWeights];\n\n",
+               levels / 2, levels);
+  std::vector<double> scales;
+  for (const Learner& learner : learners) {
+    float most = 1;
+    for (const float w : learner.weights) most = std::max(most, std::fabs(w));
+    scales.push_back(most / 32000.0);
+  }
+  std::fprintf(out, "// clang-format off\nconst double kLearnedScale[kLevels] = {");
+  for (std::size_t l = 0; l < scales.size(); ++l) {
+    std::fprintf(out, "%s%.17g", l == 0 ? "" : ", ", scales[l]);
+  }
+  std::fprintf(out, "};\n\nconst std::int16_t kLearnedWeights[kLevels][kLevelWeights] = {\n");
+  for (std::size_t l = 0; l < learners.size(); ++l) {
+    std::fprintf(out, "  {");
+    const std::vector<float>& weights = learners[l].weights;
+    for (std::size_t n = 0; n < weights.size(); ++n) {
+      std::fprintf(out, "%s%ld",
+                   n == 0        ? ""
+                   : n % 24 == 0 ? ",\n   "
+                                 : ",",
+                   std::lround(weights[n] / scales[l]));
+    }
+    std::fprintf(out, "},\n");
+  }
+  std::fprintf(out, "};\n// clang-format on\n\n}  // namespace engine::board_values\n");
+  std::fclose(out);
+
+  // How the weights play, each placement by them alone (no search), on levels not learned from.
+  for (int level = 1; level <= engine::kLevels; ++level) {
+    Learner& learner = learners[level - 1];
+    engine::playout::SplitMix random{9000 + static_cast<std::uint64_t>(level)};
+    double sum = 0;
+    constexpr int kPlayed = 20'000;
+    for (int n = 0; n < kPlayed; ++n) sum += PlayLevel(learner, level, random, 0);
+    std::printf("level %d: the weights alone score %.0f a level\n", level, sum / kPlayed);
+  }
+  return 0;
+}

@@ -1,0 +1,95 @@
+// What a board is worth: the points a level is expected to bring from a board on, the card just
+// placed, to the end of the game, as learned by playing millions of levels (temporal-difference
+// learning on the boards after each placement, each level by itself; bench/train_board_values
+// makes the table, engine/learned_board_values.cc holds it). The worth is a sum of weights, one
+// for each of a few features of the board and the cards to come, each feature looked up by how
+// many cards are still to come:
+//   - each column's own state (total, cards, an ace as 11, or locked), column by column, since
+//     their bonuses differ;
+//   - each pair of columns' totals;
+//   - the locked columns with the number of kinds still to come that no open column takes;
+//   - the jokers, the kinds and the ten-point cards still to come.
+// The cards on the board at the level's end and those of locked columns are counted exactly, not
+// learned. Only the advisor and its trainer use it; nothing of it is read before it is asked.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/playout.h"
+#include "engine/rules.h"
+
+namespace engine::board_values {
+
+// The cards still to come, 1..58, in the slices a weight is looked up by: one each of the last
+// 24, then slices of eight.
+inline constexpr int kSlices = 28;
+constexpr int SliceOf(int later) {
+  return later <= 24 ? later - 1 : later <= 32 ? 24 : later <= 40 ? 25 : later <= 48 ? 26 : 27;
+}
+
+// The weights of a level as one array; the offsets of each feature's weight in it.
+inline constexpr int kColumnStates = playout::kColumnCodes + 1;  // a locked column last
+inline constexpr int kTotals = 22;                               // 0..20, and 21 for locked
+inline constexpr int kPairs = 6;
+inline constexpr int kUnsafeMost = 12;  // kinds no open column takes: 0..12 (aces, jokers fit)
+inline constexpr int kTensMost = 16;
+
+inline constexpr int kColumnWeights = board::kColumns * kColumnStates;
+inline constexpr int kPairWeights = kPairs * kTotals * kTotals;
+inline constexpr int kDangerWeights = board::kColumns * (kUnsafeMost + 1);
+inline constexpr int kJokerWeights = kJokerCopies + 1;
+inline constexpr int kKindWeights = 15;
+inline constexpr int kTenWeights = kTensMost + 1;
+inline constexpr int kSliceWeights =
+    kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights + kTenWeights;
+inline constexpr int kLevelWeights = kSlices * kSliceWeights;
+
+// The pairs of columns, 1..4.
+inline constexpr int kPairColumns[kPairs][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
+
+constexpr int TotalIndex(int code) {
+  return code == playout::kLockedCode ? kTotals - 1 : playout::TotalOf(code);
+}
+
+// Offsets within a slice.
+constexpr int ColumnAt(int column, int code) { return (column - 1) * kColumnStates + code; }
+constexpr int PairAt(int pair, int first_code, int second_code) {
+  return kColumnWeights + (pair * kTotals + TotalIndex(first_code)) * kTotals +
+         TotalIndex(second_code);
+}
+constexpr int DangerAt(int locked, int unsafe) {
+  return kColumnWeights + kPairWeights + locked * (kUnsafeMost + 1) +
+         (unsafe < kUnsafeMost ? unsafe : kUnsafeMost);
+}
+constexpr int JokersAt(int jokers) {
+  return kColumnWeights + kPairWeights + kDangerWeights + jokers;
+}
+constexpr int KindsAt(int kinds) {
+  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kinds;
+}
+constexpr int TensAt(int tens) {
+  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights + tens;
+}
+
+// The offsets of the features a board has (open or locked, not all four locked) with later
+// cards to come (1 or more), in a level's weights.
+inline constexpr int kFeatures = board::kColumns + kPairs + 4;
+std::array<int, kFeatures> FeaturesOf(const playout::FastBoard& b, int later);
+
+// The kinds still to come that no open column of the board takes without locking.
+int UnsafeKinds(const playout::FastBoard& b);
+
+// The learned weights of a level (1..4): kLevelWeights of them, each weight[n] × scale points.
+struct LearnedLevel {
+  const std::int16_t* weights;
+  double scale;
+};
+LearnedLevel Learned(int level);
+
+// What the board is worth with later cards to come: the exact bonus of the cards of its locked
+// columns and, when later is 0 and not all four are locked, of its open ones and following (what
+// the levels after bring), else the learned weights' sum besides.
+double Worth(const LearnedLevel& values, const playout::FastBoard& b, int later, double following);
+
+}  // namespace engine::board_values
