@@ -9,6 +9,8 @@
 #include <random>
 #include <vector>
 
+#include "engine/board_values.h"
+#include "engine/lookahead.h"
 #include "engine/playout.h"
 #include "tests/support/scripted_random.h"
 
@@ -124,6 +126,70 @@ TEST(AdvisorTest, CancelledGivesNoAnswer) {
   EXPECT_TRUE(advisor.Rank(endgame, &cancel).empty());
   cancel = false;
   EXPECT_FALSE(advisor.Rank(endgame, &cancel).empty());
+}
+
+TEST(AdvisorTest, SearchWeighsEachBoardAsItsWorth) {
+  // One card deep, the search's last layer works each column's worth out from what the card
+  // changes; it must come to what the board's own worth gives, for every next kind, on boards of
+  // every kind: locked columns, a fourth lock to come, the level's last card, every level.
+  std::mt19937 random(26);
+  std::uniform_int_distribution<int> kind_of(board::kFirstCardKind, board::kJokerKind);
+  int checked = 0;
+  for (int n = 0; n < 400; ++n) {
+    Position position;
+    position.level = 1 + n % kLevels;
+    position.left = CardsLeft({}, DeckOfLevel(position.level).copies_per_kind);
+    for (int c = 1; c <= board::kColumns; ++c) {
+      for (int cards = static_cast<int>(random() % 5); cards > 0; --cards) {
+        const int kind = kind_of(random);
+        if (position.left[kind] == 0) continue;
+        --position.left[kind];
+        const Placement placement = Place(position.columns[c], kind, c);
+        if (placement.outcome == ColumnOutcome::kLocked && random() % 3 != 0) {
+          position.columns[c] = placement.after;
+          break;
+        }
+        if (placement.outcome == ColumnOutcome::kCounted) position.columns[c] = placement.after;
+      }
+    }
+    if (position.LockedColumns() == board::kColumns) position.columns[2] = {};
+    for (int drop = static_cast<int>(random() % 56); drop > 0 && position.CardsLeft() > 1;) {
+      const int kind = kind_of(random);
+      if (position.left[kind] > 0) --position.left[kind], --drop;
+    }
+    // The ten-point kinds are weighed as one, dealt as the one with most copies left: exact
+    // where none of them is down to its last copy.
+    for (int kind = 10; kind <= board::kKingKind; ++kind) {
+      if (position.left[kind] == 1) position.left[kind] = 0;
+    }
+    const int later = position.CardsLeft();
+    if (later == 0) continue;
+    const double following = FollowingLevelsPoints(position.level);
+    const board_values::LearnedLevel values = board_values::Learned(position.level);
+    const playout::FastBoard board = playout::FastBoardOf(position);
+
+    double sum = 0;
+    int kinds = 0;
+    for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
+      if (board.left[kind] == 0) continue;
+      playout::FastBoard dealt = board;
+      if (--dealt.left[kind] == 0) dealt.kinds_left &= static_cast<std::uint16_t>(~(1u << kind));
+      double best = -1e300;
+      for (int c = 1; c <= board::kColumns; ++c) {
+        if (dealt.locked[c]) continue;
+        playout::FastBoard after = dealt;
+        const int points = Lookahead::Place(after, c, kind);
+        best = std::max(best, points + board_values::Worth(values, after, later - 1, following));
+      }
+      sum += best;
+      ++kinds;
+    }
+    Lookahead lookahead;
+    lookahead.Begin(position.level, following, Deal::kByKind);
+    EXPECT_NEAR(lookahead.Expect(board, later, 1), sum / kinds, 1e-6) << "board " << n;
+    ++checked;
+  }
+  EXPECT_GT(checked, 300);
 }
 
 }  // namespace
