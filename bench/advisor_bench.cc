@@ -239,12 +239,15 @@ int main(int argc, char** argv) {
   for (int level = 1; level <= engine::kLevels && levels > 0; ++level) {
     if (only_level != 0 && level != only_level) continue;
     std::vector<double> advised(levels), greedy(levels);
+    std::vector<char> locked(levels);
     RunEverywhere(levels, [&](int n) {
       // Seeds of the level suites: level L, level n.
       const unsigned seed = 1'000'000u * static_cast<unsigned>(level) + static_cast<unsigned>(n);
       engine::Advisor advisor(options);
       ScriptedRandom random({}, seed);
-      advised[n] = engine::PlayLevel(level, random, Plain(advisor), deal).points;
+      const engine::LevelResult result = engine::PlayLevel(level, random, Plain(advisor), deal);
+      advised[n] = result.points;
+      locked[n] = result.all_locked;
       ScriptedRandom same({}, seed);
       greedy[n] = engine::PlayLevel(level, same, engine::GreedyColumn, deal).points;
     });
@@ -257,6 +260,10 @@ int main(int argc, char** argv) {
     }
     std::printf("advisor level %d: mean %.0f over %d levels (greedy %.0f)\n", level, sum / levels,
                 levels, greedy_sum / levels);
+    // How often the level ended by its fourth lock: with the level means, what the levels after
+    // each are worth (FollowingLevelsPoints).
+    std::printf("advisor level %d: ended by four locks %.1f %%\n", level,
+                100.0 * static_cast<double>(std::count(locked.begin(), locked.end(), 1)) / levels);
     std::fflush(stdout);
   }
 

@@ -20,8 +20,8 @@
 
 namespace {
 
-using engine::playout::FastBoard;
-using engine::playout::kSteps;
+using engine::fast::FastBoard;
+using engine::fast::kSteps;
 namespace values = engine::board_values;
 
 struct Learner {
@@ -35,7 +35,7 @@ struct Learner {
     const auto at = values::FeaturesOf(b, later);
     for (int n = 0; n < values::kFeatures; ++n) {
       const bool pair = n >= board::kColumns && n < board::kColumns + values::kPairs;
-      const bool tens = n == values::kFeatures - 1;
+      const bool tens = n == board::kColumns + values::kPairs + 3;
       if (every_feature || !(pair || tens)) visit(at[n]);
     }
   }
@@ -49,7 +49,7 @@ struct Learner {
     if (later == 0) {
       for (int c = 1; c <= board::kColumns; ++c) {
         if (!b.locked[c]) {
-          worth += engine::kLeftoverPointsPerCard * engine::playout::CardsOf(b.code[c]);
+          worth += engine::kLeftoverPointsPerCard * engine::fast::CardsOf(b.code[c]);
         }
       }
       return worth + following;
@@ -66,15 +66,15 @@ struct Learner {
 
 // The card placed into column c: its points, and the board after it.
 int Place(FastBoard& b, int c, int kind) {
-  const engine::playout::Step& step = kSteps.steps[b.code[c]][kind];
+  const engine::fast::Step& step = kSteps.steps[b.code[c]][kind];
   int points = engine::kPointsPerCard;
   if (step.outcome == engine::ColumnOutcome::kLocked) {
     b.locked[c] = true;
     b.locked_cards[c] = step.cards;
-    b.code[c] = engine::playout::kLockedCode;
+    b.code[c] = engine::fast::kLockedCode;
     ++b.locked_count;
   } else {
-    if (engine::playout::Completes(step)) points += engine::ColumnBonus(c);
+    if (engine::fast::Completes(step)) points += engine::ColumnBonus(c);
     b.code[c] = step.next;
   }
   return points;
@@ -95,7 +95,7 @@ int Best(const Learner& learner, const FastBoard& b, int kind, int later, double
 }
 
 // As the game deals: any kind with a copy left, equally likely.
-int Deal(FastBoard& b, engine::playout::SplitMix& random) {
+int Deal(FastBoard& b, engine::fast::SplitMix& random) {
   int kinds[board::kJokerKind + 1];
   int count = 0;
   for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
@@ -110,11 +110,11 @@ FastBoard Fresh(int level) {
   engine::Position position;
   position.left = engine::CardsLeft({}, engine::DeckOfLevel(level).copies_per_kind);
   position.level = level;
-  return engine::playout::FastBoardOf(position);
+  return engine::fast::FastBoardOf(position);
 }
 
 // A level played by the weights, learning with step rate (0: only played); its points.
-double PlayLevel(Learner& learner, int level, engine::playout::SplitMix& random, double rate) {
+double PlayLevel(Learner& learner, int level, engine::fast::SplitMix& random, double rate) {
   FastBoard b = Fresh(level);
   int later = engine::DeckOfLevel(level).size - 1;
   int kind = Deal(b, random);
@@ -142,7 +142,7 @@ double PlayLevel(Learner& learner, int level, engine::playout::SplitMix& random,
 
 // A stage of learning: levels played, the rate starting at rate and falling by 0.7 each tenth.
 void Learn(Learner& learner, int level, long levels, double rate, std::uint64_t seed) {
-  engine::playout::SplitMix random{seed};
+  engine::fast::SplitMix random{seed};
   for (long n = 1; n <= levels; ++n) {
     PlayLevel(learner, level, random, rate);
     if (n % std::max(1L, levels / 10) == 0) rate *= 0.7;
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
   // How the weights play, each placement by them alone (no search), on levels not learned from.
   for (int level = 1; level <= engine::kLevels; ++level) {
     Learner& learner = learners[level - 1];
-    engine::playout::SplitMix random{9000 + static_cast<std::uint64_t>(level)};
+    engine::fast::SplitMix random{9000 + static_cast<std::uint64_t>(level)};
     double sum = 0;
     constexpr int kPlayed = 20'000;
     for (int n = 0; n < kPlayed; ++n) sum += PlayLevel(learner, level, random, 0);

@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "engine/endgame.h"
+#include "engine/fast_board.h"
 #include "engine/lookahead.h"
-#include "engine/playout.h"
 
 namespace engine {
 
 namespace {
 
-using playout::FastBoard;
+using fast::FastBoard;
 
 // What working out one exact position costs, in boards weighed: about its time.
 constexpr std::int64_t kBoardsPerPosition = 40;
@@ -21,7 +21,7 @@ constexpr std::int64_t kBoardsPerPosition = 40;
 }  // namespace
 
 double FollowingLevelsPoints(int level) {
-  constexpr std::array<double, kLevels + 1> kFollowing = {0, 20600, 14800, 9100, 0};
+  constexpr std::array<double, kLevels + 1> kFollowing = {0, 21600, 15800, 9300, 0};
   return level >= 1 && level <= kLevels ? kFollowing[level] : 0;
 }
 
@@ -61,7 +61,7 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
   }
 
   // The cards to come looked ahead at, as deep as the budget allows.
-  const FastBoard start = playout::FastBoardOf(position);
+  const FastBoard start = fast::FastBoardOf(position);
   const int level = position.level >= 1 && position.level <= kLevels ? position.level : 1;
   const int kinds = Lookahead::KindsWeighed(position.left);
   const int columns = static_cast<int>(ranked.size());

@@ -14,15 +14,15 @@ LearnedLevel Learned(int level) {
   return {kLearnedWeights[l - 1], kLearnedScale[l - 1]};
 }
 
-int UnsafeKinds(const playout::FastBoard& b) {
+int UnsafeKinds(const fast::FastBoard& b) {
   std::uint16_t safe = 0;
   for (int c = 1; c <= board::kColumns; ++c) {
-    if (!b.locked[c]) safe |= playout::kSteps.safe[b.code[c]];
+    if (!b.locked[c]) safe |= fast::kSteps.safe[b.code[c]];
   }
   return std::popcount(static_cast<std::uint16_t>(b.kinds_left & ~safe));
 }
 
-std::array<int, kFeatures> FeaturesOf(const playout::FastBoard& b, int later) {
+std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later) {
   const int slice = SliceOf(later) * kSliceWeights;
   std::array<int, kFeatures> at{};
   int n = 0;
@@ -34,10 +34,13 @@ std::array<int, kFeatures> FeaturesOf(const playout::FastBoard& b, int later) {
   at[n++] = slice + JokersAt(b.left[board::kJokerKind]);
   at[n++] = slice + KindsAt(std::popcount(b.kinds_left));
   at[n++] = slice + TensAt(b.left[10] + b.left[11] + b.left[12] + b.left[13]);
+  for (int c = 1; c <= board::kColumns; ++c) {
+    at[n++] = slice + RiskAt(c, RiskOf(b.locked[c], b.code[c], b.kinds_left));
+  }
   return at;
 }
 
-double Worth(const LearnedLevel& values, const playout::FastBoard& b, int later, double following) {
+double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, double following) {
   double worth = 0;
   for (int c = 1; c <= board::kColumns; ++c) {
     if (b.locked[c]) worth += kLeftoverPointsPerCard * b.locked_cards[c];
@@ -45,7 +48,7 @@ double Worth(const LearnedLevel& values, const playout::FastBoard& b, int later,
   if (b.locked_count == board::kColumns) return worth;
   if (later == 0) {
     for (int c = 1; c <= board::kColumns; ++c) {
-      if (!b.locked[c]) worth += kLeftoverPointsPerCard * playout::CardsOf(b.code[c]);
+      if (!b.locked[c]) worth += kLeftoverPointsPerCard * fast::CardsOf(b.code[c]);
     }
     return worth + following;
   }

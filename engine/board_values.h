@@ -7,6 +7,7 @@
 //   - each column's own state (total, cards, an ace as 11, or locked), column by column, since
 //     their bonuses differ;
 //   - each pair of columns' totals;
+//   - each column with the number of kinds still to come that would lock it;
 //   - the locked columns with the number of kinds still to come that no open column takes;
 //   - the jokers, the kinds and the ten-point cards still to come.
 // The cards on the board at the level's end and those of locked columns are counted exactly, not
@@ -14,9 +15,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
-#include "engine/playout.h"
+#include "engine/fast_board.h"
 #include "engine/rules.h"
 
 namespace engine::board_values {
@@ -29,11 +31,13 @@ constexpr int SliceOf(int later) {
 }
 
 // The weights of a level as one array; the offsets of each feature's weight in it.
-inline constexpr int kColumnStates = playout::kColumnCodes + 1;  // a locked column last
-inline constexpr int kTotals = 22;                               // 0..20, and 21 for locked
+inline constexpr int kColumnStates = fast::kColumnCodes + 1;  // a locked column last
+inline constexpr int kTotals = 22;                            // 0..20, and 21 for locked
 inline constexpr int kPairs = 6;
 inline constexpr int kUnsafeMost = 12;  // kinds no open column takes: 0..12 (aces, jokers fit)
 inline constexpr int kTensMost = 16;
+// Kinds still to come that would lock a column: 0..12, and 13 for a locked column.
+inline constexpr int kRisks = kUnsafeMost + 2;
 
 inline constexpr int kColumnWeights = board::kColumns * kColumnStates;
 inline constexpr int kPairWeights = kPairs * kTotals * kTotals;
@@ -41,15 +45,16 @@ inline constexpr int kDangerWeights = board::kColumns * (kUnsafeMost + 1);
 inline constexpr int kJokerWeights = kJokerCopies + 1;
 inline constexpr int kKindWeights = 15;
 inline constexpr int kTenWeights = kTensMost + 1;
-inline constexpr int kSliceWeights =
-    kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights + kTenWeights;
+inline constexpr int kRiskWeights = board::kColumns * kRisks;
+inline constexpr int kSliceWeights = kColumnWeights + kPairWeights + kDangerWeights +
+                                     kJokerWeights + kKindWeights + kTenWeights + kRiskWeights;
 inline constexpr int kLevelWeights = kSlices * kSliceWeights;
 
 // The pairs of columns, 1..4.
 inline constexpr int kPairColumns[kPairs][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
 
 constexpr int TotalIndex(int code) {
-  return code == playout::kLockedCode ? kTotals - 1 : playout::TotalOf(code);
+  return code == fast::kLockedCode ? kTotals - 1 : fast::TotalOf(code);
 }
 
 // Offsets within a slice.
@@ -71,14 +76,24 @@ constexpr int KindsAt(int kinds) {
 constexpr int TensAt(int tens) {
   return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights + tens;
 }
+constexpr int RiskAt(int column, int risk) {
+  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights +
+         kTenWeights + (column - 1) * kRisks + risk;
+}
+// The risk index of a column: the kinds still to come (bit k for kind k) that would lock it,
+// counted, or kRisks - 1 for a locked column.
+inline int RiskOf(bool locked, int code, std::uint16_t kinds_left) {
+  return locked ? kRisks - 1
+                : std::popcount(static_cast<std::uint16_t>(kinds_left & ~fast::kSteps.safe[code]));
+}
 
 // The offsets of the features a board has (open or locked, not all four locked) with later
 // cards to come (1 or more), in a level's weights.
-inline constexpr int kFeatures = board::kColumns + kPairs + 4;
-std::array<int, kFeatures> FeaturesOf(const playout::FastBoard& b, int later);
+inline constexpr int kFeatures = board::kColumns + kPairs + 4 + board::kColumns;
+std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later);
 
 // The kinds still to come that no open column of the board takes without locking.
-int UnsafeKinds(const playout::FastBoard& b);
+int UnsafeKinds(const fast::FastBoard& b);
 
 // The learned weights of a level (1..4): kLevelWeights of them, each weight[n] × scale points.
 struct LearnedLevel {
@@ -90,6 +105,6 @@ LearnedLevel Learned(int level);
 // What the board is worth with later cards to come: the exact bonus of the cards of its locked
 // columns and, when later is 0 and not all four are locked, of its open ones and following (what
 // the levels after bring), else the learned weights' sum besides.
-double Worth(const LearnedLevel& values, const playout::FastBoard& b, int later, double following);
+double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, double following);
 
 }  // namespace engine::board_values

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-using playout::FastBoard;
+using fast::FastBoard;
 
 Lookahead::Lookahead() = default;
 Lookahead::~Lookahead() = default;
@@ -32,7 +32,7 @@ double Lookahead::Expect(const FastBoard& b, int later, int depth) {
     if (known_ == nullptr) known_ = std::make_unique<Known[]>(kKnownSlots);
     std::uint32_t board = 0;
     for (int c = 1; c <= board::kColumns; ++c) {
-      const int code = b.locked[c] ? playout::kLockedCode + 1 + b.locked_cards[c] : b.code[c];
+      const int code = b.locked[c] ? fast::kLockedCode + 1 + b.locked_cards[c] : b.code[c];
       board = board << 8 | static_cast<std::uint32_t>(code);
     }
     std::uint64_t left = 0;
@@ -74,16 +74,16 @@ double Lookahead::Expect(const FastBoard& b, int later, int depth) {
 }
 
 int Lookahead::Place(FastBoard& b, int c, int kind) {
-  const playout::Step& step = playout::kSteps.steps[b.code[c]][kind];
+  const fast::Step& step = fast::kSteps.steps[b.code[c]][kind];
   if (step.outcome == ColumnOutcome::kLocked) {
     b.locked[c] = true;
     b.locked_cards[c] = step.cards;
-    b.code[c] = playout::kLockedCode;
+    b.code[c] = fast::kLockedCode;
     ++b.locked_count;
     return kPointsPerCard;
   }
   b.code[c] = step.next;
-  return kPointsPerCard + (playout::Completes(step) ? ColumnBonus(c) : 0);
+  return kPointsPerCard + (fast::Completes(step) ? ColumnBonus(c) : 0);
 }
 
 double Lookahead::Worth(const FastBoard& b, int later) {
@@ -167,7 +167,7 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     if (b.locked[c]) {
       lying += kLeftoverPointsPerCard * b.locked_cards[c];
     } else {
-      safe[c] = playout::kSteps.safe[b.code[c]];
+      safe[c] = fast::kSteps.safe[b.code[c]];
       open[opened++] = c;
     }
   }
@@ -183,6 +183,11 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     }
   }
 
+  std::array<std::int32_t, board::kColumns + 1> risk_before{};
+  for (int c = 1; c <= board::kColumns; ++c) {
+    risk_before[c] = w[RiskAt(c, RiskOf(b.locked[c], b.code[c], b.kinds_left))];
+  }
+
   double sum = 0, weights = 0;
   for (const Next& next : NextOf(b)) {
     const int kind = next.kind;
@@ -192,13 +197,22 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     const int jokers = b.left[board::kJokerKind] - (kind == board::kJokerKind ? 1 : 0);
     const int tens =
         b.left[10] + b.left[11] + b.left[12] + b.left[13] - (board::CardPoints(kind) == 10 ? 1 : 0);
-    const std::int32_t deck =
+    std::int32_t deck =
         w[JokersAt(jokers)] + w[KindsAt(std::popcount(kinds_left))] + w[TensAt(tens)];
+    // Each column's risk with these cards to come, the column as it is: as before the card
+    // unless it was the last of its kind.
+    std::array<std::int32_t, board::kColumns + 1> risk = risk_before;
+    if (kinds_left != b.kinds_left) {
+      for (int c = 1; c <= board::kColumns; ++c) {
+        risk[c] = w[RiskAt(c, RiskOf(b.locked[c], b.code[c], kinds_left))];
+      }
+    }
+    for (int c = 1; c <= board::kColumns; ++c) deck += risk[c];
     double best = -1e300;
     for (int n = 0; n < opened; ++n) {
       const int c = open[n];
       ++weighed_;
-      const playout::Step& step = playout::kSteps.steps[b.code[c]][kind];
+      const fast::Step& step = fast::kSteps.steps[b.code[c]][kind];
       const bool locks = step.outcome == ColumnOutcome::kLocked;
       double value = kPointsPerCard + lying;
       if (locks) {
@@ -208,16 +222,17 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
           best = std::max(best, value);
           continue;
         }
-      } else if (playout::Completes(step)) {
+      } else if (fast::Completes(step)) {
         value += ColumnBonus(c);
       }
-      const int code = locks ? playout::kLockedCode : step.next;
-      std::int32_t total = shared - own[c] + deck + w[ColumnAt(c, code)];
+      const int code = locks ? fast::kLockedCode : step.next;
+      std::int32_t total = shared - own[c] + deck - risk[c] + w[ColumnAt(c, code)] +
+                           w[RiskAt(c, RiskOf(locks, code, kinds_left))];
       for (const PairOf& pair : kPairsOf[c]) {
         total += pair.first ? w[PairAt(pair.pair, code, b.code[pair.other])]
                             : w[PairAt(pair.pair, b.code[pair.other], code)];
       }
-      const std::uint16_t fits = others[c] | (locks ? 0 : playout::kSteps.safe[code]);
+      const std::uint16_t fits = others[c] | (locks ? 0 : fast::kSteps.safe[code]);
       const int unsafe = std::popcount(static_cast<std::uint16_t>(kinds_left & ~fits));
       total += w[DangerAt(b.locked_count + (locks ? 1 : 0), unsafe)];
       best = std::max(best, value + total * values_.scale);

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "engine/board_values.h"
+#include "engine/fast_board.h"
 #include "engine/level_play.h"
-#include "engine/playout.h"
 
 namespace engine {
 
@@ -27,10 +27,10 @@ class Lookahead {
 
   // The points expected from the board on (a card just placed), later cards to come, depth of
   // them looked at (0: the board's worth alone).
-  double Expect(const playout::FastBoard& b, int later, int depth);
+  double Expect(const fast::FastBoard& b, int later, int depth);
 
   // What placing kind into open column c adds now; b becomes the board after.
-  static int Place(playout::FastBoard& b, int c, int kind);
+  static int Place(fast::FastBoard& b, int c, int kind);
 
   std::int64_t weighed() const { return weighed_; }  // the boards weighed so far
   bool cancelled() const { return cancelled_; }
@@ -52,11 +52,11 @@ class Lookahead {
     const Next* begin() const { return cards.data(); }
     const Next* end() const { return cards.data() + count; }
   };
-  NextCards NextOf(const playout::FastBoard& b) const;
-  double Worth(const playout::FastBoard& b, int later);
+  NextCards NextOf(const fast::FastBoard& b) const;
+  double Worth(const fast::FastBoard& b, int later);
   // Expect one card deep: for every kind the next card may be, the best column and the board's
   // worth after it, each column's worth worked out from what the card changes.
-  double ExpectLast(const playout::FastBoard& b, int later);
+  double ExpectLast(const fast::FastBoard& b, int later);
 
   // The one-card-deep expectations met in this search, by board and cards to come: the same
   // board is reached by the same cards placed in another order.

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/board_values.h"
+#include "engine/fast_board.h"
 #include "engine/lookahead.h"
-#include "engine/playout.h"
 #include "tests/support/scripted_random.h"
 
 namespace engine {
@@ -166,18 +166,18 @@ TEST(AdvisorTest, SearchWeighsEachBoardAsItsWorth) {
     if (later == 0) continue;
     const double following = FollowingLevelsPoints(position.level);
     const board_values::LearnedLevel values = board_values::Learned(position.level);
-    const playout::FastBoard board = playout::FastBoardOf(position);
+    const fast::FastBoard board = fast::FastBoardOf(position);
 
     double sum = 0;
     int kinds = 0;
     for (int kind = board::kFirstCardKind; kind <= board::kJokerKind; ++kind) {
       if (board.left[kind] == 0) continue;
-      playout::FastBoard dealt = board;
+      fast::FastBoard dealt = board;
       if (--dealt.left[kind] == 0) dealt.kinds_left &= static_cast<std::uint16_t>(~(1u << kind));
       double best = -1e300;
       for (int c = 1; c <= board::kColumns; ++c) {
         if (dealt.locked[c]) continue;
-        playout::FastBoard after = dealt;
+        fast::FastBoard after = dealt;
         const int points = Lookahead::Place(after, c, kind);
         best = std::max(best, points + board_values::Worth(values, after, later - 1, following));
       }

@@ -1,7 +1,7 @@
 // The board as the advisor keeps it.
-#include "engine/playout.h"
+#include "engine/fast_board.h"
 
-namespace engine::playout {
+namespace engine::fast {
 
 FastBoard FastBoardOf(const Position& position) {
   FastBoard b;
@@ -23,4 +23,4 @@ FastBoard FastBoardOf(const Position& position) {
   return b;
 }
 
-}  // namespace engine::playout
+}  // namespace engine::fast

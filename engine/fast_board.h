@@ -10,9 +10,9 @@
 #include "engine/level_play.h"
 #include "engine/rules.h"
 
-namespace engine::playout {
+namespace engine::fast {
 
-// A small, fast generator (splitmix64): the levels played out need many numbers and no quality
+// A small, fast generator (splitmix64): the levels learned from need many numbers and no quality
 // beyond an even spread.
 struct SplitMix {
   std::uint64_t state;
@@ -78,7 +78,7 @@ constexpr bool Completes(const Step& step) {
   return step.outcome == ColumnOutcome::kMade21 || step.outcome == ColumnOutcome::kFiveCards;
 }
 
-// A board as the levels played out keep it: each open column's code, or kLockedCode and the
+// A board as the search keeps it: each open column's code, or kLockedCode and the
 // cards of a locked one; and the cards still to come, as counts and as the kinds with a copy left.
 struct FastBoard {
   std::array<int, board::kColumns + 1> code{};
@@ -91,4 +91,4 @@ struct FastBoard {
 
 FastBoard FastBoardOf(const Position& position);
 
-}  // namespace engine::playout
+}  // namespace engine::fast
