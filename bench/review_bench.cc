@@ -1,9 +1,8 @@
 // How long the review of a finished four-level game takes, as the window works it out: games
-// played to their fourth level by the advisor's own quick rule, then every move ranked again with
-// the review's budget over the review's threads. Printed as
+// played to their fourth level's end by the greedy rule, then every move ranked again, with the
+// hint's budget, over the review's threads. Printed as
 //   review: median X ms, slowest Y ms over N four-level games of M moves on average (T threads)
-// beside the time one core takes to rank those moves at the hint's full budget, the floor the
-// review's smaller budget and threads must beat.
+// beside the time one core takes to rank the first game's moves, which the threads must beat.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

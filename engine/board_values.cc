@@ -1,8 +1,6 @@
 // What a board is worth, from the learned weights.
 #include "engine/board_values.h"
 
-#include <bit>
-
 namespace engine::board_values {
 
 // The table bench/train_board_values writes (engine/learned_board_values.cc).
@@ -19,7 +17,7 @@ int UnsafeKinds(const fast::FastBoard& b) {
   for (int c = 1; c <= board::kColumns; ++c) {
     if (!b.locked[c]) safe |= fast::kSteps.safe[b.code[c]];
   }
-  return std::popcount(static_cast<std::uint16_t>(b.kinds_left & ~safe));
+  return fast::CountKinds(static_cast<std::uint16_t>(b.kinds_left & ~safe));
 }
 
 std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later) {
@@ -32,7 +30,7 @@ std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later) {
   }
   at[n++] = slice + DangerAt(b.locked_count, UnsafeKinds(b));
   at[n++] = slice + JokersAt(b.left[board::kJokerKind]);
-  at[n++] = slice + KindsAt(std::popcount(b.kinds_left));
+  at[n++] = slice + KindsAt(fast::CountKinds(b.kinds_left));
   at[n++] = slice + TensAt(b.left[10] + b.left[11] + b.left[12] + b.left[13]);
   for (int c = 1; c <= board::kColumns; ++c) {
     at[n++] = slice + RiskAt(c, RiskOf(b.locked[c], b.code[c], b.kinds_left));

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 #include "engine/fast_board.h"
@@ -83,8 +82,9 @@ constexpr int RiskAt(int column, int risk) {
 // The risk index of a column: the kinds still to come (bit k for kind k) that would lock it,
 // counted, or kRisks - 1 for a locked column.
 inline int RiskOf(bool locked, int code, std::uint16_t kinds_left) {
-  return locked ? kRisks - 1
-                : std::popcount(static_cast<std::uint16_t>(kinds_left & ~fast::kSteps.safe[code]));
+  return locked
+             ? kRisks - 1
+             : fast::CountKinds(static_cast<std::uint16_t>(kinds_left & ~fast::kSteps.safe[code]));
 }
 
 // The offsets of the features a board has (open or locked, not all four locked) with later

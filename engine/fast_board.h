@@ -27,6 +27,17 @@ struct SplitMix {
   }
 };
 
+// The kinds in a set of them (bit k for kind k), counted without the processor's own count,
+// which the plainest x86-64 lacks (std::popcount would call the library for it).
+constexpr int CountKinds(std::uint16_t kinds) {
+  unsigned x = kinds;
+  x = x - ((x >> 1) & 0x5555u);
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0f0fu;
+  return static_cast<int>((x + (x >> 8)) & 0x1fu);
+}
+static_assert(CountKinds(0) == 0 && CountKinds(0xffff) == 16 && CountKinds(0x8004) == 2);
+
 // An open column as one number: (total × 5 + cards) × 2 + its aces as 11 (0 or 1).
 inline constexpr int kColumnCodes = 21 * 5 * 2;
 constexpr int Code(const Column& column) {

@@ -2,7 +2,6 @@
 #include "engine/lookahead.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace engine {
 
@@ -198,7 +197,7 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     const int tens =
         b.left[10] + b.left[11] + b.left[12] + b.left[13] - (board::CardPoints(kind) == 10 ? 1 : 0);
     std::int32_t deck =
-        w[JokersAt(jokers)] + w[KindsAt(std::popcount(kinds_left))] + w[TensAt(tens)];
+        w[JokersAt(jokers)] + w[KindsAt(fast::CountKinds(kinds_left))] + w[TensAt(tens)];
     // Each column's risk with these cards to come, the column as it is: as before the card
     // unless it was the last of its kind.
     std::array<std::int32_t, board::kColumns + 1> risk = risk_before;
@@ -233,7 +232,7 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
                             : w[PairAt(pair.pair, b.code[pair.other], code)];
       }
       const std::uint16_t fits = others[c] | (locks ? 0 : fast::kSteps.safe[code]);
-      const int unsafe = std::popcount(static_cast<std::uint16_t>(kinds_left & ~fits));
+      const int unsafe = fast::CountKinds(static_cast<std::uint16_t>(kinds_left & ~fits));
       total += w[DangerAt(b.locked_count + (locks ? 1 : 0), unsafe)];
       best = std::max(best, value + total * values_.scale);
     }

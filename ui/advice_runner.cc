@@ -14,7 +14,7 @@ void AdviceRunner::Cancel() {
   ++serial_;
   busy_ = false;
   if (cancel_) cancel_->store(true);
-  // The advisor looks at its flag between placements tried: the thread ends at once.
+  // The advisor looks at its flag between the boards it weighs: the thread ends at once.
   if (thread_.joinable()) thread_.join();
   cancel_.reset();
 }
