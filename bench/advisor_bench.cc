@@ -7,8 +7,8 @@
 //   advisor decision: median X ms, p99 Y ms
 // Options: --levels N, --games N (0 leaves a suite out), --level L (that level alone),
 // --threads T, --timed-games N, --by-card 1, --bound 1 (a player who knows the deck's order in
-// place of the advisor), and the advisor's --budget (boards weighed), --deepest, --exact-cards,
-// --exact-positions.
+// place of the advisor), and the advisor's --budget (boards weighed), --deepest, --prune-margin,
+// --exact-cards, --exact-positions.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -179,6 +179,8 @@ int main(int argc, char** argv) {
   options.deal = deal;
   options.search_boards = Option(argc, argv, "--budget", static_cast<int>(options.search_boards));
   options.deepest = Option(argc, argv, "--deepest", options.deepest);
+  options.prune_margin =
+      Option(argc, argv, "--prune-margin", static_cast<int>(options.prune_margin));
   options.exact_cards = Option(argc, argv, "--exact-cards", options.exact_cards);
   options.exact_positions =
       Option(argc, argv, "--exact-positions", static_cast<int>(options.exact_positions));

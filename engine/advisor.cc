@@ -71,7 +71,7 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     ++depth;
   }
   if (lookahead_ == nullptr) lookahead_ = std::make_unique<Lookahead>();
-  lookahead_->Begin(level, following, options_.deal, cancel);
+  lookahead_->Begin(level, following, options_.deal, options_.prune_margin, cancel);
   for (ColumnValue& value : ranked) {
     FastBoard after = start;
     const int points = Lookahead::Place(after, value.column, position.kind);

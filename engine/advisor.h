@@ -32,6 +32,9 @@ struct AdvisorOptions {
   // worked out count against it.
   std::int64_t search_boards = 400'000;
   int deepest = 4;
+  // Below the waiting card, a column whose board is worth this many points less than the best
+  // column's is not looked at further: about half the time, for no points measured.
+  double prune_margin = 600;
   // Worked out exactly when the cards to place, the waiting one included, are this many or
   // fewer and the positions to work out stay within exact_positions.
   int exact_cards = 7;

@@ -10,8 +10,10 @@ using fast::FastBoard;
 Lookahead::Lookahead() = default;
 Lookahead::~Lookahead() = default;
 
-void Lookahead::Begin(int level, double following, Deal deal, const std::atomic<bool>* cancel) {
+void Lookahead::Begin(int level, double following, Deal deal, double margin,
+                      const std::atomic<bool>* cancel) {
   values_ = board_values::Learned(level);
+  margin_ = margin;
   following_ = following;
   deal_ = deal;
   cancel_ = cancel;
@@ -59,12 +61,22 @@ double Lookahead::Expect(const FastBoard& b, int later, int depth) {
     if (--dealt.left[next.kind] == 0) {
       dealt.kinds_left &= static_cast<std::uint16_t>(~(1u << next.kind));
     }
-    double best = -1e300;
+    // The columns looked at further: those whose board's worth alone is within margin of the
+    // best's (the root's columns are all looked at).
+    std::array<FastBoard, board::kColumns + 1> after{};
+    std::array<double, board::kColumns + 1> quick{}, points{};
+    double quickest = -1e300;
     for (int c = 1; c <= board::kColumns; ++c) {
       if (dealt.locked[c]) continue;
-      FastBoard after = dealt;
-      const int points = Place(after, c, next.kind);
-      best = std::max(best, points + Expect(after, later - 1, depth - 1));
+      after[c] = dealt;
+      points[c] = Place(after[c], c, next.kind);
+      quick[c] = points[c] + Worth(after[c], later - 1);
+      quickest = std::max(quickest, quick[c]);
+    }
+    double best = -1e300;
+    for (int c = 1; c <= board::kColumns; ++c) {
+      if (dealt.locked[c] || quick[c] < quickest - margin_) continue;
+      best = std::max(best, points[c] + Expect(after[c], later - 1, depth - 1));
     }
     sum += best * next.weight;
     weights += next.weight;

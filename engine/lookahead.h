@@ -21,9 +21,12 @@ class Lookahead {
   Lookahead();
   ~Lookahead();
   // Begins a search of a level (1..4): following is what the levels after bring while the game
-  // goes on; cancel, when set from another thread, stops it (cancelled() then, and the values
-  // are of no use). What an earlier search met is forgotten.
-  void Begin(int level, double following, Deal deal, const std::atomic<bool>* cancel = nullptr);
+  // goes on; below the first card, a column whose board's worth alone falls more than margin
+  // points short of the best column's is not looked at further; cancel, when set from another
+  // thread, stops it (cancelled() then, and the values are of no use). What an earlier search
+  // met is forgotten.
+  void Begin(int level, double following, Deal deal, double margin = 1e300,
+             const std::atomic<bool>* cancel = nullptr);
 
   // The points expected from the board on (a card just placed), later cards to come, depth of
   // them looked at (0: the board's worth alone).
@@ -73,6 +76,7 @@ class Lookahead {
 
   board_values::LearnedLevel values_{};
   double following_ = 0;
+  double margin_ = 1e300;
   Deal deal_ = Deal::kByKind;
   const std::atomic<bool>* cancel_ = nullptr;
   std::int64_t weighed_ = 0;
