@@ -50,23 +50,23 @@ engine::Chooser Plain(engine::Advisor& advisor) {
 }
 
 // The processor time of this thread, in milliseconds: what a decision costs its core, whatever
-// else the machine runs (--cpu-time 1).
+// else the machine runs.
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
-bool cpu_time = false;
 
-// The advisor as a chooser, timing each of its decisions into times (milliseconds).
-engine::Chooser Timed(engine::Advisor& advisor, std::vector<double>& times) {
-  return [&advisor, &times](const engine::Position& position) {
+// The advisor as a chooser, timing each of its decisions (milliseconds) by the clock and by the
+// processor time it took.
+engine::Chooser Timed(engine::Advisor& advisor, std::vector<double>& times,
+                      std::vector<double>& processor_times) {
+  return [&advisor, &times, &processor_times](const engine::Position& position) {
     const Clock::time_point start = Clock::now();
-    const double cpu_start = cpu_time ? ThreadMilliseconds() : 0;
+    const double cpu_start = ThreadMilliseconds();
     const int column = advisor.Choose(position);
-    times.push_back(cpu_time
-                        ? ThreadMilliseconds() - cpu_start
-                        : std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    processor_times.push_back(ThreadMilliseconds() - cpu_start);
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     return column;
   };
 }
@@ -311,21 +311,25 @@ int main(int argc, char** argv) {
   // The time of a decision, on one thread with the machine otherwise left to it: the decisions of
   // whole games played one after another.
   const int timed_games = Option(argc, argv, "--timed-games", 20);
-  cpu_time = Option(argc, argv, "--cpu-time", 0) != 0;
+  std::vector<double> processor_times;
   for (int n = 0; n < timed_games; ++n) {
     engine::Advisor advisor(options);
     ScriptedRandom random({}, 7'000'000u + static_cast<unsigned>(n));
-    engine::PlayGame(random, Timed(advisor, all_times), deal);
+    engine::PlayGame(random, Timed(advisor, all_times, processor_times), deal);
   }
+  auto at = [](std::vector<double>& times, double q) {
+    return times[std::min(times.size() - 1,
+                          static_cast<std::size_t>(q * static_cast<double>(times.size())))];
+  };
   if (!all_times.empty()) {
     std::sort(all_times.begin(), all_times.end());
-    auto at = [&](double q) {
-      return all_times[std::min(
-          all_times.size() - 1,
-          static_cast<std::size_t>(q * static_cast<double>(all_times.size())))];
-    };
-    std::printf("advisor decision: median %.2f ms, p99 %.2f ms%s\n", at(0.5), at(0.99),
-                cpu_time ? " (processor time)" : "");
+    std::sort(processor_times.begin(), processor_times.end());
+    std::printf("advisor decision: median %.2f ms, p99 %.2f ms\n", at(all_times, 0.5),
+                at(all_times, 0.99));
+    // The same decisions in the processor time they took: the clock's figure less what the
+    // machine spent elsewhere meanwhile, which on a shared machine can be much of it.
+    std::printf("advisor decision, processor time: median %.2f ms, p99 %.2f ms\n",
+                at(processor_times, 0.5), at(processor_times, 0.99));
   }
   std::printf("advisor benchmark: %.0f s on %u threads\n",
               std::chrono::duration<double>(Clock::now() - began).count(),

@@ -33,8 +33,8 @@ struct AdvisorOptions {
   std::int64_t search_boards = 400'000;
   int deepest = 4;
   // Below the waiting card, a column whose board is worth this many points less than the best
-  // column's is not looked at further: about half the time, for no points measured.
-  double prune_margin = 600;
+  // column's is not looked at further: under half the time, for a few points at most.
+  double prune_margin = 200;
   // Worked out exactly when the cards to place, the waiting one included, are this many or
   // fewer and the positions to work out stay within exact_positions.
   int exact_cards = 7;

@@ -26,7 +26,8 @@ std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later) {
   int n = 0;
   for (int c = 1; c <= board::kColumns; ++c) at[n++] = slice + ColumnAt(c, b.code[c]);
   for (int p = 0; p < kPairs; ++p) {
-    at[n++] = slice + PairAt(p, b.code[kPairColumns[p][0]], b.code[kPairColumns[p][1]]);
+    at[n++] = kPairsFrom + PairSliceOf(later) * kPairWeights +
+              PairAt(p, b.code[kPairColumns[p][0]], b.code[kPairColumns[p][1]]);
   }
   at[n++] = slice + DangerAt(b.locked_count, UnsafeKinds(b));
   at[n++] = slice + JokersAt(b.left[board::kJokerKind]);

@@ -6,7 +6,8 @@
 // many cards are still to come:
 //   - each column's own state (total, cards, an ace as 11, or locked), column by column, since
 //     their bonuses differ;
-//   - each pair of columns' totals;
+//   - each pair of columns' totals and cards (none or one, two, three or four), by coarser
+//     slices of the cards to come;
 //   - each column with the number of kinds still to come that would lock it;
 //   - the locked columns with the number of kinds still to come that no open column takes;
 //   - the jokers, the kinds and the ten-point cards still to come.
@@ -31,7 +32,8 @@ constexpr int SliceOf(int later) {
 
 // The weights of a level as one array; the offsets of each feature's weight in it.
 inline constexpr int kColumnStates = fast::kColumnCodes + 1;  // a locked column last
-inline constexpr int kTotals = 22;                            // 0..20, and 21 for locked
+// A column as a pair sees it: its total and its cards (one or none, two, three or four), or locked.
+inline constexpr int kPairStates = 21 * 3 + 1;
 inline constexpr int kPairs = 6;
 inline constexpr int kUnsafeMost = 12;  // kinds no open column takes: 0..12 (aces, jokers fit)
 inline constexpr int kTensMost = 16;
@@ -39,45 +41,56 @@ inline constexpr int kTensMost = 16;
 inline constexpr int kRisks = kUnsafeMost + 2;
 
 inline constexpr int kColumnWeights = board::kColumns * kColumnStates;
-inline constexpr int kPairWeights = kPairs * kTotals * kTotals;
+inline constexpr int kPairWeights = kPairs * kPairStates * kPairStates;
+// The pairs are looked up by coarser slices of the cards to come, as they are many.
+inline constexpr int kPairSlices = 9;
+constexpr int PairSliceOf(int later) {
+  return later <= 3    ? later - 1
+         : later <= 5  ? 3
+         : later <= 8  ? 4
+         : later <= 13 ? 5
+         : later <= 20 ? 6
+         : later <= 30 ? 7
+                       : 8;
+}
 inline constexpr int kDangerWeights = board::kColumns * (kUnsafeMost + 1);
 inline constexpr int kJokerWeights = kJokerCopies + 1;
 inline constexpr int kKindWeights = 15;
 inline constexpr int kTenWeights = kTensMost + 1;
 inline constexpr int kRiskWeights = board::kColumns * kRisks;
-inline constexpr int kSliceWeights = kColumnWeights + kPairWeights + kDangerWeights +
-                                     kJokerWeights + kKindWeights + kTenWeights + kRiskWeights;
-inline constexpr int kLevelWeights = kSlices * kSliceWeights;
+inline constexpr int kSliceWeights =
+    kColumnWeights + kDangerWeights + kJokerWeights + kKindWeights + kTenWeights + kRiskWeights;
+// The slices, then the pairs' slices.
+inline constexpr int kPairsFrom = kSlices * kSliceWeights;
+inline constexpr int kLevelWeights = kPairsFrom + kPairSlices * kPairWeights;
 
 // The pairs of columns, 1..4.
 inline constexpr int kPairColumns[kPairs][2] = {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}};
 
-constexpr int TotalIndex(int code) {
-  return code == fast::kLockedCode ? kTotals - 1 : fast::TotalOf(code);
+constexpr int PairState(int code) {
+  if (code == fast::kLockedCode) return kPairStates - 1;
+  const int cards = fast::CardsOf(code);
+  return fast::TotalOf(code) * 3 + (cards <= 1 ? 0 : cards == 2 ? 1 : 2);
 }
 
 // Offsets within a slice.
 constexpr int ColumnAt(int column, int code) { return (column - 1) * kColumnStates + code; }
+// Within a pairs' slice.
 constexpr int PairAt(int pair, int first_code, int second_code) {
-  return kColumnWeights + (pair * kTotals + TotalIndex(first_code)) * kTotals +
-         TotalIndex(second_code);
+  return (pair * kPairStates + PairState(first_code)) * kPairStates + PairState(second_code);
 }
 constexpr int DangerAt(int locked, int unsafe) {
-  return kColumnWeights + kPairWeights + locked * (kUnsafeMost + 1) +
+  return kColumnWeights + locked * (kUnsafeMost + 1) +
          (unsafe < kUnsafeMost ? unsafe : kUnsafeMost);
 }
-constexpr int JokersAt(int jokers) {
-  return kColumnWeights + kPairWeights + kDangerWeights + jokers;
-}
-constexpr int KindsAt(int kinds) {
-  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kinds;
-}
+constexpr int JokersAt(int jokers) { return kColumnWeights + kDangerWeights + jokers; }
+constexpr int KindsAt(int kinds) { return kColumnWeights + kDangerWeights + kJokerWeights + kinds; }
 constexpr int TensAt(int tens) {
-  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights + tens;
+  return kColumnWeights + kDangerWeights + kJokerWeights + kKindWeights + tens;
 }
 constexpr int RiskAt(int column, int risk) {
-  return kColumnWeights + kPairWeights + kDangerWeights + kJokerWeights + kKindWeights +
-         kTenWeights + (column - 1) * kRisks + risk;
+  return kColumnWeights + kDangerWeights + kJokerWeights + kKindWeights + kTenWeights +
+         (column - 1) * kRisks + risk;
 }
 // The risk index of a column: the kinds still to come (bit k for kind k) that would lock it,
 // counted, or kRisks - 1 for a locked column.

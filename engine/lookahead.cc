@@ -163,6 +163,7 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     return sum / weights;
   }
   const std::int16_t* w = values_.weights + SliceOf(after) * kSliceWeights;
+  const std::int16_t* pairs = values_.weights + kPairsFrom + PairSliceOf(after) * kPairWeights;
   // What the boards after every next card share: the locked columns' cards, and the columns'
   // and pairs' weights before the card; each column's own part of them, and what the others
   // take without a lock.
@@ -183,7 +184,8 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     }
   }
   for (int p = 0; p < kPairs; ++p) {
-    const std::int32_t pair = w[PairAt(p, b.code[kPairColumns[p][0]], b.code[kPairColumns[p][1]])];
+    const std::int32_t pair =
+        pairs[PairAt(p, b.code[kPairColumns[p][0]], b.code[kPairColumns[p][1]])];
     shared += pair;
     own[kPairColumns[p][0]] += pair;
     own[kPairColumns[p][1]] += pair;
@@ -240,8 +242,8 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
       std::int32_t total = shared - own[c] + deck - risk[c] + w[ColumnAt(c, code)] +
                            w[RiskAt(c, RiskOf(locks, code, kinds_left))];
       for (const PairOf& pair : kPairsOf[c]) {
-        total += pair.first ? w[PairAt(pair.pair, code, b.code[pair.other])]
-                            : w[PairAt(pair.pair, b.code[pair.other], code)];
+        total += pair.first ? pairs[PairAt(pair.pair, code, b.code[pair.other])]
+                            : pairs[PairAt(pair.pair, b.code[pair.other], code)];
       }
       const std::uint16_t fits = others[c] | (locks ? 0 : fast::kSteps.safe[code]);
       const int unsafe = fast::CountKinds(static_cast<std::uint16_t>(kinds_left & ~fits));
