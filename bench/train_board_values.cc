@@ -17,11 +17,11 @@
 
 #include "engine/advisor.h"
 #include "engine/board_values.h"
+#include "engine/lookahead.h"
 
 namespace {
 
 using engine::fast::FastBoard;
-using engine::fast::kSteps;
 namespace values = engine::board_values;
 
 struct Learner {
@@ -64,22 +64,6 @@ struct Learner {
   }
 };
 
-// The card placed into column c: its points, and the board after it.
-int Place(FastBoard& b, int c, int kind) {
-  const engine::fast::Step& step = kSteps.steps[b.code[c]][kind];
-  int points = engine::kPointsPerCard;
-  if (step.outcome == engine::ColumnOutcome::kLocked) {
-    b.locked[c] = true;
-    b.locked_cards[c] = step.cards;
-    b.code[c] = engine::fast::kLockedCode;
-    ++b.locked_count;
-  } else {
-    if (engine::fast::Completes(step)) points += engine::ColumnBonus(c);
-    b.code[c] = step.next;
-  }
-  return points;
-}
-
 // The column whose points and worth after are the most, and that sum.
 int Best(const Learner& learner, const FastBoard& b, int kind, int later, double* value) {
   int best = 0;
@@ -87,7 +71,7 @@ int Best(const Learner& learner, const FastBoard& b, int kind, int later, double
   for (int c = 1; c <= board::kColumns; ++c) {
     if (b.locked[c]) continue;
     FastBoard after = b;
-    const double v = Place(after, c, kind) + learner.Worth(after, later);
+    const double v = engine::Lookahead::Place(after, c, kind) + learner.Worth(after, later);
     if (best == 0 || v > best_value) best = c, best_value = v;
   }
   *value = best_value;
@@ -127,7 +111,7 @@ double PlayLevel(Learner& learner, int level, engine::fast::SplitMix& random, do
     const int c = Best(learner, b, kind, later, &value);
     if (before_later >= 0 && rate > 0)
       learner.Move(before, before_later, rate * (value - before_worth));
-    points += Place(b, c, kind);
+    points += engine::Lookahead::Place(b, c, kind);
     if (b.locked_count == board::kColumns || later == 0) {
       return points + learner.Worth(b, 0) -
              (b.locked_count < board::kColumns ? learner.following : 0);
