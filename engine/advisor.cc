@@ -1,4 +1,4 @@
-// The advisor: the exact end of a level, and before it levels played out on drawn decks.
+// The advisor: the exact end of a level, and before it a search a few cards deep.
 #include "engine/advisor.h"
 
 #include <algorithm>

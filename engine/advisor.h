@@ -68,7 +68,8 @@ class Advisor {
 };
 
 // The points the levels after level (1..4) are expected to bring while the game goes on, as
-// measured of the advisor's own play; 0 after the last level.
+// measured of the advisor's own play; 0 after the last level. The board's learned worth was
+// learned with these: learn it again when they change (bench/train_board_values).
 double FollowingLevelsPoints(int level);
 
 // The floor any advice must beat: a column the card completes, the highest of them; else one it

@@ -17,7 +17,6 @@ void Lookahead::Begin(int level, double following, Deal deal, double margin,
   following_ = following;
   deal_ = deal;
   cancel_ = cancel;
-  weighed_ = 0;
   cancelled_ = false;
   ++generation_;
   stored_ = 0;
@@ -98,7 +97,6 @@ int Lookahead::Place(FastBoard& b, int c, int kind) {
 }
 
 double Lookahead::Worth(const FastBoard& b, int later) {
-  ++weighed_;
   return board_values::Worth(values_, b, later, following_);
 }
 
@@ -224,7 +222,6 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
     double best = -1e300;
     for (int n = 0; n < opened; ++n) {
       const int c = open[n];
-      ++weighed_;
       const fast::Step& step = fast::kSteps.steps[b.code[c]][kind];
       const bool locks = step.outcome == ColumnOutcome::kLocked;
       double value = kPointsPerCard + lying;

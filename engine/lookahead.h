@@ -35,7 +35,6 @@ class Lookahead {
   // What placing kind into open column c adds now; b becomes the board after.
   static int Place(fast::FastBoard& b, int c, int kind);
 
-  std::int64_t weighed() const { return weighed_; }  // the boards weighed so far
   bool cancelled() const { return cancelled_; }
 
   // The kinds the next card may be of, as the search weighs them: the ten-point kinds as one.
@@ -79,7 +78,6 @@ class Lookahead {
   double margin_ = 1e300;
   Deal deal_ = Deal::kByKind;
   const std::atomic<bool>* cancel_ = nullptr;
-  std::int64_t weighed_ = 0;
   bool cancelled_ = false;
 };
 
