@@ -41,19 +41,9 @@ struct Learner {
   }
 
   double Worth(const FastBoard& b, int later) const {
-    double worth = 0;
-    for (int c = 1; c <= board::kColumns; ++c) {
-      if (b.locked[c]) worth += engine::kLeftoverPointsPerCard * b.locked_cards[c];
-    }
-    if (b.locked_count == board::kColumns) return worth;
-    if (later == 0) {
-      for (int c = 1; c <= board::kColumns; ++c) {
-        if (!b.locked[c]) {
-          worth += engine::kLeftoverPointsPerCard * engine::fast::CardsOf(b.code[c]);
-        }
-      }
-      return worth + following;
-    }
+    bool ended = false;
+    double worth = values::ExactWorth(b, later, following, &ended);
+    if (ended) return worth;
     ForEachFeature(b, later, [&](int at) { worth += weights[at]; });
     return worth;
   }

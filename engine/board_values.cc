@@ -39,11 +39,12 @@ std::array<int, kFeatures> FeaturesOf(const fast::FastBoard& b, int later) {
   return at;
 }
 
-double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, double following) {
+double ExactWorth(const fast::FastBoard& b, int later, double following, bool* ended) {
   double worth = 0;
   for (int c = 1; c <= board::kColumns; ++c) {
     if (b.locked[c]) worth += kLeftoverPointsPerCard * b.locked_cards[c];
   }
+  *ended = b.locked_count == board::kColumns || later == 0;
   if (b.locked_count == board::kColumns) return worth;
   if (later == 0) {
     for (int c = 1; c <= board::kColumns; ++c) {
@@ -51,6 +52,13 @@ double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, do
     }
     return worth + following;
   }
+  return worth;
+}
+
+double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, double following) {
+  bool ended = false;
+  const double worth = ExactWorth(b, later, following, &ended);
+  if (ended) return worth;
   std::int32_t sum = 0;
   for (const int at : FeaturesOf(b, later)) sum += values.weights[at];
   return worth + sum * values.scale;

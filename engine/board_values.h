@@ -119,5 +119,9 @@ LearnedLevel Learned(int level);
 // columns and, when later is 0 and not all four are locked, of its open ones and following (what
 // the levels after bring), else the learned weights' sum besides.
 double Worth(const LearnedLevel& values, const fast::FastBoard& b, int later, double following);
+// Worth's exact part: the whole worth when the level has ended there (ended set: four columns
+// locked, or no card to come), else the locked columns' cards alone, to which the learned
+// weights' sum adds.
+double ExactWorth(const fast::FastBoard& b, int later, double following, bool* ended);
 
 }  // namespace engine::board_values
