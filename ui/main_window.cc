@@ -68,8 +68,14 @@ MainWindow::MainWindow(storage::Locations locations, Dialogs& dialogs, engine::R
   connect(clock_, &LevelClock::pauseChanged, this, &MainWindow::ShowPause);
   wait_timer_ = new QTimer(this);
   wait_timer_->setSingleShot(true);
-  connect(wait_timer_, &QTimer::timeout, this,
-          [this] { Play([&] { return game_->FinishWait(); }); });
+  connect(wait_timer_, &QTimer::timeout, this, [this] {
+    Play([&] { return game_->FinishWait(); });
+    // A demonstration stopped while its last move waited: told once that move is.
+    if (stopped_untold_) {
+      stopped_untold_ = false;
+      board_->announcer().Announce(StoppedText());
+    }
+  });
   connect(board_, &BoardWidget::columnClicked, this, [this](int column) {
     // The click that brings the window back from its own pause only brings it back: it was
     // aimed at a covered board.
@@ -426,10 +432,18 @@ void MainWindow::StopDemonstration(bool say) {
   qApp->removeEventFilter(this);
   menu_->demonstration().setChecked(false);
   board_->ShowDemonstration(false);
-  if (say) {
-    board_->announcer().Announce(tr("Демонстрация остановлена") + QLatin1String(". ") +
-                                 StandingText());
+  if (!say) return;
+  // A move of its own still under way (a completed column in view) is told when it ends, and
+  // the stop after it, where the game then stands.
+  if (game_->waiting()) {
+    stopped_untold_ = true;
+    return;
   }
+  board_->announcer().Announce(StoppedText());
+}
+
+QString MainWindow::StoppedText() const {
+  return tr("Демонстрация остановлена") + QLatin1String(". ") + StandingText();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

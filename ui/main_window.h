@@ -167,6 +167,8 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   void PlaceDemonstrationCard();
   // The demonstration stops; said, unless quietly (the game it played has ended).
   void StopDemonstration(bool say);
+  // What the stop of the demonstration says: that it stopped, and where the game stands.
+  QString StoppedText() const;
   int DemonstrationInterval() const;
 
   storage::Locations locations_;
@@ -202,6 +204,7 @@ class MainWindow : public QMainWindow, public engine::BoardView {
   bool hint_wanted_ = false;    // H was pressed and its answer is on its way
   bool demonstrating_ = false;
   bool demonstration_move_wanted_ = false;
+  bool stopped_untold_ = false;  // the demonstration's stop, to be told once its move is
   QTimer* demonstration_timer_ = nullptr;
 };
 

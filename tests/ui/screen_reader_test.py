@@ -467,6 +467,8 @@ def advice(log, pyatspi, app):
     for column in "11112222":
         key(column)
         time.sleep(0.2)
+    # A column the last card completed stays in view a moment, and takes no key meanwhile.
+    time.sleep(0.6)
     key("ctrl+e")
     check(wait_until(lambda: shown_window(pyatspi, app, pyatspi.ROLE_ALERT) is not None,
                      timeout=10), "advice: the game's closing box shows")
