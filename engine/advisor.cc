@@ -21,7 +21,7 @@ constexpr std::int64_t kBoardsPerPosition = 40;
 }  // namespace
 
 double FollowingLevelsPoints(int level) {
-  constexpr std::array<double, kLevels + 1> kFollowing = {0, 21600, 15800, 9300, 0};
+  constexpr std::array<double, kLevels + 1> kFollowing = {0, 22400, 16000, 9500, 0};
   return level >= 1 && level <= kLevels ? kFollowing[level] : 0;
 }
 
@@ -71,7 +71,8 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     ++depth;
   }
   if (lookahead_ == nullptr) lookahead_ = std::make_unique<Lookahead>();
-  lookahead_->Begin(level, following, options_.deal, options_.prune_margin, cancel);
+  lookahead_->Begin(board_values::Learned(level), following, options_.deal, options_.prune_margin,
+                    cancel);
   for (ColumnValue& value : ranked) {
     FastBoard after = start;
     const int points = Lookahead::Place(after, value.column, position.kind);

@@ -1,9 +1,10 @@
 // What a board is worth: the points a level is expected to bring from a board on, the card just
 // placed, to the end of the game, as learned by playing millions of levels (temporal-difference
-// learning on the boards after each placement, each level by itself; bench/train_board_values
-// makes the table, engine/learned_board_values.cc holds it). The worth is a sum of weights, one
-// for each of a few features of the board and the cards to come, each feature looked up by how
-// many cards are still to come:
+// learning on the boards after each placement, each level by itself, last on levels played one
+// card ahead as the advisor plays, each board's worth moved toward what that search makes of it;
+// bench/train_board_values makes the table, engine/learned_board_values.cc holds it). The worth
+// is a sum of weights, one for each of a few features of the board and the cards to come, each
+// feature looked up by how many cards are still to come:
 //   - each column's own state (total, cards, an ace as 11, or locked), column by column, since
 //     their bonuses differ;
 //   - each pair of columns' totals and cards (none or one, two, three or four), by coarser

@@ -10,9 +10,9 @@ using fast::FastBoard;
 Lookahead::Lookahead() = default;
 Lookahead::~Lookahead() = default;
 
-void Lookahead::Begin(int level, double following, Deal deal, double margin,
-                      const std::atomic<bool>* cancel) {
-  values_ = board_values::Learned(level);
+void Lookahead::Begin(const board_values::LearnedLevel& values, double following, Deal deal,
+                      double margin, const std::atomic<bool>* cancel) {
+  values_ = values;
   margin_ = margin;
   following_ = following;
   deal_ = deal;

@@ -20,13 +20,14 @@ class Lookahead {
  public:
   Lookahead();
   ~Lookahead();
-  // Begins a search of a level (1..4): following is what the levels after bring while the game
-  // goes on; below the first card, a column whose board's worth alone falls more than margin
-  // points short of the best column's is not looked at further; cancel, when set from another
-  // thread, stops it (cancelled() then, and the values are of no use). What an earlier search
-  // met is forgotten.
-  void Begin(int level, double following, Deal deal, double margin = 1e300,
-             const std::atomic<bool>* cancel = nullptr);
+  // Begins a search of a level, what its boards are worth taken from values (the learned ones,
+  // board_values::Learned, or those a trainer is learning): following is what the levels after
+  // bring while the game goes on; below the first card, a column whose board's worth alone falls
+  // more than margin points short of the best column's is not looked at further; cancel, when
+  // set from another thread, stops it (cancelled() then, and the values are of no use). What an
+  // earlier search met is forgotten.
+  void Begin(const board_values::LearnedLevel& values, double following, Deal deal,
+             double margin = 1e300, const std::atomic<bool>* cancel = nullptr);
 
   // The points expected from the board on (a card just placed), later cards to come, depth of
   // them looked at (0: the board's worth alone).

@@ -185,7 +185,7 @@ TEST(AdvisorTest, SearchWeighsEachBoardAsItsWorth) {
       ++kinds;
     }
     Lookahead lookahead;
-    lookahead.Begin(position.level, following, Deal::kByKind);
+    lookahead.Begin(values, following, Deal::kByKind);
     EXPECT_NEAR(lookahead.Expect(board, later, 1), sum / kinds, 1e-6) << "board " << n;
     ++checked;
   }
