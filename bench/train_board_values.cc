@@ -155,26 +155,20 @@ double PlayLevel(Learner& learner, int level, engine::fast::SplitMix& random, do
       const int c = Searched(learner, b, kind, later, &expected);
       points += engine::Lookahead::Place(b, c, kind);
       if (rate > 0) learner.Move(b, later, rate * (expected - learner.Worth(b, later)));
-      if (b.locked_count == board::kColumns || later == 0) {
-        return points + learner.Worth(b, 0) -
-               (b.locked_count < board::kColumns ? learner.following : 0);
-      }
-      kind = Deal(b, random);
-      --later;
-      continue;
+    } else {
+      double value = 0;
+      const int c = Best(learner, b, kind, later, &value);
+      if (before_later >= 0 && rate > 0)
+        learner.Move(before, before_later, rate * (value - before_worth));
+      points += engine::Lookahead::Place(b, c, kind);
+      before = b;
+      before_later = later;
+      before_worth = learner.Worth(b, later);
     }
-    double value = 0;
-    const int c = Best(learner, b, kind, later, &value);
-    if (before_later >= 0 && rate > 0)
-      learner.Move(before, before_later, rate * (value - before_worth));
-    points += engine::Lookahead::Place(b, c, kind);
     if (b.locked_count == board::kColumns || later == 0) {
       return points + learner.Worth(b, 0) -
              (b.locked_count < board::kColumns ? learner.following : 0);
     }
-    before = b;
-    before_later = later;
-    before_worth = learner.Worth(b, later);
     kind = Deal(b, random);
     --later;
   }
