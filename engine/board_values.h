@@ -74,11 +74,25 @@ constexpr int PairState(int code) {
   return fast::TotalOf(code) * 3 + (cards <= 1 ? 0 : cards == 2 ? 1 : 2);
 }
 
+// Each code's state as a pair sees it, looked up.
+struct PairStates {
+  std::array<std::uint8_t, fast::kLockedCode + 1> of{};
+};
+constexpr PairStates MakePairStates() {
+  PairStates states;
+  for (int code = 0; code <= fast::kLockedCode; ++code) {
+    states.of[code] = static_cast<std::uint8_t>(PairState(code));
+  }
+  return states;
+}
+inline constexpr PairStates kPairStateOf = MakePairStates();
+
 // Offsets within a slice.
 constexpr int ColumnAt(int column, int code) { return (column - 1) * kColumnStates + code; }
 // Within a pairs' slice.
 constexpr int PairAt(int pair, int first_code, int second_code) {
-  return (pair * kPairStates + PairState(first_code)) * kPairStates + PairState(second_code);
+  return (pair * kPairStates + kPairStateOf.of[first_code]) * kPairStates +
+         kPairStateOf.of[second_code];
 }
 constexpr int DangerAt(int locked, int unsafe) {
   return kColumnWeights + locked * (kUnsafeMost + 1) +

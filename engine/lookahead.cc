@@ -193,6 +193,19 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
       if (other != c) others[c] |= safe[other];
     }
   }
+  // Where each open column's pairs find their weight once the column's own state is known: at
+  // base + stride × that state.
+  std::array<std::array<int, 3>, board::kColumns + 1> pair_base{}, pair_stride{};
+  for (int n = 0; n < opened; ++n) {
+    const int c = open[n];
+    for (int k = 0; k < 3; ++k) {
+      const PairOf& pair = kPairsOf[c][k];
+      const int other = kPairStateOf.of[b.code[pair.other]];
+      pair_base[c][k] = pair.first ? pair.pair * kPairStates * kPairStates + other
+                                   : (pair.pair * kPairStates + other) * kPairStates;
+      pair_stride[c][k] = pair.first ? kPairStates : 1;
+    }
+  }
 
   std::array<std::int32_t, board::kColumns + 1> risk_before{};
   for (int c = 1; c <= board::kColumns; ++c) {
@@ -238,10 +251,8 @@ double Lookahead::ExpectLast(const FastBoard& b, int later) {
       const int code = locks ? fast::kLockedCode : step.next;
       std::int32_t total = shared - own[c] + deck - risk[c] + w[ColumnAt(c, code)] +
                            w[RiskAt(c, RiskOf(locks, code, kinds_left))];
-      for (const PairOf& pair : kPairsOf[c]) {
-        total += pair.first ? pairs[PairAt(pair.pair, code, b.code[pair.other])]
-                            : pairs[PairAt(pair.pair, b.code[pair.other], code)];
-      }
+      const int as_pair = kPairStateOf.of[code];
+      for (int k = 0; k < 3; ++k) total += pairs[pair_base[c][k] + pair_stride[c][k] * as_pair];
       const std::uint16_t fits = others[c] | (locks ? 0 : fast::kSteps.safe[code]);
       const int unsafe = fast::CountKinds(static_cast<std::uint16_t>(kinds_left & ~fits));
       total += w[DangerAt(b.locked_count + (locks ? 1 : 0), unsafe)];
