@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     }
     if (games > 0) {
       std::vector<double> totals(games);
-      std::vector<char> early(games);
+      std::vector<char> early(games), lost_levels(games);
       RunEverywhere(games, [&](int n) {
         // Every level's cards are known before the game: the rules never change the deal.
         ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
@@ -220,20 +220,27 @@ int main(int argc, char** argv) {
         double value =
             std::max(levels_of[engine::kLevels].lasting, levels_of[engine::kLevels].locked);
         bool ends_early = levels_of[engine::kLevels].locked > levels_of[engine::kLevels].lasting;
+        bool before_last = false;  // ended early at a level before the last
         for (int level = engine::kLevels - 1; level >= 1; --level) {
           const double on = levels_of[level].lasting < 0 ? -1 : levels_of[level].lasting + value;
           ends_early =
               levels_of[level].locked > on || (on >= levels_of[level].locked && ends_early);
+          before_last =
+              levels_of[level].locked > on || (on >= levels_of[level].locked && before_last);
           value = std::max(on, levels_of[level].locked);
         }
         totals[n] = value;
         early[n] = ends_early;
+        lost_levels[n] = before_last;
       });
       double sum = 0;
-      int ended_early = 0;
-      for (int n = 0; n < games; ++n) sum += totals[n], ended_early += early[n];
+      int ended_early = 0, before = 0;
+      for (int n = 0; n < games; ++n) {
+        sum += totals[n], ended_early += early[n], before += lost_levels[n];
+      }
       std::printf("bound game: mean %.0f over %d games, ended early %.1f %%\n", sum / games, games,
                   100.0 * ended_early / games);
+      std::printf("bound game: ended before the last level %.1f %%\n", 100.0 * before / games);
     }
     return 0;
   }
@@ -293,19 +300,24 @@ int main(int argc, char** argv) {
     std::printf("advisor game: ended before the last level %.1f %%\n", 100.0 * before_last / games);
     // The greedy rule's games on the same seeds, the floor.
     std::vector<double> greedy_totals(games);
-    std::vector<char> greedy_early(games);
+    std::vector<char> greedy_early(games), greedy_lost_levels(games);
     RunEverywhere(games, [&](int n) {
       ScriptedRandom random({}, 5'000'000u + static_cast<unsigned>(n));
       const engine::GameResult game = engine::PlayGame(random, engine::GreedyColumn, deal);
       greedy_totals[n] = game.total;
       greedy_early[n] = game.ended_early;
+      greedy_lost_levels[n] = game.ended_early && game.last_level < engine::kLevels;
     });
     double greedy_sum = 0;
-    int greedy_ended_early = 0;
-    for (int n = 0; n < games; ++n)
+    int greedy_ended_early = 0, greedy_before_last = 0;
+    for (int n = 0; n < games; ++n) {
       greedy_sum += greedy_totals[n], greedy_ended_early += greedy_early[n];
+      greedy_before_last += greedy_lost_levels[n];
+    }
     std::printf("greedy game: mean %.0f over %d games, ended early %.1f %%\n", greedy_sum / games,
                 games, 100.0 * greedy_ended_early / games);
+    std::printf("greedy game: ended before the last level %.1f %%\n",
+                100.0 * greedy_before_last / games);
   }
 
   // The time of a decision, on one thread with the machine otherwise left to it: the decisions of
