@@ -50,14 +50,18 @@ std::vector<ColumnValue> Advisor::Rank(const Position& position, const std::atom
     if (solver_ == nullptr || solver_->following() != following) {
       solver_ = std::make_unique<EndgameSolver>(following, options_.exact_positions, options_.deal);
     }
-    solver_->Clear();
+    // The table holds one end worked out whole, and the rest of it is answered from there: the
+    // ends of the positions it reaches. Any other position is worked out afresh, so the answer
+    // never depends on what was asked before.
+    if (!solver_->Knows(position)) solver_->Clear();
     if (const auto values = solver_->ColumnValues(position, cancel)) {
       for (ColumnValue& value : ranked) value.points = *(*values)[value.column];
       return sorted();
     }
-    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return {};
     // The positions worked out in vain come off the budget, so that the decision keeps its time.
     budget -= kBoardsPerPosition * solver_->positions();
+    solver_->Clear();
+    if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) return {};
   }
 
   // The cards to come looked ahead at, as deep as the budget allows.

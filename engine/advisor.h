@@ -36,9 +36,10 @@ struct AdvisorOptions {
   // column's is not looked at further: under half the time, for a few points at most.
   double prune_margin = 200;
   // Worked out exactly when the cards to place, the waiting one included, are this many or
-  // fewer and the positions to work out stay within exact_positions.
-  int exact_cards = 7;
-  std::int64_t exact_positions = 3'000;
+  // fewer and the positions to work out stay within exact_positions (a few milliseconds). An
+  // end worked out whole answers the rest of the level from its table.
+  int exact_cards = 9;
+  std::int64_t exact_positions = 8'000;
   // How the cards to come are drawn: as the game deals them, unless it plays elsewhere.
   Deal deal = Deal::kByKind;
 };

@@ -52,6 +52,16 @@ void EndgameSolver::Clear() {
   used_ = 0;
 }
 
+bool EndgameSolver::Knows(const Position& position) {
+  ByColumn<Column> columns = position.columns;
+  for (int c = 1; c <= board::kColumns; ++c) {
+    if (columns[c].locked) columns[c].cards = 0;
+  }
+  ByKind<std::uint8_t> left = position.left;
+  ++left[position.kind];
+  return Find(LeftCode(left), BoardCode(columns))->generation == generation_;
+}
+
 EndgameSolver::Entry* EndgameSolver::Find(std::uint64_t left, std::uint32_t board) {
   const std::size_t mask = table_.size() - 1;
   for (std::size_t i = Mix(left * 0x9e3779b97f4a7c15ULL ^ board) & mask;; i = (i + 1) & mask) {

@@ -37,6 +37,9 @@ class EndgameSolver {
   std::int64_t positions() const { return used_; }
   // Forgets every position worked out (the limit counts afresh).
   void Clear();
+  // Whether the position's whole end is already worked out in the table: the board before its
+  // waiting card was, so that ColumnValues answers it from the table alone, exactly as afresh.
+  bool Knows(const Position& position);
 
  private:
   struct Entry {

@@ -82,6 +82,43 @@ TEST(AdvisorTest, RanksTheOpenColumnsTheSameWayEachTime) {
   EXPECT_EQ(advisor.Choose(At({{kLocked, kLocked, kLocked, kLocked}}, 5)), 0);
 }
 
+TEST(AdvisorTest, AnswersALevelsEndAsAfreshWhateverItWasAskedBefore) {
+  // The advisor keeps the end of a level it worked out exactly and answers the positions after
+  // it from there: each answer must be the one a new advisor gives, whether the end was worked
+  // out whole or given up past the limit, and also after the end of another level.
+  AdvisorOptions options;
+  options.exact_cards = 9;
+  AdvisorOptions quick_options{3000, 4, 200, 0, 0};
+  for (const std::int64_t limit : {std::int64_t{16'000}, std::int64_t{400}}) {
+    options.exact_positions = limit;
+    for (int level = 1; level <= 2; ++level) {
+      Advisor kept(options);
+      for (unsigned seed = 1; seed <= 6; ++seed) {
+        ScriptedRandom random({}, 900u + seed);
+        Position position;
+        position.level = level;
+        position.left = CardsLeft({}, DeckOfLevel(level).copies_per_kind);
+        Advisor quick(quick_options);
+        while (position.LockedColumns() < board::kColumns && position.CardsLeft() > 0) {
+          position.kind = DealKind(position.left, random);
+          const bool exact = position.CardsLeft() + 1 <= options.exact_cards;
+          if (exact) {
+            const std::vector<ColumnValue> expected = Advisor(options).Rank(position);
+            const std::vector<ColumnValue> answered = kept.Rank(position);
+            ASSERT_EQ(answered.size(), expected.size());
+            for (std::size_t n = 0; n < expected.size(); ++n) {
+              EXPECT_EQ(answered[n].column, expected[n].column) << "seed " << seed;
+              EXPECT_EQ(answered[n].points, expected[n].points) << "seed " << seed;
+            }
+          }
+          const int c = exact ? kept.Choose(position) : quick.Choose(position);
+          position.columns[c] = Place(position.columns[c], position.kind, c).after;
+        }
+      }
+    }
+  }
+}
+
 TEST(AdvisorTest, TakesThePlainBest) {
   const struct {
     const char* name;
