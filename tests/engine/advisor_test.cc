@@ -88,7 +88,10 @@ TEST(AdvisorTest, AnswersALevelsEndAsAfreshWhateverItWasAskedBefore) {
   // out whole or given up past the limit, and also after the end of another level.
   AdvisorOptions options;
   options.exact_cards = 9;
-  AdvisorOptions quick_options{3000, 4, 200, 0, 0};
+  // The levels are reached by quicker play, with no exact end of its own.
+  AdvisorOptions quick_options;
+  quick_options.search_boards = 3000;
+  quick_options.exact_cards = 0;
   for (const std::int64_t limit : {std::int64_t{16'000}, std::int64_t{400}}) {
     options.exact_positions = limit;
     for (int level = 1; level <= 2; ++level) {
